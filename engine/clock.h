@@ -27,7 +27,9 @@ public:
 Clock& GetClock();
 void SetClock(Clock* clock);
 
-inline DateTime UtcNow() { return GetClock().UtcNow(); }
+inline DateTime UtcNow() {
+    return GetClock().UtcNow();
+}
 DateTime LocalNow();
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/date_time.h"
 
-#include <cmath>
-
 #include "engine/clock.h"
+
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -45,7 +45,8 @@ DateTime DateTime::FromCivil(const CivilTime& c, DateTimeKind kind) {
 }
 
 DateTime DateTime::FromUnixSeconds(double seconds) {
-    return {UnixEpochTicks + static_cast<std::int64_t>(std::llround(seconds * TicksPerSecond)), DateTimeKind::Utc};
+    return {UnixEpochTicks + static_cast<std::int64_t>(std::llround(seconds * TicksPerSecond)),
+            DateTimeKind::Utc};
 }
 
 CivilTime DateTime::ToCivil() const {

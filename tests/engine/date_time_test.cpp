@@ -1,17 +1,19 @@
+#include "engine/clock.h"
 #include "engine/date_time.h"
+#include "tests/support/fake_clock.h"
 
 #include <gtest/gtest.h>
-
-#include "engine/clock.h"
-#include "tests/support/fake_clock.h"
 
 namespace engine {
 namespace {
 
 TEST(DateTimeTest, CivilRoundTripsAcrossCalendarEdges) {
     const CivilTime cases[] = {
-        {1, 1, 1, 0, 0, 0, 0},         {1970, 1, 1, 0, 0, 0, 0},      {2000, 2, 29, 23, 59, 59, 9'999'999},
-        {2024, 12, 31, 12, 30, 5, 0}, {9999, 12, 31, 23, 59, 59, 9'999'999},
+        {1, 1, 1, 0, 0, 0, 0},
+        {1970, 1, 1, 0, 0, 0, 0},
+        {2000, 2, 29, 23, 59, 59, 9'999'999},
+        {2024, 12, 31, 12, 30, 5, 0},
+        {9999, 12, 31, 23, 59, 59, 9'999'999},
     };
     for (const auto& civil : cases) {
         const DateTime value = DateTime::FromCivil(civil, DateTimeKind::Utc);
