@@ -1,7 +1,5 @@
 #include "state/help_bit.h"
 
-#include "state/flag_reference.h"
-
 #include <array>
 #include <string_view>
 

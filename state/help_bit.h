@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/flag_enum.h"
+
 #include <cstdint>
 #include <string>
 
@@ -60,12 +62,7 @@ enum class HelpBit : std::uint64_t {
     Junglegora = std::uint64_t{1} << 51,
 };
 
-constexpr HelpBit operator|(HelpBit a, HelpBit b) {
-    return static_cast<HelpBit>(static_cast<std::uint64_t>(a) | static_cast<std::uint64_t>(b));
-}
-constexpr HelpBit operator&(HelpBit a, HelpBit b) {
-    return static_cast<HelpBit>(static_cast<std::uint64_t>(a) & static_cast<std::uint64_t>(b));
-}
+template <> struct IsFlagEnum<HelpBit> : std::true_type {};
 
 class HelpFlgExtentions {
 public:

@@ -1,8 +1,8 @@
 #include "state/player_prefs_ex.h"
 
+#include "engine/log.h"
 #include "engine/preferences.h"
 #include "state/binary_date_time.h"
-#include "state/util.h"
 
 #include <charconv>
 #include <string>
@@ -28,7 +28,8 @@ std::optional<engine::DateTime> PlayerPrefsEx::GetDateTime(std::string_view key)
                            ? BinaryDateTime::FromBinary(binary)
                            : std::nullopt;
     if (!value) {
-        Util::ErrorLog("The date preference " + std::string(key) + " holds no date-time; read as empty");
+        // Damaged data, not a developer slip: reported in every build, and the text is left as it is.
+        engine::LogError("The date preference " + std::string(key) + " holds no date-time; read as empty");
     }
     return value;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/flag_enum.h"
+
 #include <cstdint>
 #include <string>
 
@@ -8,12 +10,7 @@ enum class StoryBit : std::uint32_t {
     None = 0,
 };
 
-constexpr StoryBit operator|(StoryBit a, StoryBit b) {
-    return static_cast<StoryBit>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
-}
-constexpr StoryBit operator&(StoryBit a, StoryBit b) {
-    return static_cast<StoryBit>(static_cast<std::uint32_t>(a) & static_cast<std::uint32_t>(b));
-}
+template <> struct IsFlagEnum<StoryBit> : std::true_type {};
 
 class StoryFlgExtentions {
 public:

@@ -70,6 +70,14 @@ TEST_F(FilePreferencesTest, SurvivesAReload) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+TEST_F(FilePreferencesTest, TextThatIsNotUtf8IsSavedWithReplacementCharacters) {
+    FilePreferences store(folder.Data());
+    store.SetString("name", "a\xff");
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(FilePreferences(folder.Data()).GetString("name"), "a\xEF\xBF\xBD");
+}
+
 TEST_F(FilePreferencesTest, SaveMakesAMissingFolder) {
     FilePreferences store(folder.Data() / "not" / "yet");
     store.SetInt("a", 1);

@@ -2,14 +2,23 @@
 
 #include "state/settings.h"
 
-// Runs a test as a development build (developer logs and alerts on); restores the mode afterwards.
-class DevelopmentBuild {
+// Runs a test as a production or development build; restores the mode afterwards.
+class BuildMode {
 public:
-    DevelopmentBuild() { Settings::ProductionMode = false; }
-    ~DevelopmentBuild() { Settings::ProductionMode = saved_; }
-    DevelopmentBuild(const DevelopmentBuild&) = delete;
-    DevelopmentBuild& operator=(const DevelopmentBuild&) = delete;
+    explicit BuildMode(bool productionMode) { Settings::ProductionMode = productionMode; }
+    ~BuildMode() { Settings::ProductionMode = saved_; }
+    BuildMode(const BuildMode&) = delete;
+    BuildMode& operator=(const BuildMode&) = delete;
 
 private:
     bool saved_ = Settings::ProductionMode;
+};
+
+// Developer logs and alerts on.
+struct DevelopmentBuild : BuildMode {
+    DevelopmentBuild() : BuildMode(false) {}
+};
+
+struct ProductionBuild : BuildMode {
+    ProductionBuild() : BuildMode(true) {}
 };

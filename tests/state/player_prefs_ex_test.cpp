@@ -1,6 +1,7 @@
 #include "state/binary_date_time.h"
 #include "state/player_prefs_ex.h"
 #include "state/player_prefs_keys.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/memory_preferences.h"
 
@@ -71,6 +72,7 @@ TEST_F(PlayerPrefsExTest, ALocalDateReadsBackInLocalTimeOnTheSameDevice) {
 }
 
 TEST_F(PlayerPrefsExTest, MissingEmptyOrDamagedDatesGiveNothing) {
+    support::CapturedLog log;
     EXPECT_FALSE(PlayerPrefsEx::GetDateTime("AdTapTime").has_value());
     preferences.SetString("AdTapTime", "");
     EXPECT_FALSE(PlayerPrefsEx::GetDateTime("AdTapTime").has_value());
@@ -78,6 +80,8 @@ TEST_F(PlayerPrefsExTest, MissingEmptyOrDamagedDatesGiveNothing) {
         preferences.SetString("AdTapTime", text);
         EXPECT_FALSE(PlayerPrefsEx::GetDateTime("AdTapTime").has_value()) << text;
     }
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 4u);
+    EXPECT_EQ(preferences.GetString("AdTapTime"), "99999999999999999999") << "a damaged text is kept";
     preferences.SetInt("AdTapTime", 5);
     EXPECT_FALSE(PlayerPrefsEx::GetDateTime("AdTapTime").has_value()) << "an int is no date text";
 }

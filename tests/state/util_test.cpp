@@ -123,7 +123,7 @@ TEST(UtilTest, DiceWithACritBelowThreeRollOnce) {
 }
 
 TEST(UtilTest, DeveloperLogsAreSilentInProduction) {
-    ASSERT_TRUE(Settings::ProductionMode) << "tests build the release configuration";
+    ProductionBuild production;
     support::CapturedLog log;
     int alerts = 0;
     Util::SetErrorAlertHook([&](const std::string&) { ++alerts; });

@@ -23,35 +23,32 @@ ScriptedRandom& ScriptedRandom::QueueFloats(std::initializer_list<float> values)
     return *this;
 }
 
-int ScriptedRandom::Range(int minInclusive, int maxExclusive) {
-    draws_.push_back({minInclusive, maxExclusive});
-    if (ints_.empty()) {
-        ADD_FAILURE() << "unexpected draw in [" << minInclusive << ", " << maxExclusive
-                      << "): nothing queued";
-        return minInclusive;
+namespace {
+
+// The next queued value, checked against the draw's bounds; the bounds' low end when none is queued.
+template <typename T> T Next(std::deque<T>& queue, T low, T high, bool highIncluded) {
+    const char close = highIncluded ? ']' : ')';
+    if (queue.empty()) {
+        ADD_FAILURE() << "unexpected draw in [" << low << ", " << high << close << ": nothing queued";
+        return low;
     }
-    const int value = ints_.front();
-    ints_.pop_front();
-    if (value < minInclusive || value >= maxExclusive) {
-        ADD_FAILURE() << "queued " << value << " lies outside the draw's [" << minInclusive << ", "
-                      << maxExclusive << ")";
+    const T value = queue.front();
+    queue.pop_front();
+    if (value < low || value > high || (!highIncluded && value == high)) {
+        ADD_FAILURE() << "queued " << value << " lies outside the draw's [" << low << ", " << high << close;
     }
     return value;
 }
 
+} // namespace
+
+int ScriptedRandom::Range(int minInclusive, int maxExclusive) {
+    draws_.push_back({minInclusive, maxExclusive});
+    return Next(ints_, minInclusive, maxExclusive, false);
+}
+
 float ScriptedRandom::Range(float minInclusive, float maxInclusive) {
-    if (floats_.empty()) {
-        ADD_FAILURE() << "unexpected draw in [" << minInclusive << ", " << maxInclusive
-                      << "]: nothing queued";
-        return minInclusive;
-    }
-    const float value = floats_.front();
-    floats_.pop_front();
-    if (value < minInclusive || value > maxInclusive) {
-        ADD_FAILURE() << "queued " << value << " lies outside the draw's [" << minInclusive << ", "
-                      << maxInclusive << "]";
-    }
-    return value;
+    return Next(floats_, minInclusive, maxInclusive, true);
 }
 
 } // namespace support

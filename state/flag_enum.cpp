@@ -1,4 +1,4 @@
-#include "state/flag_reference.h"
+#include "state/flag_enum.h"
 
 #include <bit>
 
