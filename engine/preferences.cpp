@@ -1,0 +1,254 @@
+#include "engine/preferences.h"
+
+#include "engine/log.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+Preferences* installed = nullptr;
+
+Preferences& Default() {
+    static PreferenceTable store;
+    return store;
+}
+
+// On disk every entry names its type, so a value keeps its type across a reload:
+// {"CurrentLang": {"string": "Japanese"}, "MusicVolume": {"float": 0.9}}
+constexpr const char* IntTag = "int";
+constexpr const char* FloatTag = "float";
+constexpr const char* StringTag = "string";
+
+nlohmann::json ToJson(const PreferenceTable::Value& value) {
+    return std::visit(
+        [](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int>) {
+                return nlohmann::json{{IntTag, v}};
+            } else if constexpr (std::is_same_v<T, float>) {
+                return nlohmann::json{{FloatTag, static_cast<double>(v)}};
+            } else {
+                return nlohmann::json{{StringTag, v}};
+            }
+        },
+        value);
+}
+
+std::optional<PreferenceTable::Value> FromJson(const nlohmann::json& entry) {
+    if (!entry.is_object() || entry.size() != 1) {
+        return std::nullopt;
+    }
+    const auto first = entry.begin();
+    const std::string& tag = first.key();
+    const nlohmann::json& value = first.value();
+    if (tag == IntTag && value.is_number_integer()) {
+        const auto number = value.get<long long>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+        return static_cast<int>(number);
+    }
+    if (tag == FloatTag && value.is_number()) {
+        return static_cast<float>(value.get<double>());
+    }
+    if (tag == StringTag && value.is_string()) {
+        return value.get<std::string>();
+    }
+    return std::nullopt;
+}
+
+std::string Errno() {
+    return std::strerror(errno);
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+std::string Dump(const nlohmann::json& document) {
+    try {
+        return document.dump(2);
+    } catch (const nlohmann::json::type_error&) {
+        LogError("Preferences: a key or value is not valid UTF-8; its bad bytes are written as U+FFFD");
+        return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+}
+
+} // namespace
+
+template <typename T> const T* PreferenceTable::Find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void PreferenceTable::SetString(std::string_view key, std::string_view value) {
+    values_.insert_or_assign(std::string(key), Value(std::string(value)));
+}
+
+std::string PreferenceTable::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto* value = Find<std::string>(key);
+    return value != nullptr ? *value : std::string(defaultValue);
+}
+
+void PreferenceTable::SetInt(std::string_view key, int value) {
+    values_.insert_or_assign(std::string(key), Value(value));
+}
+
+int PreferenceTable::GetInt(std::string_view key, int defaultValue) const {
+    const auto* value = Find<int>(key);
+    return value != nullptr ? *value : defaultValue;
+}
+
+void PreferenceTable::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        LogError("Preferences: refused a float that is not finite for \"" + std::string(key) + "\"");
+        return;
+    }
+    values_.insert_or_assign(std::string(key), Value(value));
+}
+
+float PreferenceTable::GetFloat(std::string_view key, float defaultValue) const {
+    const auto* value = Find<float>(key);
+    return value != nullptr ? *value : defaultValue;
+}
+
+bool PreferenceTable::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+void PreferenceTable::DeleteKey(std::string_view key) {
+    if (const auto found = values_.find(key); found != values_.end()) {
+        values_.erase(found);
+    }
+}
+
+FilePreferences::FilePreferences(std::filesystem::path folder) : folder_(std::move(folder)) {
+    Load();
+}
+
+void FilePreferences::Load() {
+    const auto path = FilePath();
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        return;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file) {
+        LogError("Preferences: cannot read " + path.string() + "; starting with no preferences");
+        return;
+    }
+    const auto document = nlohmann::json::parse(text.str(), nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        KeepDamagedFile("it is not a JSON object");
+        return;
+    }
+    Values values;
+    for (const auto& [key, entry] : document.items()) {
+        auto value = FromJson(entry);
+        if (!value) {
+            KeepDamagedFile("the entry \"" + key + "\" is not a typed value");
+            return;
+        }
+        values.emplace(key, std::move(*value));
+    }
+    ReplaceValues(std::move(values));
+}
+
+void FilePreferences::KeepDamagedFile(const std::string& reason) {
+    const auto path = FilePath();
+    auto aside = path;
+    aside += ".damaged";
+    std::error_code error;
+    // An earlier damaged file is kept too.
+    for (int n = 2; std::filesystem::exists(aside, error); ++n) {
+        aside = path;
+        aside += ".damaged." + std::to_string(n);
+    }
+    std::filesystem::rename(path, aside, error);
+    if (error) {
+        LogError("Preferences: " + path.string() + " is damaged (" + reason +
+                 ") and could not be moved aside (" + error.message() +
+                 "); starting with no preferences, the next save replaces it");
+        return;
+    }
+    LogError("Preferences: " + path.string() + " is damaged (" + reason + "); kept as " + aside.string() +
+             "; starting with no preferences");
+}
+
+bool FilePreferences::Save() {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, value] : values()) {
+        document[key] = ToJson(value);
+    }
+    const std::string text = Dump(document) + "\n";
+
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    const auto path = FilePath();
+    auto temporary = path;
+    temporary += ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        LogError("Preferences: cannot write " + temporary.string() + " (" + Errno() + "); nothing saved");
+        return false;
+    }
+    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
+    const std::string writeError = written ? "" : Errno();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        LogError("Preferences: writing " + temporary.string() + " failed (" +
+                 (written ? Errno() : writeError) + "); the previous file is kept");
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        LogError("Preferences: cannot replace " + path.string() + " (" + Errno() +
+                 "); the previous file is kept");
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(folder_);
+    return true;
+}
+
+Preferences& GetPreferences() {
+    return installed != nullptr ? *installed : Default();
+}
+
+void SetPreferences(Preferences* store) {
+    installed = store;
+}
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#include "state/game_settings.h"
+
+#include "engine/preferences.h"
+#include "platform/settings_file.h"
+#include "state/color_extension.h"
+#include "state/player_prefs_keys.h"
+
+#include <utility>
+
+namespace {
+
+std::function<std::optional<int>()>& WarehouseLevelHook() {
+    static std::function<std::optional<int>()> hook;
+    return hook;
+}
+
+constexpr float DefaultMusicVolume = 0.9f;
+constexpr float DefaultEffectVolume = 1.0f;
+
+} // namespace
+
+std::string GameSettings::FireBaseGuestMail() {
+    return platform::SettingsFile::GetString("guestAccountEmail", "");
+}
+
+std::string GameSettings::FireBaseGuestPassword() {
+    return platform::SettingsFile::GetString("guestAccountPassword", "");
+}
+
+int GameSettings::MaxWood() {
+    const auto& hook = WarehouseLevelHook();
+    const std::optional<int> warehouseLevel = hook ? hook() : std::nullopt;
+    return warehouseLevel ? 10 * *warehouseLevel + 10 : 10;
+}
+
+void GameSettings::SetWarehouseLevelHook(std::function<std::optional<int>()> hook) {
+    WarehouseLevelHook() = std::move(hook);
+}
+
+engine::Color GameSettings::NGColor() {
+    return ColorExtension::ToHex("#ffa500");
+}
+
+float GameSettings::MusicSoundVolume() {
+    return engine::GetPreferences().GetFloat(ToString(PlayerPrefsKeys::MusicVolume), DefaultMusicVolume);
+}
+
+void GameSettings::SetMusicSoundVolume(float volume) {
+    engine::GetPreferences().SetFloat(ToString(PlayerPrefsKeys::MusicVolume), volume);
+}
+
+float GameSettings::EffectSoundVolume() {
+    return engine::GetPreferences().GetFloat(ToString(PlayerPrefsKeys::EffectVolume), DefaultEffectVolume);
+}
+
+void GameSettings::SetEffectSoundVolume(float volume) {
+    engine::GetPreferences().SetFloat(ToString(PlayerPrefsKeys::EffectVolume), volume);
+}

@@ -1,0 +1,92 @@
+#include "platform/settings_file.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/temp_data_folder.h"
+
+#include <climits>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    // No log line may carry a value from the file: values can be secrets.
+    void ExpectNoValueLogged(const std::string& value) const {
+        for (const auto& line : log.Lines()) {
+            EXPECT_EQ(line.text.find(value), std::string::npos) << line.text;
+        }
+    }
+
+    support::TempDataFolder folder;
+    support::CapturedLog log;
+};
+
+TEST_F(SettingsFileTest, AMissingFileGivesEveryDefaultQuietly) {
+    EXPECT_EQ(SettingsFile::GetString("backendUrl", "http://127.0.0.1:1"), "http://127.0.0.1:1");
+    EXPECT_EQ(SettingsFile::GetInt("port", 123), 123);
+    EXPECT_EQ(SettingsFile::GetStringList("hosts", {"a", "b"}), (Strings{"a", "b"}));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SettingsFileTest, ValuesInTheFileOverrideTheDefaults) {
+    folder.WriteSettings(R"({"backendUrl": "https://example.test", "port": -7, "big": 2147483647,
+                             "hosts": ["x", "y"], "none": [], "unused": {"deep": 1}})");
+    EXPECT_EQ(SettingsFile::GetString("backendUrl", "default"), "https://example.test");
+    EXPECT_EQ(SettingsFile::GetInt("port", 123), -7);
+    EXPECT_EQ(SettingsFile::GetInt("big", 0), INT_MAX);
+    EXPECT_EQ(SettingsFile::GetStringList("hosts", {"a"}), (Strings{"x", "y"}));
+    EXPECT_EQ(SettingsFile::GetStringList("none", {"a"}), Strings{});
+    EXPECT_EQ(SettingsFile::GetString("absent", "default"), "default");
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SettingsFileTest, AWrongTypedValueGivesItsDefaultAndNamesOnlyTheKey) {
+    folder.WriteSettings(R"({"password": ["hunter2-secret"], "port": "hunter3-secret", "big": 4294967296,
+                             "fraction": 1.5, "hosts": ["ok", 7], "flag": true})");
+    EXPECT_EQ(SettingsFile::GetString("password", "default"), "default");
+    EXPECT_EQ(SettingsFile::GetInt("port", 123), 123);
+    EXPECT_EQ(SettingsFile::GetInt("big", 1), 1);
+    EXPECT_EQ(SettingsFile::GetInt("fraction", 2), 2);
+    EXPECT_EQ(SettingsFile::GetStringList("hosts", {"a"}), (Strings{"a"}));
+    EXPECT_EQ(SettingsFile::GetString("flag", "default"), "default");
+    SettingsFile::GetString("password", "default"); // reported once per key
+
+    const auto errors = log.Texts(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 6u);
+    EXPECT_NE(errors[0].find("\"password\""), std::string::npos);
+    EXPECT_NE(errors[1].find("\"port\""), std::string::npos);
+    ExpectNoValueLogged("hunter2-secret");
+    ExpectNoValueLogged("hunter3-secret");
+}
+
+TEST_F(SettingsFileTest, AMalformedFileGivesEveryDefaultWithOneError) {
+    for (const char* text :
+         {R"({"password": "hunter2-secret" oops})", R"(["hunter2-secret"])", "hunter2-secret"}) {
+        SCOPED_TRACE(text);
+        support::CapturedLog caseLog;
+        folder.WriteSettings(text);
+        EXPECT_EQ(SettingsFile::GetString("password", "default"), "default");
+        EXPECT_EQ(SettingsFile::GetInt("port", 5), 5);
+        const auto errors = caseLog.Texts(engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("settings.json"), std::string::npos);
+        for (const auto& line : caseLog.Lines()) {
+            EXPECT_EQ(line.text.find("hunter2"), std::string::npos) << line.text;
+        }
+    }
+}
+
+TEST_F(SettingsFileTest, TheFileIsReadOnceUntilReloaded) {
+    folder.WriteSettings(R"({"name": "first"})");
+    EXPECT_EQ(SettingsFile::GetString("name", ""), "first");
+    std::ofstream(folder.Config() / SettingsFile::FileName) << R"({"name": "second"})";
+    EXPECT_EQ(SettingsFile::GetString("name", ""), "first");
+    SettingsFile::Reload();
+    EXPECT_EQ(SettingsFile::GetString("name", ""), "second");
+}
+
+} // namespace
+} // namespace platform
