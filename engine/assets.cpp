@@ -1,0 +1,229 @@
+#include "engine/assets.h"
+
+#include "engine/log.h"
+
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view DocumentSuffix = ".json";
+constexpr std::string_view BuiltInFolder = "Resources/";
+
+AssetSystem* installed = nullptr;
+
+} // namespace
+
+bool AssetHandle::Valid() const {
+    return system_ != nullptr && system_->Find(id_) != nullptr;
+}
+
+bool AssetHandle::IsDone() const {
+    const auto* load = system_ != nullptr ? system_->Find(id_) : nullptr;
+    return load != nullptr && load->status != AssetSystem::Status::Pending;
+}
+
+bool AssetHandle::Succeeded() const {
+    const auto* load = system_ != nullptr ? system_->Find(id_) : nullptr;
+    return load != nullptr && load->status == AssetSystem::Status::Succeeded;
+}
+
+AssetDocument AssetHandle::Result() const {
+    const auto* load = system_ != nullptr ? system_->Find(id_) : nullptr;
+    return load != nullptr ? load->document : nullptr;
+}
+
+const std::string& AssetHandle::Address() const {
+    static const std::string none;
+    const auto* load = system_ != nullptr ? system_->Find(id_) : nullptr;
+    return load != nullptr ? load->address : none;
+}
+
+void AssetHandle::Release() {
+    if (system_ != nullptr) {
+        system_->Release(id_);
+    }
+}
+
+AssetSystem::AssetSystem(const std::filesystem::path& contentRoot) {
+    std::error_code error;
+    if (contentRoot.empty() || !std::filesystem::is_directory(contentRoot, error)) {
+        return;
+    }
+    // Symbolic links are not followed, so the catalogue never names a file outside the content folder.
+    for (auto it = std::filesystem::recursive_directory_iterator(contentRoot, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (!it->is_regular_file(error) || it->is_symlink(error)) {
+            continue;
+        }
+        std::string relative = it->path().lexically_relative(contentRoot).generic_string();
+        if (!relative.ends_with(DocumentSuffix)) {
+            continue;
+        }
+        relative.resize(relative.size() - DocumentSuffix.size());
+        if (relative.starts_with(BuiltInFolder)) {
+            builtIns_.emplace(relative.substr(BuiltInFolder.size()), it->path());
+        } else {
+            addresses_.emplace(relative, it->path());
+        }
+    }
+    if (error) {
+        LogError("Asset catalogue incomplete: " + error.message());
+    }
+}
+
+bool AssetSystem::Contains(const std::string& address) const {
+    return addresses_.contains(address);
+}
+
+bool AssetSystem::ContainsBuiltIn(const std::string& name) const {
+    return builtIns_.contains(name);
+}
+
+std::vector<std::string> AssetSystem::Addresses() const {
+    std::vector<std::string> result;
+    result.reserve(addresses_.size());
+    for (const auto& entry : addresses_) {
+        result.push_back(entry.first);
+    }
+    return result;
+}
+
+AssetHandle AssetSystem::LoadAsync(const std::string& address) {
+    const std::uint64_t id = nextId_++;
+    Load load;
+    load.address = address;
+    if (const auto latency = latency_.find(address); latency != latency_.end()) {
+        load.framesLeft = latency->second;
+    }
+    loads_.emplace(id, std::move(load));
+    return AssetHandle(this, id);
+}
+
+void AssetSystem::WhenDone(const AssetHandle& handle, std::function<void()> callback) {
+    auto it = handle.system_ == this ? loads_.find(handle.id_) : loads_.end();
+    if (it == loads_.end()) {
+        releasedCallbacks_.push_back(std::move(callback));
+        return;
+    }
+    it->second.callbacks.push_back(std::move(callback));
+    if (it->second.status != Status::Pending) {
+        // Already done: still run on the next frame step, as every completion does.
+        it->second.framesLeft = 0;
+    }
+}
+
+AssetDocument AssetSystem::LoadBuiltIn(const std::string& name) {
+    const auto file = builtIns_.find(name);
+    if (file == builtIns_.end()) {
+        LogError("Built-in resource not found: " + name);
+        return nullptr;
+    }
+    return ReadDocument(BuiltInFolder.data() + name, file->second);
+}
+
+void AssetSystem::CompleteDue() {
+    std::vector<std::function<void()>> due = std::exchange(releasedCallbacks_, {});
+    for (auto& [id, load] : loads_) {
+        if (load.status == Status::Pending) {
+            if (--load.framesLeft > 0) {
+                continue;
+            }
+            const auto file = addresses_.find(load.address);
+            if (file == addresses_.end()) {
+                LogError("Asset address not in the catalogue: " + load.address);
+            } else if (failing_.contains(load.address)) {
+                LogError("Asset load failed: " + load.address);
+            } else {
+                load.document = ReadDocument(load.address, file->second);
+            }
+            load.status = load.document != nullptr ? Status::Succeeded : Status::Failed;
+        }
+        for (auto& callback : load.callbacks) {
+            due.push_back(std::move(callback));
+        }
+        load.callbacks.clear();
+    }
+    // Callbacks may start or release loads, so they run after the walk.
+    for (auto& callback : due) {
+        callback();
+    }
+}
+
+void AssetSystem::UnloadUnused() {
+    std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void AssetSystem::SetLatencyFrames(const std::string& address, int frames) {
+    latency_[address] = frames < 1 ? 1 : frames;
+}
+
+void AssetSystem::InjectFailure(const std::string& address, bool fail) {
+    if (fail) {
+        failing_.insert(address);
+    } else {
+        failing_.erase(address);
+    }
+}
+
+std::size_t AssetSystem::OpenHandles() const {
+    return loads_.size();
+}
+
+std::size_t AssetSystem::CachedDocuments() const {
+    return cache_.size();
+}
+
+AssetDocument AssetSystem::ReadDocument(const std::string& key, const std::filesystem::path& file) {
+    if (const auto cached = cache_.find(key); cached != cache_.end()) {
+        return cached->second;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.is_open()) {
+        LogError("Asset unreadable: " + key);
+        return nullptr;
+    }
+    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    auto document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        LogError("Asset is not valid JSON: " + key);
+        return nullptr;
+    }
+    auto shared = std::make_shared<const nlohmann::json>(std::move(document));
+    cache_.emplace(key, shared);
+    return shared;
+}
+
+const AssetSystem::Load* AssetSystem::Find(std::uint64_t id) const {
+    const auto it = loads_.find(id);
+    return it != loads_.end() ? &it->second : nullptr;
+}
+
+void AssetSystem::Release(std::uint64_t id) {
+    const auto it = loads_.find(id);
+    if (it == loads_.end()) {
+        return;
+    }
+    // Whoever waits on a released load still hears of it, as a failure, on the next frame step.
+    for (auto& callback : it->second.callbacks) {
+        releasedCallbacks_.push_back(std::move(callback));
+    }
+    loads_.erase(it);
+}
+
+AssetSystem& GetAssets() {
+    static AssetSystem empty{std::filesystem::path{}};
+    return installed != nullptr ? *installed : empty;
+}
+
+bool HasAssets() {
+    return installed != nullptr;
+}
+
+void SetAssets(AssetSystem* assets) {
+    installed = assets;
+}
+
+} // namespace engine

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+// An enumeration authored by member name provides `bool FromName(std::string_view, T&)` beside it.
+template <class T>
+concept NamedEnum = requires(std::string_view name, T& value) {
+    { FromName(name, value) } -> std::same_as<bool>;
+};
+
+// Reads the fields of an authored record by name into members that already hold their defaults:
+// a field left out keeps its default, a field of the wrong type keeps it too and is reported.
+// Nested records read themselves through a member `void ReadFields(engine::JsonFields&)`.
+class JsonFields {
+public:
+    JsonFields(const nlohmann::json& record, std::string context);
+    // The record is read in place, so it must outlive the reader.
+    JsonFields(nlohmann::json&& record, std::string context) = delete;
+
+    template <class T> JsonFields& Field(const char* name, T& member) {
+        if (!record_.is_object()) {
+            return *this;
+        }
+        const auto it = record_.find(name);
+        if (it == record_.end() || it->is_null()) {
+            return *this;
+        }
+        if (!Read(*it, member, context_ + "." + name)) {
+            errors_.push_back(context_ + "." + name + ": wrong type");
+        }
+        return *this;
+    }
+
+    bool Ok() const { return errors_.empty() && recordIsObject_; }
+    const std::vector<std::string>& Errors() const { return errors_; }
+
+private:
+    template <class T> bool Read(const nlohmann::json& value, T& member, const std::string& path) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (!value.is_boolean()) {
+                return false;
+            }
+            member = value.get<bool>();
+            return true;
+        } else if constexpr (std::is_enum_v<T>) {
+            if constexpr (NamedEnum<T>) {
+                if (value.is_string()) {
+                    return FromName(value.get<std::string>(), member);
+                }
+            }
+            using Underlying = std::underlying_type_t<T>;
+            Underlying raw{};
+            if (!Read(value, raw, path)) {
+                return false;
+            }
+            member = static_cast<T>(raw);
+            return true;
+        } else if constexpr (std::is_integral_v<T>) {
+            if (!value.is_number_integer()) {
+                return false;
+            }
+            if (value.is_number_unsigned()) {
+                const auto raw = value.get<std::uint64_t>();
+                if (raw > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
+                    return false;
+                }
+                member = static_cast<T>(raw);
+                return true;
+            }
+            const auto raw = value.get<std::int64_t>();
+            if (raw < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
+                (raw > 0 && static_cast<std::uint64_t>(raw) >
+                                static_cast<std::uint64_t>(std::numeric_limits<T>::max()))) {
+                return false;
+            }
+            member = static_cast<T>(raw);
+            return true;
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!value.is_number()) {
+                return false;
+            }
+            member = value.get<T>();
+            return true;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (!value.is_string()) {
+                return false;
+            }
+            member = value.get<std::string>();
+            return true;
+        } else if constexpr (IsOptional<T>::value) {
+            typename T::value_type inner{};
+            if (!Read(value, inner, path)) {
+                return false;
+            }
+            member = std::move(inner);
+            return true;
+        } else if constexpr (IsVector<T>::value) {
+            if (!value.is_array()) {
+                return false;
+            }
+            T items;
+            items.reserve(value.size());
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                typename T::value_type item{};
+                if (!Read(value[i], item, path + "[" + std::to_string(i) + "]")) {
+                    return false;
+                }
+                items.push_back(std::move(item));
+            }
+            member = std::move(items);
+            return true;
+        } else {
+            if (!value.is_object()) {
+                return false;
+            }
+            JsonFields nested(value, path);
+            member.ReadFields(nested);
+            errors_.insert(errors_.end(), nested.errors_.begin(), nested.errors_.end());
+            return true;
+        }
+    }
+
+    template <class T> struct IsVector : std::false_type {};
+    template <class T> struct IsVector<std::vector<T>> : std::true_type {};
+    template <class T> struct IsOptional : std::false_type {};
+    template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+
+    const nlohmann::json& record_;
+    std::string context_;
+    bool recordIsObject_;
+    std::vector<std::string> errors_;
+};
+
+} // namespace engine
