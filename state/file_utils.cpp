@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -34,6 +35,11 @@ std::string ModelFileName(std::string_view name) {
     const std::string_view id = name.substr(0, name.size() - FileUtils::SaveFileExtension.size());
     return IsValidId(id) ? std::string(name) : std::string();
 }
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
 
 bool IsStrictlyInside(const fs::path& target, const fs::path& root) {
     const fs::path relative = target.lexically_relative(root);
@@ -104,17 +110,13 @@ void FileUtils::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t
     fs::path temporary = path;
     temporary += ".tmp";
     try {
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            if (!out) {
-                throw std::runtime_error(SystemMessage("cannot create", temporary));
-            }
-            out.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
-            out.close();
-            if (!out) {
-                throw std::runtime_error(SystemMessage("cannot write", temporary));
-            }
+        File out(std::fopen(temporary.c_str(), "wb"));
+        if (!out) {
+            throw std::runtime_error(SystemMessage("cannot create", temporary));
+        }
+        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size();
+        if (std::fclose(out.release()) != 0 || !written) {
+            throw std::runtime_error(SystemMessage("cannot write", temporary));
         }
         if (replaceHook_) {
             replaceHook_(path);
@@ -128,20 +130,24 @@ void FileUtils::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t
 }
 
 std::vector<std::uint8_t> FileUtils::ReadAllBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    File in(std::fopen(path.c_str(), "rb"));
     if (!in) {
         throw std::runtime_error(SystemMessage("cannot open", path));
     }
-    const std::streamoff size = in.tellg();
-    if (size < 0) {
+    // Model files are small: one read usually takes the whole file.
+    std::vector<std::uint8_t> bytes(4096);
+    std::size_t size = 0;
+    while (true) {
+        size += std::fread(bytes.data() + size, 1, bytes.size() - size, in.get());
+        if (size < bytes.size()) {
+            break;
+        }
+        bytes.resize(bytes.size() * 2);
+    }
+    if (std::ferror(in.get()) != 0) {
         throw std::runtime_error(SystemMessage("cannot read", path));
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (in.gcount() != size) {
-        throw std::runtime_error(SystemMessage("cannot read", path));
-    }
+    bytes.resize(size);
     return bytes;
 }
 

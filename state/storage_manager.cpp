@@ -172,19 +172,15 @@ std::unique_ptr<ISerializer> StorageManager::Load(const ISerializer* loadInterfa
         return nullptr;
     }
     const std::string path = FileUtils::persistentDataPath + loadInterface->fileName();
-    std::vector<std::string> candidates;
-    if (FileExists(path)) {
-        candidates.push_back(path);
+    std::unique_ptr<ISerializer> result;
+    if (FileExists(path) && ReadFile(*loadInterface, path, result) == IO_RESULT::LOAD_SUCCESS) {
+        return result;
     }
     // A copy has no copy of its own.
-    if (!path.ends_with(BACKUP_KEY) && FileExists(BackupPath(path))) {
-        candidates.push_back(BackupPath(path));
-    }
-    std::unique_ptr<ISerializer> result;
-    for (const std::string& candidate : candidates) {
-        if (ReadFile(*loadInterface, candidate, result) == IO_RESULT::LOAD_SUCCESS) {
-            return result;
-        }
+    const std::string backupPath = BackupPath(path);
+    if (!path.ends_with(BACKUP_KEY) && FileExists(backupPath) &&
+        ReadFile(*loadInterface, backupPath, result) == IO_RESULT::LOAD_SUCCESS) {
+        return result;
     }
     return nullptr;
 }
