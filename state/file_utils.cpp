@@ -1,6 +1,7 @@
 #include "state/file_utils.h"
 
 #include "platform/app_paths.h"
+#include "state/storage_manager.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,7 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view BackupSuffix = ".dup";
 constexpr std::size_t MaxIdLength = 64;
 
 bool IsValidId(std::string_view id) {
@@ -26,8 +26,8 @@ bool IsValidId(std::string_view id) {
 
 // "<id>.data" for "<id>.data" and "<id>.data.dup"; empty for any other name.
 std::string ModelFileName(std::string_view name) {
-    if (name.ends_with(BackupSuffix)) {
-        name.remove_suffix(BackupSuffix.size());
+    if (name.ends_with(Storage::StorageManager::BACKUP_KEY)) {
+        name.remove_suffix(Storage::StorageManager::BACKUP_KEY.size());
     }
     if (!name.ends_with(FileUtils::SaveFileExtension)) {
         return {};

@@ -19,7 +19,7 @@ public:
     // Sets persistentDataPath to the platform's data folder.
     static void Load();
 
-    // Creates the folder of persistentDataPath + path (its last part is the file name) when missing.
+    // Creates the folder of persistentDataPath + path (whose last component is the file name) when missing.
     static bool CreateSaveDirectory(const std::string& path);
 
     // The model file names ("<id>.data") of the folder of persistentDataPath + path, sorted: every regular

@@ -24,7 +24,7 @@ struct ModelFile {
     public:
         enum class Kind { ChangedMagic, Malformed };
         Error(Kind kind, const std::string& message) : std::runtime_error(message), kind_(kind) {}
-        Kind kind() const { return kind_; }
+        Kind GetKind() const { return kind_; }
 
     private:
         Kind kind_;

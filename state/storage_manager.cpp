@@ -7,6 +7,7 @@
 #include "state/payload_writer.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 #include <limits>
 #include <utility>
@@ -172,35 +173,33 @@ std::unique_ptr<ISerializer> StorageManager::Load(const ISerializer* loadInterfa
         return nullptr;
     }
     const std::string path = FileUtils::persistentDataPath + loadInterface->fileName();
-    std::unique_ptr<ISerializer> result;
-    if (FileExists(path) && ReadFile(*loadInterface, path, result) == IO_RESULT::LOAD_SUCCESS) {
-        return result;
+    if (FileExists(path)) {
+        if (std::unique_ptr<ISerializer> result = ReadFile(*loadInterface, path)) {
+            return result;
+        }
     }
     // A copy has no copy of its own.
     const std::string backupPath = BackupPath(path);
-    if (!path.ends_with(BACKUP_KEY) && FileExists(backupPath) &&
-        ReadFile(*loadInterface, backupPath, result) == IO_RESULT::LOAD_SUCCESS) {
-        return result;
+    if (!path.ends_with(BACKUP_KEY) && FileExists(backupPath)) {
+        return ReadFile(*loadInterface, backupPath);
     }
     return nullptr;
 }
 
-IO_RESULT StorageManager::ReadFile(const ISerializer& serializer, const std::string& path,
-                                   std::unique_ptr<ISerializer>& result) {
+std::unique_ptr<ISerializer> StorageManager::ReadFile(const ISerializer& serializer,
+                                                      const std::string& path) {
     AccessScope access(*this);
     LoadFailure failure;
     try {
-        result = LoadMain(serializer, path);
-        return IO_RESULT::LOAD_SUCCESS;
+        return LoadMain(serializer, path);
     } catch (LoadFailure& known) {
         failure = std::move(known);
     } catch (const std::exception& other) {
         failure = {LogLevel::Error, std::string("READ FAILED\n") + other.what()};
     }
-    result.reset();
     Log(failure.level, failure.text);
     Log(LogLevel::Error, "LOAD FAILED : " + path);
-    return IO_RESULT::LOAD_FAILED;
+    return nullptr;
 }
 
 std::unique_ptr<ISerializer> StorageManager::LoadMain(const ISerializer& serializer,
@@ -210,7 +209,7 @@ std::unique_ptr<ISerializer> StorageManager::LoadMain(const ISerializer& seriali
     try {
         file = ModelFile::Decode(bytes, serializer.encrypt(), serializer.magic());
     } catch (const ModelFile::Error& error) {
-        if (error.kind() == ModelFile::Error::Kind::ChangedMagic) {
+        if (error.GetKind() == ModelFile::Error::Kind::ChangedMagic) {
             throw LoadFailure{LogLevel::Warning, "CHANGED MAGIC NUMBER\n"};
         }
         throw;

@@ -4,9 +4,7 @@
 #include "state/i_serializer.h"
 #include "state/model_file.h"
 
-#include <array>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -60,8 +58,8 @@ private:
 
     IO_RESULT WriteBackup(const ISerializer& serializer, const std::string& path,
                           std::span<const std::uint8_t> fileBytes);
-    IO_RESULT ReadFile(const ISerializer& serializer, const std::string& path,
-                       std::unique_ptr<ISerializer>& result);
+    // The object read, or null once the failure is logged.
+    std::unique_ptr<ISerializer> ReadFile(const ISerializer& serializer, const std::string& path);
     std::unique_ptr<ISerializer> LoadMain(const ISerializer& serializer, const std::string& path);
     void EncryptFile(ModelFile& file, std::span<const std::uint8_t> payload);
     std::vector<std::uint8_t> DecryptFile(const ModelFile& file);

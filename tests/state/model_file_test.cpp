@@ -31,7 +31,7 @@ std::vector<std::uint8_t> Slice(const std::vector<std::uint8_t>& bytes, std::siz
 
 class ModelFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { std::filesystem::create_directories(folder.path() / "Monster"); }
+    void SetUp() override { std::filesystem::create_directories(folder.Path() / "Monster"); }
 
     TempDataFolder folder;
 };

@@ -43,7 +43,7 @@ public:
     TempDataFolder(const TempDataFolder&) = delete;
     TempDataFolder& operator=(const TempDataFolder&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& Path() const { return path_; }
 
 private:
     std::filesystem::path path_;
@@ -99,7 +99,7 @@ public:
     Storage::FORMAT format() const override { return Storage::FORMAT::BINARY; }
     std::string type() const override { return className_; }
     bool encrypt() const override { return encrypted; }
-    bool backup() const override { return true; }
+    bool backup() const override { return keepsBackup; }
     bool UpdateVersion(int oldVersion) override {
         updatedFrom = oldVersion;
         return true;
@@ -122,6 +122,7 @@ public:
     std::string magicText = "Model_20210120";
     int fileVersion = 1;
     bool encrypted = true;
+    bool keepsBackup = true;
     std::int32_t gold = 0;
     std::optional<std::string> name;
     std::optional<int> updatedFrom;

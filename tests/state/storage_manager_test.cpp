@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 class StorageManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { fs::create_directories(folder.path() / "Monster"); }
+    void SetUp() override { fs::create_directories(folder.Path() / "Monster"); }
 
     // A saved monster of three cipher blocks, so that a flipped byte in the first block cannot reach the
     // padding.
@@ -65,7 +65,7 @@ TEST_F(StorageManagerTest, NothingToDoGivesNone) {
     EXPECT_EQ(store.Save(nullptr), IO_RESULT::NONE);
     TestModel withoutId("Monster", "");
     EXPECT_EQ(store.Save(&withoutId), IO_RESULT::NONE);
-    EXPECT_FALSE(fs::exists(folder.path() / "Monster" / ".data"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "Monster" / ".data"));
     EXPECT_EQ(store.Load(&withoutId), nullptr);
     TestModel missing("Monster", "missing");
     EXPECT_EQ(store.Load(&missing), nullptr);
@@ -153,7 +153,7 @@ const Damage Damages[] = {
 };
 
 TEST_F(StorageManagerTest, DamagedFileFallsBackToTheCopyAndBothDamagedGiveNull) {
-    fs::create_directories(folder.path() / "Deck");
+    fs::create_directories(folder.Path() / "Deck");
     TestModel deck("Deck", "deck");
     deck.name = "name of twenty chars";
     ASSERT_EQ(store.Save(&deck), IO_RESULT::SAVE_SUCCESS);
@@ -245,10 +245,10 @@ TEST_F(StorageManagerTest, ReadOnlyFolderRefusesTheWrite) {
         GTEST_SKIP() << "permissions do not stop root; the injected failures cover this path";
     }
     TestModel model = SavedMonster(1);
-    fs::permissions(folder.path() / "Monster", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(folder.Path() / "Monster", fs::perms::owner_read | fs::perms::owner_exec);
     model.gold = 2;
     EXPECT_EQ(store.Save(&model), IO_RESULT::SAVE_FAILED);
-    fs::permissions(folder.path() / "Monster", fs::perms::owner_all);
+    fs::permissions(folder.Path() / "Monster", fs::perms::owner_all);
     EXPECT_TRUE(logs.HasPrefix(LogLevel::Error, "WRITE FAILED\n"));
     EXPECT_EQ(LoadedGold(model), 1);
 }
@@ -267,6 +267,15 @@ TEST_F(StorageManagerTest, DeleteRemovesTheFileAndItsCopy) {
     EXPECT_EQ(store.Load(&model), nullptr);
     EXPECT_TRUE(store.Delete(&model)); // nothing left is not a failure
     EXPECT_TRUE(logs.lines.empty());
+}
+
+TEST_F(StorageManagerTest, WithoutBackupsAStaleCopyIsRemoved) {
+    TestModel model = SavedMonster(1);
+    model.keepsBackup = false;
+    model.gold = 2;
+    EXPECT_EQ(store.Save(&model), IO_RESULT::SAVE_SUCCESS);
+    EXPECT_FALSE(fs::exists(model.BackupPath()));
+    EXPECT_EQ(LoadedGold(model), 2);
 }
 
 TEST(StorageManagerBackupKeyTest, CopySuffix) {
