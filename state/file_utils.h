@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The save folders below the data folder, and whole-file reads and replacing writes.
+class FileUtils {
+public:
+    static constexpr std::string_view SaveFileExtension = ".data";
+
+    // The data folder every save path is relative to; empty until the start-up load sets it.
+    static inline std::string persistentDataPath;
+
+    // Sets persistentDataPath to the platform's data folder.
+    static void Load();
+
+    // Creates the folder of persistentDataPath + path (whose last component is the file name) when missing.
+    static bool CreateSaveDirectory(const std::string& path);
+
+    // The model file names ("<id>.data") of the folder of persistentDataPath + path, sorted: every regular
+    // file "<id>.data" or "<id>.data.dup" counts once, as "<id>.data". An id is 1 to 64 letters, digits,
+    // '-' or '_'; other names are ignored. No folder gives an empty list.
+    static std::vector<std::string> GetSaveDirectoryFiles(const std::string& path);
+
+    // Deletes the folder persistentDataPath + path with everything in it. Refuses (false) anything that
+    // does not resolve, symbolic links followed, to a folder strictly inside the data folder.
+    static bool DeleteDirectory(const std::string& path);
+
+    // Writes the bytes to path + ".tmp" and renames that over path, so the previous file stays whole until
+    // the new one is complete. Throws std::runtime_error (and removes the temporary file) on failure.
+    static void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    // Throws std::runtime_error when the file cannot be read.
+    static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path);
+
+    // Runs after the temporary file is complete and before the rename; a hook that throws makes the write
+    // fail there. Lets tests break a write at its most delicate point. An empty hook removes it.
+    using ReplaceHook = std::function<void(const std::filesystem::path& target)>;
+    static void SetReplaceHook(ReplaceHook hook);
+
+private:
+    static inline ReplaceHook replaceHook_;
+};

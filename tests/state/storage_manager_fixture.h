@@ -1,0 +1,156 @@
+#pragma once
+
+#include "platform/app_paths.h"
+#include "state/file_utils.h"
+#include "state/i_serializer.h"
+#include "state/payload_reader.h"
+#include "state/payload_writer.h"
+#include "state/storage_manager.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace storage_test {
+
+// A fresh data folder for one test, installed as the platform's and the store's, removed afterwards.
+class TempDataFolder {
+public:
+    TempDataFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "castle-cards-storage-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "cannot make a temporary folder";
+        }
+        path_ = pattern;
+        platform::SetDataDirectory(path_);
+        FileUtils::persistentDataPath = path_.string();
+    }
+    ~TempDataFolder() {
+        FileUtils::persistentDataPath.clear();
+        platform::SetDataDirectory({});
+        std::error_code ignored;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TempDataFolder(const TempDataFolder&) = delete;
+    TempDataFolder& operator=(const TempDataFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct LogLine {
+    Storage::LogLevel level;
+    std::string text;
+};
+
+// Collects the store's log lines for its lifetime.
+class LogRecorder {
+public:
+    LogRecorder() {
+        Storage::SetLogSink([this](Storage::LogLevel level, std::string_view text) {
+            lines.push_back({level, std::string(text)});
+        });
+    }
+    ~LogRecorder() { Storage::SetLogSink({}); }
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+
+    bool Has(Storage::LogLevel level, const std::string& text) const {
+        for (const LogLine& line : lines) {
+            if (line.level == level && line.text == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool HasPrefix(Storage::LogLevel level, const std::string& prefix) const {
+        for (const LogLine& line : lines) {
+            if (line.level == level && line.text.starts_with(prefix)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<LogLine> lines;
+};
+
+// A saved object the way a model is one: "/<class>/<id>.data", a few persisted fields.
+class TestModel : public Storage::ISerializer {
+public:
+    TestModel(std::string className, std::string id) : className_(std::move(className)), id_(std::move(id)) {}
+
+    std::string magic() const override { return magicText; }
+    int version() const override { return fileVersion; }
+    std::string fileName() const override {
+        return id_.empty() ? "" : "/" + className_ + "/" + id_ + ".data";
+    }
+    Storage::FORMAT format() const override { return Storage::FORMAT::BINARY; }
+    std::string type() const override { return className_; }
+    bool encrypt() const override { return encrypted; }
+    bool backup() const override { return keepsBackup; }
+    bool UpdateVersion(int oldVersion) override {
+        updatedFrom = oldVersion;
+        return true;
+    }
+    std::unique_ptr<Storage::ISerializer> Clone() const override {
+        return std::make_unique<TestModel>(*this);
+    }
+    void WritePayload(Storage::PayloadWriter& writer) const override {
+        writer.Field(gold);
+        writer.Field(name);
+    }
+    void ReadPayload(Storage::PayloadReader& reader) override {
+        reader.Field(gold);
+        reader.Field(name);
+    }
+
+    std::filesystem::path Path() const { return FileUtils::persistentDataPath + fileName(); }
+    std::filesystem::path BackupPath() const { return Path().string() + ".dup"; }
+
+    std::string magicText = "Model_20210120";
+    int fileVersion = 1;
+    bool encrypted = true;
+    bool keepsBackup = true;
+    std::int32_t gold = 0;
+    std::optional<std::string> name;
+    std::optional<int> updatedFrom;
+
+private:
+    std::string className_;
+    std::string id_;
+};
+
+inline const TestModel* AsTestModel(const std::unique_ptr<Storage::ISerializer>& loaded) {
+    return dynamic_cast<const TestModel*>(loaded.get());
+}
+
+inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
+    return FileUtils::ReadAllBytes(path);
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    FileUtils::WriteAllBytes(path, bytes);
+}
+
+// Installs a replace hook for its lifetime.
+class ReplaceHookScope {
+public:
+    explicit ReplaceHookScope(FileUtils::ReplaceHook hook) { FileUtils::SetReplaceHook(std::move(hook)); }
+    ~ReplaceHookScope() { FileUtils::SetReplaceHook({}); }
+    ReplaceHookScope(const ReplaceHookScope&) = delete;
+    ReplaceHookScope& operator=(const ReplaceHookScope&) = delete;
+};
+
+} // namespace storage_test
