@@ -2,6 +2,7 @@
 
 #include "platform/crypto.h"
 #include "platform/secure_random.h"
+#include "platform/settings_file.h"
 #include "state/file_utils.h"
 #include "state/payload_reader.h"
 #include "state/payload_writer.h"
@@ -73,6 +74,10 @@ private:
 
 bool StorageManager::CheckHash(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+std::string StorageManager::ConfiguredPassPhrase() {
+    return platform::SettingsFile::GetString("savePassPhrase", DefaultPassPhrase);
 }
 
 StorageManager::StorageManager(std::string passPhrase)

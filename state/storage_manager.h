@@ -40,7 +40,10 @@ public:
     static bool CheckHash(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b);
 
     // Makes the store's salt, used for every file it writes.
-    explicit StorageManager(std::string passPhrase = std::string(DefaultPassPhrase));
+    // The pass phrase of the settings file ("savePassPhrase"), else the default.
+    static std::string ConfiguredPassPhrase();
+
+    explicit StorageManager(std::string passPhrase = ConfiguredPassPhrase());
 
     // Writes the file, then its copy when the serializer asks for backups; each is written to a temporary
     // file and renamed into place, so a failed request leaves the previous file and copy as they were.
