@@ -10,7 +10,7 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 void Behaviour::RefreshRuns() {
-    runs_ = enabled_ && started_ && GetGameObject().Runs();
+    runs_ = enabled_ && started_ && Attached() && GetGameObject().Runs();
 }
 
 } // namespace engine

@@ -15,6 +15,10 @@ public:
     GameObject& GetGameObject() const { return *owner_; }
     World& GetWorld() const;
 
+protected:
+    // False until AddComponent has given it to its object.
+    bool Attached() const { return owner_ != nullptr; }
+
 private:
     friend class GameObject;
     GameObject* owner_ = nullptr;

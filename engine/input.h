@@ -7,8 +7,9 @@
 
 namespace engine {
 
+// Space stays last: KeyCount follows it.
 enum class Key { Escape, Return, Space };
-inline constexpr std::size_t KeyCount = 3;
+inline constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Space) + 1;
 // The platform's back button arrives as Escape.
 inline constexpr Key BackKey = Key::Escape;
 

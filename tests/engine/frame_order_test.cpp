@@ -5,6 +5,7 @@
 #include "tests/engine/recording_behaviour.h"
 #include "tests/support/frame_pump.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -199,6 +200,56 @@ TEST_F(FrameOrderTest, ADisabledBehaviourStartsOnceEnabled) {
     a.SetEnabled(true);
     pump.Step();
     EXPECT_THAT(TakeLog(), ElementsAre("a.Start", "a.Update", "a.LateUpdate"));
+}
+
+TEST_F(FrameOrderTest, DisablingOrDeactivatingDuringUpdateTakesEffectAtOnce) {
+    RecordingBehaviour& a = Add("a");
+    RecordingBehaviour& b = Add("b");
+    GameObject& holder = world.CreateObject("holder");
+    Add("c", &holder);
+    pump.Step();
+    TakeLog();
+
+    a.onUpdate = [&] {
+        b.SetEnabled(false);
+        holder.SetActive(false);
+    };
+    pump.Step();
+    EXPECT_THAT(TakeLog(), ElementsAre("a.Update", "a.LateUpdate"));
+
+    a.onUpdate = [&] {
+        b.SetEnabled(true);
+        holder.SetActive(true);
+    };
+    pump.Step();
+    EXPECT_THAT(TakeLog(), ElementsAre("a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate",
+                                       "c.LateUpdate"));
+}
+
+class UpdateOnly final : public Behaviour {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+};
+
+class LateUpdateOnly final : public Behaviour {
+public:
+    int lateUpdates = 0;
+
+protected:
+    void LateUpdate() override { ++lateUpdates; }
+};
+
+TEST_F(FrameOrderTest, EachHookKeepsRunningForTheBehavioursThatHaveIt) {
+    auto& early = world.CreateObject("early").AddComponent<UpdateOnly>();
+    auto& late = world.CreateObject("late").AddComponent<LateUpdateOnly>();
+    Add("both");
+    pump.Step(3);
+    EXPECT_EQ(early.updates, 3);
+    EXPECT_EQ(late.lateUpdates, 3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "both.LateUpdate"), 3);
 }
 
 TEST_F(FrameOrderTest, PauseAndResumeReachEveryAwakeBehaviourOncePerChange) {
