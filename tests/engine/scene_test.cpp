@@ -99,6 +99,27 @@ TEST_F(SceneTest, TheKeptDriverSurvivesAndItsSecondCopyDestroysItself) {
     EXPECT_EQ(world.Find("Driver"), &driver->GetGameObject());
 }
 
+TEST_F(SceneTest, LookupsSeeTheKeptObjectsFirstThenTheNewSceneInCreationOrder) {
+    world.Scenes().Register("Battle", [](World& built) {
+        built.CreateObject("Castle").SetTag("Target");
+        built.CreateObject("Unit").SetTag("Target");
+    });
+    GameObject& kept = world.CreateObject("Castle");
+    kept.SetTag("Target");
+    world.DontDestroyOnLoad(kept);
+    world.CreateObject("Dropped").SetTag("Target");
+
+    world.LoadScene("Battle");
+    pump.Step();
+    EXPECT_EQ(world.Find("Dropped"), nullptr);
+    EXPECT_EQ(world.Find("Castle"), &kept);
+    const std::vector<GameObject*> targets = world.FindAllWithTag("Target");
+    ASSERT_EQ(targets.size(), 3u);
+    EXPECT_EQ(targets[0], &kept);
+    EXPECT_EQ(targets[1]->Name(), "Castle");
+    EXPECT_EQ(targets[2]->Name(), "Unit");
+}
+
 TEST_F(SceneTest, DestroyingTheInstanceClearsItForTheNextCopy) {
     world.LoadScene("First");
     pump.Step();
