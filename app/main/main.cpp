@@ -1,3 +1,10 @@
-int main() {
-    return 0;
+#include "app/launcher.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return app::Launch(arguments, std::cout, std::cerr);
 }

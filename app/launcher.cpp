@@ -1,0 +1,29 @@
+#include "app/launcher.h"
+
+#include "app/headless_runner.h"
+#include "app/options.h"
+
+#include <ostream>
+
+namespace app {
+
+int Launch(const std::vector<std::string>& arguments, std::ostream& output, std::ostream& errors) {
+    const ParsedOptions parsed = ParseOptions(arguments);
+    switch (parsed.outcome) {
+    case ParsedOptions::Outcome::ShowHelp:
+        output << Usage();
+        return 0;
+    case ParsedOptions::Outcome::Invalid:
+        errors << "castle-cards: " << parsed.error << '\n' << Usage();
+        return 2;
+    case ParsedOptions::Outcome::Run:
+        break;
+    }
+    if (parsed.options.headless) {
+        return RunHeadless(parsed.options, errors);
+    }
+    errors << "castle-cards: the windowed front end is not built yet; run with --headless\n";
+    return 1;
+}
+
+} // namespace app

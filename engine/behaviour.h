@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/lifetime.h"
+
+namespace engine {
+
+// A component with per-frame hooks. The world calls them in the frame order: Awake once the
+// object is active (inside AddComponent when it already is), Start before the first Update,
+// Update and LateUpdate every frame while the behaviour is enabled and its object active in the
+// hierarchy, OnDestroy once when the object is destroyed (only after Awake ran).
+class Behaviour : public Component {
+public:
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Ends when the behaviour is destroyed; routines, timers and subscriptions hold a view of it.
+    LifetimeView OwnerLifetime() const { return lifetime_.View(); }
+
+protected:
+    virtual void Awake() {}
+    virtual void Start() {}
+    // The base Update and LateUpdate tell the world the behaviour has none, so it stops calling
+    // them; an override never calls them.
+    virtual void Update() { hasUpdate_ = false; }
+    virtual void LateUpdate() { hasLateUpdate_ = false; }
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+private:
+    friend class World;
+    friend class GameObject;
+    // Whether Update and LateUpdate are due: kept current as the flags and the object change,
+    // so the frame's walk reads one flag.
+    void RefreshRuns();
+
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool runs_ = false;
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
+    Lifetime lifetime_;
+};
+
+} // namespace engine

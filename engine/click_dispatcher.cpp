@@ -1,0 +1,42 @@
+#include "engine/click_dispatcher.h"
+
+#include "engine/game_object.h"
+#include "engine/input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void ClickDispatcher::RemoveDestroying() {
+    std::erase_if(targets_, [](ClickTarget* target) { return target->GetGameObject().Destroying(); });
+}
+
+void ClickDispatcher::Dispatch(const Input& input) {
+    if (input.PointerDown()) {
+        pressed_ = FrontMostAt(input.PointerPosition());
+    }
+    if (!input.PointerUp()) {
+        return;
+    }
+    ClickTarget* pressed = pressed_.Get();
+    pressed_ = {};
+    if (pressed == nullptr || pressed != FrontMostAt(input.PointerPosition()) || !pressed->interactable_ ||
+        !pressed->onClick_) {
+        return;
+    }
+    // A copy, so the handler may replace its own binding.
+    const auto onClick = pressed->onClick_;
+    onClick();
+}
+
+ClickTarget* ClickDispatcher::FrontMostAt(Vector2 screenPoint) const {
+    for (auto target = targets_.rbegin(); target != targets_.rend(); ++target) {
+        ClickTarget& candidate = **target;
+        if (candidate.GetGameObject().Runs() && candidate.screenRect_.Contains(screenPoint)) {
+            return &candidate;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/rect.h"
+
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+// A screen area that reports a click: the pointer pressed and released over it, with no other
+// target in front of it at either moment. Clicks are dispatched before the frame's updates.
+class ClickTarget : public Component {
+public:
+    const Rect& ScreenRect() const { return screenRect_; }
+    void SetScreenRect(Rect rect) { screenRect_ = rect; }
+    bool Interactable() const { return interactable_; }
+    void SetInteractable(bool interactable) { interactable_ = interactable; }
+    void SetOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
+
+private:
+    friend class ClickDispatcher;
+    Rect screenRect_;
+    bool interactable_ = true;
+    std::function<void()> onClick_;
+};
+
+} // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/game_object.h"
+
+#include "engine/behaviour.h"
+#include "engine/dev_log.h"
+#include "engine/world.h"
+
+#include <algorithm>
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    if (active == activeSelf_) {
+        return;
+    }
+    activeSelf_ = active;
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const bool active = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_) {
+        return;
+    }
+    activeInHierarchy_ = active;
+    RefreshBehaviours();
+    if (active) {
+        world_->WakeBehaviours(*this);
+    }
+    // By index: Awake may add children.
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        children_[i]->RefreshActiveInHierarchy();
+    }
+}
+
+void GameObject::RefreshBehaviours() {
+    for (const auto& component : components_) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+            behaviour->RefreshRuns();
+        }
+    }
+}
+
+GameObject& GameObject::Root() {
+    GameObject* root = this;
+    while (root->parent_ != nullptr) {
+        root = root->parent_;
+    }
+    return *root;
+}
+
+void GameObject::SetParent(GameObject* parent) {
+    if (parent == parent_) {
+        return;
+    }
+    if (parent != nullptr && parent->world_ != world_) {
+        DevLogError("SetParent: \"" + parent->name_ + "\" belongs to another world than \"" + name_ + "\"");
+        return;
+    }
+    if (parent != nullptr && IsSelfOrAncestorOf(*parent)) {
+        DevLogError("SetParent: \"" + name_ + "\" cannot be put under itself or its own child \"" +
+                    parent->name_ + "\"");
+        return;
+    }
+    DetachFromParent();
+    parent_ = parent;
+    if (parent != nullptr) {
+        parent->children_.push_back(this);
+        if (parent->destroying_) {
+            world_->MarkDestroying(*this);
+        }
+    }
+    RefreshActiveInHierarchy();
+}
+
+bool GameObject::IsSelfOrAncestorOf(const GameObject& other) const {
+    for (const GameObject* node = &other; node != nullptr; node = node->parent_) {
+        if (node == this) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameObject::DetachFromParent() {
+    if (parent_ == nullptr) {
+        return;
+    }
+    std::erase(parent_->children_, this);
+    parent_ = nullptr;
+}
+
+Vector3 GameObject::WorldPosition() const {
+    Vector3 position = transform_.localPosition;
+    for (const GameObject* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->parent_) {
+        position = ancestor->transform_.ToParentSpace(position);
+    }
+    return position;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    component->owner_ = this;
+    components_.push_back(std::move(component));
+    world_->OnComponentAdded(*components_.back());
+}
+
+} // namespace engine

@@ -1,0 +1,293 @@
+#include "engine/world.h"
+
+#include "engine/behaviour.h"
+#include "engine/dev_log.h"
+#include "engine/main_thread_dispatcher.h"
+#include "engine/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace engine {
+
+World::~World() {
+    // OnDestroy may make objects of its own; they go in the next pass.
+    while (!objects_.empty()) {
+        for (const auto& object : objects_) {
+            MarkDestroying(*object);
+        }
+        DestroyPending();
+    }
+}
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
+    GameObject& object = *objects_.back();
+    if (parent != nullptr) {
+        object.SetParent(parent);
+    }
+    return object;
+}
+
+void World::Destroy(GameObject& object) {
+    if (&object.GetWorld() != this) {
+        DevLogError("Destroy: \"" + object.Name() + "\" belongs to another world");
+        return;
+    }
+    MarkDestroying(object);
+}
+
+void World::MarkDestroying(GameObject& object) {
+    object.destroying_ = true;
+    object.RefreshBehaviours();
+    destructionPending_ = true;
+    for (GameObject* child : object.children_) {
+        MarkDestroying(*child);
+    }
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    object.Root().keptAcrossScenes_ = true;
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& object : objects_) {
+        if (!object->destroying_ && object->name_ == name) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (const auto& object : objects_) {
+        if (!object->destroying_ && object->tag_ == tag) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& object : objects_) {
+        if (!object->destroying_ && object->tag_ == tag) {
+            found.push_back(object.get());
+        }
+    }
+    return found;
+}
+
+bool World::LoadScene(std::string_view name) {
+    if (scenes_.Find(name) == nullptr) {
+        DevLogError("LoadScene: no scene named \"" + std::string(name) + "\"");
+        return false;
+    }
+    pendingScene_ = std::string(name);
+    return true;
+}
+
+void World::SubscribeSceneLoaded(LifetimeView owner, std::function<void(const std::string&)> handler) {
+    sceneLoadedHandlers_.push_back({std::move(owner), std::move(handler)});
+}
+
+void World::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : DefaultTargetFrameRate;
+}
+
+void World::SetApplicationPaused(bool paused) {
+    if (paused == applicationPaused_) {
+        return;
+    }
+    applicationPaused_ = paused;
+    // By index: a handler may add behaviours, which hear of the next change.
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = behaviours_[i];
+        if (behaviour->awoken_ && !behaviour->GetGameObject().destroying_) {
+            behaviour->OnApplicationPause(paused);
+        }
+    }
+}
+
+void World::Step(float deltaSeconds) {
+    deltaTime_ = std::isfinite(deltaSeconds) && deltaSeconds > 0 ? deltaSeconds : 0;
+    ++frameCount_;
+
+    input_.Latch();
+    MainThreadDispatcher::Instance().Drain();
+    // Step 3, finished asset loads resuming their tasks, goes here.
+    StartNewBehaviours();
+    clicks_.Dispatch(input_);
+    // Step 6, the trigger step, goes here.
+    UpdateBehaviours();
+    // Step 8, frame-stepped routines resuming, goes here.
+    // Step 9, frame and time timers firing, goes here.
+    LateUpdateBehaviours();
+    DestroyPending();
+    LoadPendingScene();
+    if (renderer_ != nullptr) {
+        renderer_->Draw(*this);
+    }
+}
+
+void World::OnComponentAdded(Component& component) {
+    if (auto* target = dynamic_cast<ClickTarget*>(&component)) {
+        clicks_.Add(*target);
+    }
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    if (behaviour == nullptr) {
+        return;
+    }
+    behaviours_.push_back(behaviour);
+    updaters_.push_back(behaviour);
+    lateUpdaters_.push_back(behaviour);
+    pendingStart_.push_back(behaviour);
+    if (component.GetGameObject().ActiveInHierarchy()) {
+        behaviour->awoken_ = true;
+        behaviour->Awake();
+    }
+}
+
+void World::WakeBehaviours(GameObject& object) {
+    // By index: Awake may add components.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
+        if (behaviour != nullptr && !behaviour->awoken_) {
+            behaviour->awoken_ = true;
+            behaviour->Awake();
+        }
+    }
+}
+
+void World::StartNewBehaviours() {
+    std::vector<Behaviour*> due;
+    due.swap(pendingStart_);
+    // Those that cannot start yet (inactive, disabled) wait, ahead of any added meanwhile.
+    std::vector<Behaviour*> waiting;
+    for (Behaviour* behaviour : due) {
+        if (behaviour->GetGameObject().destroying_) {
+            continue;
+        }
+        if (behaviour->enabled_ && behaviour->awoken_ && behaviour->GetGameObject().Runs()) {
+            behaviour->started_ = true;
+            behaviour->RefreshRuns();
+            behaviour->Start();
+        } else {
+            waiting.push_back(behaviour);
+        }
+    }
+    waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
+    pendingStart_.swap(waiting);
+}
+
+void World::UpdateBehaviours() {
+    // Behaviours added during the walk have not started, so the count taken now covers them all.
+    bool noneFound = false;
+    const std::size_t count = updaters_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = updaters_[i];
+        if (behaviour->runs_) {
+            behaviour->Update();
+            noneFound |= !behaviour->hasUpdate_;
+        }
+    }
+    if (noneFound) {
+        std::erase_if(updaters_, [](const Behaviour* behaviour) { return !behaviour->hasUpdate_; });
+    }
+}
+
+void World::LateUpdateBehaviours() {
+    bool noneFound = false;
+    const std::size_t count = lateUpdaters_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* behaviour = lateUpdaters_[i];
+        if (behaviour->runs_) {
+            behaviour->LateUpdate();
+            noneFound |= !behaviour->hasLateUpdate_;
+        }
+    }
+    if (noneFound) {
+        std::erase_if(lateUpdaters_, [](const Behaviour* behaviour) { return !behaviour->hasLateUpdate_; });
+    }
+}
+
+void World::DestroyPending() {
+    if (!destructionPending_) {
+        return;
+    }
+    // OnDestroy may destroy further objects: notify until a pass finds none new.
+    bool notified = true;
+    while (notified) {
+        notified = false;
+        for (std::size_t i = 0; i < objects_.size(); ++i) {
+            GameObject& object = *objects_[i];
+            if (object.destroying_ && !object.destroyNotified_) {
+                object.destroyNotified_ = true;
+                notified = true;
+                NotifyDestroy(object);
+            }
+        }
+    }
+    destructionPending_ = false;
+
+    const auto destroying = [](const Behaviour* behaviour) { return behaviour->GetGameObject().destroying_; };
+    std::erase_if(behaviours_, destroying);
+    std::erase_if(updaters_, destroying);
+    std::erase_if(lateUpdaters_, destroying);
+    std::erase_if(pendingStart_, destroying);
+    clicks_.RemoveDestroying();
+    for (const auto& object : objects_) {
+        if (object->destroying_ && object->parent_ != nullptr && !object->parent_->destroying_) {
+            object->DetachFromParent();
+        }
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->destroying_; });
+}
+
+void World::NotifyDestroy(GameObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
+        if (behaviour == nullptr) {
+            continue;
+        }
+        if (behaviour->awoken_) {
+            behaviour->OnDestroy();
+        }
+        behaviour->lifetime_.End();
+    }
+}
+
+void World::LoadPendingScene() {
+    if (!pendingScene_) {
+        return;
+    }
+    const std::string name = std::move(*pendingScene_);
+    pendingScene_.reset();
+    const SceneBuilder* found = scenes_.Find(name);
+    if (found == nullptr) {
+        return;
+    }
+    // A copy: the builder may register scenes.
+    const SceneBuilder builder = *found;
+    for (const auto& object : objects_) {
+        if (object->parent_ == nullptr && !object->keptAcrossScenes_) {
+            MarkDestroying(*object);
+        }
+    }
+    DestroyPending();
+    activeSceneName_ = name;
+    builder(*this);
+
+    std::erase_if(sceneLoadedHandlers_, [](const SceneLoadedHandler& entry) { return !entry.owner.Alive(); });
+    // A copy: a handler may subscribe others, which hear of the next load.
+    const auto handlers = sceneLoadedHandlers_;
+    for (const auto& entry : handlers) {
+        if (entry.owner.Alive()) {
+            entry.handler(name);
+        }
+    }
+}
+
+} // namespace engine
