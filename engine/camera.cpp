@@ -1,6 +1,6 @@
 #include "engine/camera.h"
 
-#include "engine/dev_log.h"
+#include "engine/log.h"
 
 #include <cmath>
 #include <string>
@@ -9,7 +9,7 @@ namespace engine {
 
 void Camera::SetOrthographicSize(float size) {
     if (!(size > 0) || !std::isfinite(size)) {
-        DevLogError("camera orthographic size must be positive, got " + std::to_string(size));
+        LogError("camera orthographic size must be positive, got " + std::to_string(size));
         return;
     }
     orthographicSize_ = size;
@@ -17,8 +17,8 @@ void Camera::SetOrthographicSize(float size) {
 
 void Camera::SetScreenSize(int width, int height) {
     if (width < 1 || height < 1) {
-        DevLogError("camera screen size must be at least 1x1, got " + std::to_string(width) + "x" +
-                    std::to_string(height));
+        LogError("camera screen size must be at least 1x1, got " + std::to_string(width) + "x" +
+                 std::to_string(height));
         return;
     }
     screenWidth_ = width;

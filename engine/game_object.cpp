@@ -1,7 +1,7 @@
 #include "engine/game_object.h"
 
 #include "engine/behaviour.h"
-#include "engine/dev_log.h"
+#include "engine/log.h"
 #include "engine/world.h"
 
 #include <algorithm>
@@ -57,12 +57,12 @@ void GameObject::SetParent(GameObject* parent) {
         return;
     }
     if (parent != nullptr && parent->world_ != world_) {
-        DevLogError("SetParent: \"" + parent->name_ + "\" belongs to another world than \"" + name_ + "\"");
+        LogError("SetParent: \"" + parent->name_ + "\" belongs to another world than \"" + name_ + "\"");
         return;
     }
     if (parent != nullptr && IsSelfOrAncestorOf(*parent)) {
-        DevLogError("SetParent: \"" + name_ + "\" cannot be put under itself or its own child \"" +
-                    parent->name_ + "\"");
+        LogError("SetParent: \"" + name_ + "\" cannot be put under itself or its own child \"" +
+                 parent->name_ + "\"");
         return;
     }
     DetachFromParent();

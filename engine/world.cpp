@@ -1,7 +1,7 @@
 #include "engine/world.h"
 
 #include "engine/behaviour.h"
-#include "engine/dev_log.h"
+#include "engine/log.h"
 #include "engine/main_thread_dispatcher.h"
 #include "engine/renderer.h"
 
@@ -32,7 +32,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
 
 void World::Destroy(GameObject& object) {
     if (&object.GetWorld() != this) {
-        DevLogError("Destroy: \"" + object.Name() + "\" belongs to another world");
+        LogError("Destroy: \"" + object.Name() + "\" belongs to another world");
         return;
     }
     MarkDestroying(object);
@@ -81,7 +81,7 @@ std::vector<GameObject*> World::FindAllWithTag(std::string_view tag) const {
 
 bool World::LoadScene(std::string_view name) {
     if (scenes_.Find(name) == nullptr) {
-        DevLogError("LoadScene: no scene named \"" + std::string(name) + "\"");
+        LogError("LoadScene: no scene named \"" + std::string(name) + "\"");
         return false;
     }
     pendingScene_ = std::string(name);
