@@ -60,6 +60,9 @@ RoutineHandle RoutineScheduler::Start(LifetimeView host, Routine routine) {
 }
 
 void RoutineScheduler::ResumeFrame(double dt) {
+    if (inPass_) {
+        throw std::logic_error("ResumeFrame called from inside the resume pass");
+    }
     passFrame_ = currentFrame_();
     inPass_ = true;
     std::exception_ptr firstError;

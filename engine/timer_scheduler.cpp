@@ -120,6 +120,10 @@ TimerHandle TimerScheduler::Add(LifetimeView owner, std::function<void()> callba
 }
 
 void TimerScheduler::Tick(double dt) {
+    if (ticking_) {
+        throw std::logic_error("Tick called from inside a timer callback");
+    }
+    ticking_ = true;
     const std::uint64_t frame = currentFrame_();
     std::exception_ptr firstError;
     // Timers made by a callback sit past count and were made this frame anyway.
@@ -142,6 +146,7 @@ void TimerScheduler::Tick(double dt) {
     }
     std::erase_if(timers_,
                   [](const std::shared_ptr<detail::TimerState>& timer) { return !timer->IsActive(); });
+    ticking_ = false;
     if (firstError) {
         std::rethrow_exception(firstError);
     }

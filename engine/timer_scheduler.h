@@ -80,6 +80,7 @@ private:
 
     std::function<std::uint64_t()> currentFrame_;
     std::vector<std::shared_ptr<detail::TimerState>> timers_;
+    bool ticking_ = false;
 };
 
 } // namespace engine

@@ -154,23 +154,26 @@ TEST_F(RoutineTest, StoppedRoutineNobodyHoldsIsEnded) {
 
 TEST_F(RoutineTest, StopAllStopsOnlyThatHostsRoutinesIncludingTheCallerItself) {
     Lifetime other;
+    int destroyed = 0;
     auto stopper = [&]() -> Routine {
+        DestructionCounter local(destroyed);
         co_await NextFrame{};
         pump.routines.StopAll(host.View());
-        log.push_back("stopper went on to its next wait");
+        log.push_back("stopper ran on to its next wait");
         co_await NextFrame{};
         log.push_back("never");
     };
     RoutineHandle a = pump.routines.Start(host.View(), Forever(log, "a"));
-    RoutineHandle s = pump.routines.Start(host.View(), stopper());
+    pump.routines.Start(host.View(), stopper()); // nobody holds it: freed once its step is over
     RoutineHandle b = pump.routines.Start(other.View(), Forever(log, "b"));
     log.clear();
     pump.Step();
+    EXPECT_EQ(destroyed, 1);
     pump.Step();
-    EXPECT_EQ(log, Log({"a2", "stopper went on to its next wait", "b2", "b3"}));
+    EXPECT_EQ(log, Log({"a2", "stopper ran on to its next wait", "b2", "b3"}));
     EXPECT_TRUE(a.IsStopped());
-    EXPECT_TRUE(s.IsStopped());
     EXPECT_TRUE(b.IsRunning());
+    EXPECT_EQ(pump.routines.RunningCount(), 1u);
 }
 
 TEST_F(RoutineTest, HostEndedMidWaitDestroysTheFramesWithoutResumingThem) {
