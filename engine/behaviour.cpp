@@ -1,6 +1,7 @@
 #include "engine/behaviour.h"
 
 #include "engine/game_object.h"
+#include "engine/world.h"
 
 namespace engine {
 
@@ -11,6 +12,14 @@ void Behaviour::SetEnabled(bool enabled) {
 
 void Behaviour::RefreshRuns() {
     runs_ = enabled_ && started_ && Attached() && GetGameObject().Runs();
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return GetWorld().Routines().Start(OwnerLifetime(), std::move(routine));
+}
+
+void Behaviour::StopAllRoutines() {
+    GetWorld().Routines().StopAll(OwnerLifetime());
 }
 
 } // namespace engine

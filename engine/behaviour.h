@@ -2,6 +2,8 @@
 
 #include "engine/component.h"
 #include "engine/lifetime.h"
+#include "engine/routine.h"
+#include "engine/routine_handle.h"
 
 namespace engine {
 
@@ -15,6 +17,11 @@ public:
     void SetEnabled(bool enabled);
     // Ends when the behaviour is destroyed; routines, timers and subscriptions hold a view of it.
     LifetimeView OwnerLifetime() const { return lifetime_.View(); }
+
+    // A frame-stepped routine hosted by this behaviour: its first step runs now, and it ends when
+    // the behaviour is destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopAllRoutines();
 
 protected:
     virtual void Awake() {}

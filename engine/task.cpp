@@ -1,6 +1,8 @@
 #include "engine/task.h"
 
-#include <iostream>
+#include "engine/log.h"
+
+#include <string>
 
 namespace engine {
 
@@ -27,9 +29,9 @@ void ReportUnobservedTaskError(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        std::cerr << "unobserved task error: " << e.what() << '\n';
+        LogError(std::string("unobserved task error: ") + e.what());
     } catch (...) {
-        std::cerr << "unobserved task error of an unknown type\n";
+        LogError("unobserved task error of an unknown type");
     }
 }
 

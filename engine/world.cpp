@@ -1,5 +1,6 @@
 #include "engine/world.h"
 
+#include "engine/assets.h"
 #include "engine/behaviour.h"
 #include "engine/log.h"
 #include "engine/main_thread_dispatcher.h"
@@ -88,8 +89,9 @@ bool World::LoadScene(std::string_view name) {
     return true;
 }
 
-void World::SubscribeSceneLoaded(LifetimeView owner, std::function<void(const std::string&)> handler) {
-    sceneLoadedHandlers_.push_back({std::move(owner), std::move(handler)});
+Subscription World::SubscribeSceneLoaded(LifetimeView owner,
+                                         std::function<void(const std::string&)> handler) {
+    return sceneLoaded_.Subscribe(std::move(owner), std::move(handler));
 }
 
 void World::SetTargetFrameRate(int framesPerSecond) {
@@ -111,19 +113,31 @@ void World::SetApplicationPaused(bool paused) {
     }
 }
 
+// A failing routine, timer or handler is ended by its scheduler once the others have had their
+// turn; the frame goes on and the developer hears of it.
+void World::ReportFailure(const char* what, const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        LogError(std::string(what) + " failed: " + error.what());
+    }
+}
+
 void World::Step(float deltaSeconds) {
     deltaTime_ = std::isfinite(deltaSeconds) && deltaSeconds > 0 ? deltaSeconds : 0;
     ++frameCount_;
 
     input_.Latch();
     MainThreadDispatcher::Instance().Drain();
-    // Step 3, finished asset loads resuming their tasks, goes here.
+    if (HasAssets()) {
+        ReportFailure("asset load continuation", [] { GetAssets().CompleteDue(); });
+    }
     StartNewBehaviours();
     clicks_.Dispatch(input_);
     // Step 6, the trigger step, goes here.
     UpdateBehaviours();
-    // Step 8, frame-stepped routines resuming, goes here.
-    // Step 9, frame and time timers firing, goes here.
+    ReportFailure("routine", [this] { routines_.ResumeFrame(deltaTime_); });
+    ReportFailure("timer", [this] { timers_.Tick(deltaTime_); });
     LateUpdateBehaviours();
     DestroyPending();
     LoadPendingScene();
@@ -280,14 +294,7 @@ void World::LoadPendingScene() {
     activeSceneName_ = name;
     builder(*this);
 
-    std::erase_if(sceneLoadedHandlers_, [](const SceneLoadedHandler& entry) { return !entry.owner.Alive(); });
-    // A copy: a handler may subscribe others, which hear of the next load.
-    const auto handlers = sceneLoadedHandlers_;
-    for (const auto& entry : handlers) {
-        if (entry.owner.Alive()) {
-            entry.handler(name);
-        }
-    }
+    ReportFailure("scene-loaded handler", [&] { sceneLoaded_.OnNext(name); });
 }
 
 } // namespace engine

@@ -5,7 +5,10 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/lifetime.h"
+#include "engine/routine_scheduler.h"
 #include "engine/scene_registry.h"
+#include "engine/subject.h"
+#include "engine/timer_scheduler.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,7 +60,7 @@ public:
     bool LoadScene(std::string_view name);
     const std::string& ActiveSceneName() const { return activeSceneName_; }
     // The handler runs after every scene load while the owner lives.
-    void SubscribeSceneLoaded(LifetimeView owner, std::function<void(const std::string&)> handler);
+    Subscription SubscribeSceneLoaded(LifetimeView owner, std::function<void(const std::string&)> handler);
 
     // The frame.
     void Step(float deltaSeconds);
@@ -75,6 +78,10 @@ public:
     void SetApplicationPaused(bool paused);
     bool ApplicationPaused() const { return applicationPaused_; }
 
+    // Frame-stepped routines (resumed at step 8) and timers (fired at step 9) of this world.
+    RoutineScheduler& Routines() { return routines_; }
+    TimerScheduler& Timers() { return timers_; }
+
     Input& GetInput() { return input_; }
     const Input& GetInput() const { return input_; }
     Camera& MainCamera() { return mainCamera_; }
@@ -84,11 +91,6 @@ public:
 
 private:
     friend class GameObject;
-    struct SceneLoadedHandler {
-        LifetimeView owner;
-        std::function<void(const std::string&)> handler;
-    };
-
     void OnComponentAdded(Component& component);
     void WakeBehaviours(GameObject& object);
     void MarkDestroying(GameObject& object);
@@ -99,6 +101,7 @@ private:
     void DestroyPending();
     void NotifyDestroy(GameObject& object);
     void LoadPendingScene();
+    static void ReportFailure(const char* what, const std::function<void()>& step);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Creation order. The update walks are flat loops over the behaviours that have the hook.
@@ -112,13 +115,15 @@ private:
     SceneRegistry scenes_;
     std::string activeSceneName_;
     std::optional<std::string> pendingScene_;
-    std::vector<SceneLoadedHandler> sceneLoadedHandlers_;
+    Subject<std::string> sceneLoaded_;
 
     float deltaTime_ = 0;
     std::uint64_t frameCount_ = 0;
     int targetFrameRate_ = DefaultTargetFrameRate;
     bool applicationPaused_ = false;
 
+    RoutineScheduler routines_{[this] { return frameCount_; }};
+    TimerScheduler timers_{[this] { return frameCount_; }};
     Input input_;
     Camera mainCamera_;
     Renderer* renderer_ = nullptr;
