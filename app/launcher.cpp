@@ -2,6 +2,7 @@
 
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/windowed_runner.h"
 
 #include <ostream>
 
@@ -22,8 +23,7 @@ int Launch(const std::vector<std::string>& arguments, std::ostream& output, std:
     if (parsed.options.headless) {
         return RunHeadless(parsed.options, errors);
     }
-    errors << "castle-cards: the windowed front end is not built yet; run with --headless\n";
-    return 1;
+    return RunWindowed(parsed.options, errors);
 }
 
 } // namespace app

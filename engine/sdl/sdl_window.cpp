@@ -24,6 +24,15 @@ SdlWindow::SdlWindow(const std::string& title, int designWidth, int designHeight
         error_ = SDL_GetError();
         return;
     }
+    // Without a display SDL falls back to drivers that show nothing; a window nobody can see is no
+    // window, unless one of those drivers was asked for by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (requested == nullptr || driver != requested)) {
+        error_ = "no display";
+        SDL_Quit();
+        return;
+    }
     // Start at a size that fits common desktop screens, keeping the portrait aspect.
     const int startHeight = 800;
     const int startWidth = startHeight * designWidth / designHeight;
@@ -120,12 +129,6 @@ void SdlWindow::Clear(float r, float g, float b) {
 
 void SdlWindow::Present() {
     SDL_RenderPresent(AsRenderer(renderer_));
-}
-
-void SdlWindow::Delay(double seconds) {
-    if (seconds > 0) {
-        SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
-    }
 }
 
 } // namespace engine::sdl

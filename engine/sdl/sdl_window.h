@@ -32,7 +32,6 @@ public:
     void Minimize();
     void Clear(float r, float g, float b);
     void Present();
-    void Delay(double seconds);
 
 private:
     void* window_ = nullptr;

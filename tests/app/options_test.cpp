@@ -2,6 +2,7 @@
 #include "app/launcher.h"
 #include "app/options.h"
 
+#include <cstdlib>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -80,10 +81,14 @@ TEST(OptionsTest, HelpPrintsTheUsageAndExitsWithZero) {
     EXPECT_EQ(errors.str(), "");
 }
 
-TEST(OptionsTest, WithoutHeadlessTheWindowIsNotThereYet) {
+TEST(OptionsTest, WithoutADisplayTheWindowedGameSaysSoAndPointsToHeadless) {
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("SDL_VIDEODRIVER");
     std::ostringstream output;
     std::ostringstream errors;
     EXPECT_EQ(Launch({}, output, errors), 1);
+    EXPECT_THAT(errors.str(), HasSubstr("cannot open a window"));
     EXPECT_THAT(errors.str(), HasSubstr("--headless"));
 }
 

@@ -1,0 +1,51 @@
+#include "app/game_session.h"
+
+#include "app/game_scenes.h"
+#include "platform/app_paths.h"
+
+#include <filesystem>
+#include <ostream>
+#include <system_error>
+
+namespace app {
+namespace {
+
+bool EnsureDataDirectory(std::ostream& errors) {
+    const std::filesystem::path directory = platform::DataDirectory();
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    if (!error && std::filesystem::is_directory(directory, error)) {
+        return true;
+    }
+    errors << "castle-cards: cannot make the data folder " << directory << ": "
+           << (error ? error.message() : "a file of that name is in the way") << '\n';
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::ostream& errors) {
+    if (options.dataDirectory) {
+        platform::SetDataDirectory(*options.dataDirectory);
+    }
+    if (!EnsureDataDirectory(errors)) {
+        return nullptr;
+    }
+    return std::unique_ptr<GameSession>(new GameSession());
+}
+
+GameSession::GameSession() : preferences_(platform::DataDirectory()), assets_(CASTLE_CARDS_CONTENT_DIR) {
+    engine::SetPreferences(&preferences_);
+    engine::SetAssets(&assets_);
+    RegisterGameScenes(world_);
+    world_.LoadScene(FirstSceneName);
+}
+
+GameSession::~GameSession() {
+    world_.SetApplicationPaused(true);
+    preferences_.Save();
+    engine::SetAssets(nullptr);
+    engine::SetPreferences(nullptr);
+}
+
+} // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/options.h"
+#include "engine/assets.h"
+#include "engine/preferences.h"
+#include "engine/world.h"
+
+#include <iosfwd>
+#include <memory>
+
+namespace app {
+
+// Everything a run of the game stands on: the data folder, the preference store, the content and
+// the world on its first scene. Installed for the session's lifetime; leaving it pauses the game,
+// so it is saved, and writes the preferences.
+class GameSession {
+public:
+    // Null, with the reason on errors, when the data folder cannot be made.
+    static std::unique_ptr<GameSession> Open(const Options& options, std::ostream& errors);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    engine::World& GetWorld() { return world_; }
+
+private:
+    GameSession();
+
+    engine::FilePreferences preferences_;
+    engine::AssetSystem assets_;
+    engine::World world_;
+};
+
+} // namespace app
