@@ -1,0 +1,27 @@
+#include "state/ntp_log.h"
+
+#include <iostream>
+#include <mutex>
+
+namespace {
+
+std::mutex sinkMutex;
+NtpLog::Sink installedSink;
+
+} // namespace
+
+void NtpLog::SetSink(Sink sink) {
+    std::lock_guard lock(sinkMutex);
+    installedSink = std::move(sink);
+}
+
+void NtpLog::Debug(const std::string& text) {
+    std::lock_guard lock(sinkMutex);
+    if (installedSink) {
+        installedSink(text);
+        return;
+    }
+#ifdef CASTLE_CARDS_DEVELOPMENT
+    std::cerr << text << '\n';
+#endif
+}
