@@ -133,8 +133,9 @@ protected:
     }
     // An accepted call whose answer is awaited until the client is idle again.
     std::optional<DateTime> AskAndWait() {
+        const auto next = answers.Count() + 1;
         Ask();
-        const auto answer = answers.Wait(answers.Count() + 1);
+        const auto answer = answers.Wait(next);
         EXPECT_TRUE(client->WaitUntilIdle(10.0));
         return answer;
     }
@@ -324,12 +325,13 @@ TEST_F(NtpTest, AcceptsOnlyUsableServerAnswers) {
     EXPECT_TRUE(logs.Has("NTPError:5 short answer of 47 bytes"));
 }
 
+// The empty label makes the resolver refuse the name without asking the network.
 TEST_F(NtpTest, ServersThatCannotBeReachedFailTheRequest) {
-    auto& ntp = MakeClient({"nothing.invalid", "[::1", "time.example:0"});
+    auto& ntp = MakeClient({"unknown..invalid", "[::1", "time.example:0"});
     for (int request = 0; request < 3; ++request) {
         EXPECT_EQ(AskAndWait(), std::nullopt) << "request " << request;
     }
-    EXPECT_TRUE(logs.HasPrefix("NTPError:0 cannot resolve nothing.invalid"));
+    EXPECT_TRUE(logs.HasPrefix("NTPError:0 cannot resolve unknown..invalid"));
     EXPECT_TRUE(logs.Has("NTPError:1 not a server address: \"[::1\""));
     EXPECT_TRUE(logs.Has("NTPError:2 not a server address: \"time.example:0\""));
     EXPECT_EQ(ntp.ServerNumber(), 3);
