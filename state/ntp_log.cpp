@@ -16,9 +16,14 @@ void NtpLog::SetSink(Sink sink) {
 }
 
 void NtpLog::Debug(const std::string& text) {
-    std::lock_guard lock(sinkMutex);
-    if (installedSink) {
-        installedSink(text);
+    Sink sink;
+    {
+        std::lock_guard lock(sinkMutex);
+        sink = installedSink;
+    }
+    // Called unlocked, so a slow sink on one thread never holds up another thread's log.
+    if (sink) {
+        sink(text);
         return;
     }
 #ifdef CASTLE_CARDS_DEVELOPMENT

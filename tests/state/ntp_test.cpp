@@ -67,6 +67,43 @@ private:
     std::vector<std::string> lines_;
 };
 
+// Holds the first worker that logs a line with the given ending until the test opens the gate.
+class Gate {
+public:
+    void Arm(std::string ending) {
+        std::lock_guard lock(mutex_);
+        ending_ = std::move(ending);
+    }
+    void PassOrWait(const std::string& line) {
+        std::unique_lock lock(mutex_);
+        if (ending_.empty() || !line.ends_with(ending_)) {
+            return;
+        }
+        ending_.clear();
+        reached_ = true;
+        changed_.notify_all();
+        changed_.wait_for(lock, Guard, [this] { return open_; });
+    }
+    bool WaitReached() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, Guard, [this] { return reached_; });
+    }
+    void Open() {
+        {
+            std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        changed_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string ending_;
+    bool reached_ = false;
+    bool open_ = false;
+};
+
 DateTime Civil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
     return DateTime::FromCivil({year, month, day, hour, minute, second, 0}, DateTimeKind::Unspecified);
 }
@@ -98,7 +135,10 @@ TEST(NtpAnswerTest, RequestIsAFortyEightByteClientDatagram) {
 class NtpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        NtpLog::SetSink([this](const std::string& text) { logs.Add(text); });
+        NtpLog::SetSink([this](const std::string& text) {
+            logs.Add(text);
+            gate.PassOrWait(text);
+        });
     }
     void TearDown() override {
         client.reset();
@@ -149,6 +189,7 @@ protected:
     std::vector<Scheduled> scheduled;
     bool timeHeld = false;
     Logs logs;
+    Gate gate;
     Answers answers;
     std::unique_ptr<NTP> client;
 };
@@ -270,24 +311,26 @@ TEST_F(NtpTest, DestructionEndsAWaitingRequest) {
 TEST_F(NtpTest, LateAnswerOfAStoppedRequestNeverReachesTheNextOne) {
     TimeServer server;
     auto& ntp = MakeClient({server.Address()});
-    TimeServer::Reply late;
-    late.kind = TimeServer::Kind::Hold;
-    late.transmit = {3'976'214'400u, 0};
-    server.SetReply(late);
+    // The first worker is held just after reading its answer, and stopped there.
+    gate.Arm("...OK");
     Ask();
-    ASSERT_TRUE(server.WaitForRequests(1));
+    ASSERT_TRUE(gate.WaitReached());
     ntp.Stop();
-    EXPECT_EQ(answers.Wait(1), std::nullopt);
 
-    late.transmit.seconds += 60;
-    server.SetReply(late);
+    TimeServer::Reply next;
+    next.kind = TimeServer::Kind::Hold;
+    next.transmit.seconds += 60;
+    server.SetReply(next);
     Ask();
     ASSERT_TRUE(server.WaitForRequests(2));
-    server.ReleaseHeld(); // the stopped request's answer goes out first
 
+    gate.Open();
+    EXPECT_EQ(answers.Wait(1), std::nullopt);
+    server.ReleaseHeld();
     EXPECT_EQ(answers.Wait(2), Civil(2026, 1, 1, 0, 1, 0));
     ASSERT_TRUE(ntp.WaitUntilIdle(10.0));
     EXPECT_EQ(answers.Count(), 2u);
+    EXPECT_TRUE(logs.Has("NTPError:0 stopped"));
 }
 
 TEST_F(NtpTest, AcceptsOnlyUsableServerAnswers) {
@@ -337,21 +380,38 @@ TEST_F(NtpTest, ServersThatCannotBeReachedFailTheRequest) {
     EXPECT_EQ(ntp.ServerNumber(), 3);
 }
 
-TEST_F(NtpTest, HeldTimeKeepsTheRequestUnsentUntilStopped) {
+TEST_F(NtpTest, AnswerFromAnotherSenderIsIgnored) {
+    TimeServer server;
+    TimeServer::Reply reply;
+    reply.foreignFirst = TimeServer::Timestamp{reply.transmit.seconds + 3600, 0};
+    server.SetReply(reply);
+    MakeClient({server.Address()});
+    EXPECT_EQ(AskAndWait(), Civil(2026, 1, 1));
+}
+
+// The workers are joined when the client goes, so the logs are complete by then.
+TEST_F(NtpTest, RequestIsNeverSentWhenStoppedOrTheTimeIsHeldBeforeItsStart) {
     TimeServer server;
     auto& ntp = MakeClient({server.Address()});
+    ASSERT_TRUE(ntp.GetNetworkTime(Receiver()));
+    ntp.Stop();
+    RunScheduled();
+    EXPECT_FALSE(ntp.Pending());
+
     timeHeld = true;
     Ask();
     EXPECT_TRUE(ntp.Pending());
-
     clock.Advance(NTP::GotDateTimeLoadTiming);
     EXPECT_FALSE(ntp.GetNetworkTime(Receiver()));
     clock.Advance(NTP::GotDateTimeLoadTiming);
     EXPECT_FALSE(ntp.GetNetworkTime(Receiver()));
     EXPECT_FALSE(ntp.Pending());
-    EXPECT_EQ(server.Requests(), 0);
-    EXPECT_EQ(answers.Count(), 0u);
     EXPECT_EQ(ntp.ServerNumber(), 0);
+
+    client.reset();
+    EXPECT_FALSE(logs.HasPrefix("NTPSenr:"));
+    EXPECT_EQ(answers.Count(), 0u);
+    EXPECT_EQ(server.Requests(), 0);
 }
 
 } // namespace
