@@ -18,6 +18,12 @@ concept NamedEnum = requires(std::string_view name, T& value) {
     { FromName(name, value) } -> std::same_as<bool>;
 };
 
+// A value authored in a form of its own (an asset reference written as its address) reads itself.
+template <class T>
+concept JsonReadable = requires(T& value, const nlohmann::json& json) {
+    { value.ReadJson(json) } -> std::same_as<bool>;
+};
+
 // Reads the fields of an authored record by name into members that already hold their defaults:
 // a field left out keeps its default, a field of the wrong type keeps it too and is reported.
 // Nested records read themselves through a member `void ReadFields(engine::JsonFields&)`.
@@ -119,6 +125,8 @@ private:
             }
             member = std::move(items);
             return true;
+        } else if constexpr (JsonReadable<T>) {
+            return member.ReadJson(value);
         } else {
             if (!value.is_object()) {
                 return false;
