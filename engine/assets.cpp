@@ -124,6 +124,15 @@ AssetDocument AssetSystem::LoadBuiltIn(const std::string& name) {
     return ReadDocument(BuiltInFolder.data() + name, file->second);
 }
 
+AssetDocument AssetSystem::LoadDependency(const std::string& address) {
+    const auto file = addresses_.find(address);
+    if (file == addresses_.end()) {
+        LogError("Asset address not in the catalogue: " + address);
+        return nullptr;
+    }
+    return ReadDocument(address, file->second);
+}
+
 void AssetSystem::CompleteDue() {
     std::vector<std::function<void()>> due = std::exchange(releasedCallbacks_, {});
     for (auto& [id, load] : loads_) {

@@ -59,6 +59,9 @@ public:
     void WhenDone(const AssetHandle& handle, std::function<void()> callback);
     // Built-in resources load at once; null (logged) when missing or malformed.
     AssetDocument LoadBuiltIn(const std::string& name);
+    // An asset another one refers to directly comes with it: read at once, null (logged) when
+    // missing or malformed.
+    AssetDocument LoadDependency(const std::string& address);
 
     // Frame step: completes the loads whose latency has run out and runs their callbacks.
     void CompleteDue();

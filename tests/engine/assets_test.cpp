@@ -100,6 +100,14 @@ TEST_F(AssetSystemTest, FailuresAndReleasesLeaveNoHandleOpen) {
     EXPECT_EQ(assets.OpenHandles(), 0u);
 }
 
+TEST_F(AssetSystemTest, DependenciesReadAtOnceFromTheCatalogueOnly) {
+    AssetSystem assets(root_);
+    ASSERT_NE(assets.LoadDependency("Assets/Model/Monster/Goblin.asset"), nullptr);
+    EXPECT_EQ(assets.LoadDependency("Resources/InitMonsters"), nullptr);
+    EXPECT_EQ(assets.LoadDependency("Broken"), nullptr);
+    EXPECT_EQ(assets.OpenHandles(), 0u);
+}
+
 TEST_F(AssetSystemTest, UnloadUnusedDropsOnlyDocumentsNoLoadHolds) {
     AssetSystem assets(root_);
     AssetHandle handle = assets.LoadAsync("Assets/Model/Monster/Goblin.asset");
