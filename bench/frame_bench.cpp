@@ -1,8 +1,11 @@
 #include "engine/behaviour.h"
+#include "engine/lifetime.h"
+#include "engine/routine_scheduler.h"
 #include "engine/world.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -33,13 +36,21 @@ protected:
     void Update() override { ++updates; }
 };
 
+engine::Routine EveryFrame(std::uint64_t& steps) {
+    while (true) {
+        ++steps;
+        co_await engine::NextFrame{};
+    }
+}
+
 double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Each iteration steps a world of 10,000 behaviours once and runs a bare loop of 10,000 virtual
-// calls once, timing both, so the ratio comes from one run on one machine state.
-void BM_BehaviourUpdateVersusBareVirtualCall(benchmark::State& state) {
+// Each iteration steps a world of 10,000 behaviours once, resumes 10,000 parked routines once and
+// runs a bare loop of 10,000 virtual calls once, timing each, so the ratios come from one run on
+// one machine state.
+void BM_FrameAgainstBareVirtualCalls(benchmark::State& state) {
     engine::World world;
     for (int i = 0; i < BehaviourCount; ++i) {
         world.CreateObject("unit").AddComponent<CountingBehaviour>();
@@ -51,12 +62,26 @@ void BM_BehaviourUpdateVersusBareVirtualCall(benchmark::State& state) {
         bare.push_back(std::make_unique<BareCounter>());
     }
 
+    std::uint64_t frame = 0;
+    std::uint64_t steps = 0;
+    engine::Lifetime host;
+    engine::RoutineScheduler routines([&frame] { return frame; });
+    for (int i = 0; i < BehaviourCount; ++i) {
+        routines.Start(host.View(), EveryFrame(steps));
+    }
+
     double worldSeconds = 0;
+    double routineSeconds = 0;
     double bareSeconds = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         world.Step(FrameSeconds);
         worldSeconds += SecondsSince(start);
+
+        ++frame;
+        start = std::chrono::steady_clock::now();
+        routines.ResumeFrame(FrameSeconds);
+        routineSeconds += SecondsSince(start);
 
         start = std::chrono::steady_clock::now();
         for (const auto& updatable : bare) {
@@ -69,7 +94,10 @@ void BM_BehaviourUpdateVersusBareVirtualCall(benchmark::State& state) {
     state.counters["ns_per_update"] = worldSeconds * 1e9 / updates;
     state.counters["ns_per_bare_call"] = bareSeconds * 1e9 / updates;
     state.counters["update_to_bare_ratio"] = worldSeconds / bareSeconds;
+    state.counters["ns_per_resume"] = routineSeconds * 1e9 / updates;
+    state.counters["resume_to_bare_ratio"] = routineSeconds / bareSeconds;
+    benchmark::DoNotOptimize(steps);
 }
-BENCHMARK(BM_BehaviourUpdateVersusBareVirtualCall);
+BENCHMARK(BM_FrameAgainstBareVirtualCalls);
 
 } // namespace
