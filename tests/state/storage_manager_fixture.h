@@ -49,43 +49,6 @@ private:
     std::filesystem::path path_;
 };
 
-struct LogLine {
-    Storage::LogLevel level;
-    std::string text;
-};
-
-// Collects the store's log lines for its lifetime.
-class LogRecorder {
-public:
-    LogRecorder() {
-        Storage::SetLogSink([this](Storage::LogLevel level, std::string_view text) {
-            lines.push_back({level, std::string(text)});
-        });
-    }
-    ~LogRecorder() { Storage::SetLogSink({}); }
-    LogRecorder(const LogRecorder&) = delete;
-    LogRecorder& operator=(const LogRecorder&) = delete;
-
-    bool Has(Storage::LogLevel level, const std::string& text) const {
-        for (const LogLine& line : lines) {
-            if (line.level == level && line.text == text) {
-                return true;
-            }
-        }
-        return false;
-    }
-    bool HasPrefix(Storage::LogLevel level, const std::string& prefix) const {
-        for (const LogLine& line : lines) {
-            if (line.level == level && line.text.starts_with(prefix)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::vector<LogLine> lines;
-};
-
 // A saved object the way a model is one: "/<class>/<id>.data", a few persisted fields.
 class TestModel : public Storage::ISerializer {
 public:
