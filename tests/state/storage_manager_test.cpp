@@ -17,7 +17,7 @@ namespace {
 using storage_test::AsTestModel;
 using storage_test::ReadBytes;
 using storage_test::ReplaceHookScope;
-using storage_test::TempDataFolder;
+using storage_test::SaveFolder;
 using storage_test::TestModel;
 using storage_test::WriteBytes;
 
@@ -29,7 +29,7 @@ using ::testing::StartsWith;
 
 class StorageManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { fs::create_directories(folder.Path() / "Monster"); }
+    void SetUp() override { fs::create_directories(folder.Data() / "Monster"); }
 
     // A saved monster of three cipher blocks, so that a flipped byte in the first block cannot reach the
     // padding.
@@ -49,7 +49,7 @@ protected:
     }
 
     DevelopmentBuild development; // the store's errors are silent in production builds
-    TempDataFolder folder;
+    SaveFolder folder;
     support::CapturedLog logs;
     StorageManager store;
 };
@@ -72,7 +72,7 @@ TEST_F(StorageManagerTest, NothingToDoGivesNone) {
     EXPECT_EQ(store.Save(nullptr), IO_RESULT::NONE);
     TestModel withoutId("Monster", "");
     EXPECT_EQ(store.Save(&withoutId), IO_RESULT::NONE);
-    EXPECT_FALSE(fs::exists(folder.Path() / "Monster" / ".data"));
+    EXPECT_FALSE(fs::exists(folder.Data() / "Monster" / ".data"));
     EXPECT_EQ(store.Load(&withoutId), nullptr);
     TestModel missing("Monster", "missing");
     EXPECT_EQ(store.Load(&missing), nullptr);
@@ -160,7 +160,7 @@ const Damage Damages[] = {
 };
 
 TEST_F(StorageManagerTest, DamagedFileFallsBackToTheCopyAndBothDamagedGiveNull) {
-    fs::create_directories(folder.Path() / "Deck");
+    fs::create_directories(folder.Data() / "Deck");
     TestModel deck("Deck", "deck");
     deck.name = "name of twenty chars";
     ASSERT_EQ(store.Save(&deck), IO_RESULT::SAVE_SUCCESS);
@@ -252,10 +252,10 @@ TEST_F(StorageManagerTest, ReadOnlyFolderRefusesTheWrite) {
         GTEST_SKIP() << "permissions do not stop root; the injected failures cover this path";
     }
     TestModel model = SavedMonster(1);
-    fs::permissions(folder.Path() / "Monster", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(folder.Data() / "Monster", fs::perms::owner_read | fs::perms::owner_exec);
     model.gold = 2;
     EXPECT_EQ(store.Save(&model), IO_RESULT::SAVE_FAILED);
-    fs::permissions(folder.Path() / "Monster", fs::perms::owner_all);
+    fs::permissions(folder.Data() / "Monster", fs::perms::owner_all);
     EXPECT_THAT(logs.Texts(LogLevel::Error), Contains(StartsWith("WRITE FAILED\n")));
     EXPECT_EQ(LoadedGold(model), 1);
 }
