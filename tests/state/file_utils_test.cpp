@@ -20,9 +20,10 @@ TEST(FileUtilsTest, ListingTakesOnlyModelFilesAndTheirCopiesOnce) {
     SaveFolder folder;
     const fs::path monsters = folder.Data() / "Monster";
     fs::create_directories(monsters);
-    for (const char* name : {"a.data", "a.data.dup", "ba.data", "b-1_B.data.dup", "c.data.tmp", "x.datafoo",
-                             "notes.txt", ".data", ".data.dup", "bad id.data", "d.data.dup.dup", "e.dup",
-                             "../f.data", "3f2504e0-4f89-41d3-9a0c-0305e82c3301.data"}) {
+    for (const char* name :
+         {"a.data", "a.data.dup", "ba.data", "b-1_B.data.dup", "c.data.tmp", "c.data.tmp-4242", "x.datafoo",
+          "notes.txt", ".data", ".data.dup", "bad id.data", "d.data.dup.dup", "e.dup", "../f.data",
+          "3f2504e0-4f89-41d3-9a0c-0305e82c3301.data"}) {
         Touch(monsters / name);
     }
     fs::create_directory(monsters / "folder.data");

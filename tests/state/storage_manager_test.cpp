@@ -1,3 +1,4 @@
+#include "engine/atomic_file.h"
 #include "tests/state/build_mode.h"
 #include "tests/state/storage_manager_fixture.h"
 #include "tests/support/captured_log.h"
@@ -206,8 +207,8 @@ TEST_F(StorageManagerTest, FailedWriteLeavesTheOldFileAndCopyAndReportsIt) {
          "WRITE FAILED\ninjected", true},
         {"temporary file cannot be made",
          [](const TestModel& model) {
-             fs::create_directory(model.Path().string() + ".tmp");
-             return [path = model.Path().string() + ".tmp"] { fs::remove(path); };
+             fs::create_directory(engine::TemporaryPathFor(model.Path()));
+             return [path = engine::TemporaryPathFor(model.Path())] { fs::remove(path); };
          },
          "WRITE FAILED\n", true},
         {"copy fails after the file was written",
@@ -241,8 +242,8 @@ TEST_F(StorageManagerTest, FailedWriteLeavesTheOldFileAndCopyAndReportsIt) {
         }
         fs::remove(model.Path());
         EXPECT_EQ(LoadedGold(model), 1); // the copy alone still reads
-        EXPECT_FALSE(fs::exists(model.Path().string() + ".tmp"));
-        EXPECT_FALSE(fs::exists(model.BackupPath().string() + ".tmp"));
+        EXPECT_FALSE(fs::exists(engine::TemporaryPathFor(model.Path())));
+        EXPECT_FALSE(fs::exists(engine::TemporaryPathFor(model.BackupPath())));
         EXPECT_FALSE(store.IsAccessing());
     }
 }
