@@ -73,13 +73,19 @@ fs::path MakeTemporaryFolder() {
     return pattern;
 }
 
-void PlainWrite(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+// The store's file-level steps with plain calls: each of the file and its copy goes to a temporary name
+// renamed into place.
+void PlainReplace(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     fs::path temporary = path;
     temporary += ".tmp";
     std::ofstream(temporary, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     fs::rename(temporary, path);
-    fs::copy_file(path, path.string() + ".dup", fs::copy_options::overwrite_existing);
+}
+
+void PlainWrite(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    PlainReplace(path, bytes);
+    PlainReplace(path.string() + ".dup", bytes);
 }
 
 std::size_t PlainRead(const fs::path& path) {
@@ -89,8 +95,10 @@ std::size_t PlainRead(const fs::path& path) {
 }
 
 // Saving and reading back 1,000 models through the store, against the same file bytes written and read
-// with plain file calls (temporary file, rename, copy). The iteration time is the store's; the counters
-// give both sides per pass of 1,000, split into writes and reads, and the ratio of the totals.
+// with plain file calls in the same sequence (file and copy each written to a temporary name and renamed,
+// the file read back), so the ratio is the store's own cost: format, hash and cipher. The iteration time
+// is the store's; the counters give both sides per pass of 1,000, split into writes and reads, and the
+// ratio of the totals.
 void BM_StorageManagerAgainstPlainFiles(benchmark::State& state) {
     const fs::path root = MakeTemporaryFolder();
     fs::create_directories(root / "store" / "Monster");

@@ -1,17 +1,16 @@
 #include "engine/preferences.h"
 
+#include "engine/atomic_file.h"
 #include "engine/log.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <sstream>
-#include <unistd.h>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -65,34 +64,6 @@ std::optional<PreferenceTable::Value> FromJson(const nlohmann::json& entry) {
         return value.get<std::string>();
     }
     return std::nullopt;
-}
-
-std::string Errno() {
-    return std::strerror(errno);
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Makes the rename itself durable.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 std::string Dump(const nlohmann::json& document) {
@@ -216,30 +187,15 @@ bool FilePreferences::Save() {
 
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
-    const auto path = FilePath();
-    auto temporary = path;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        LogError("Preferences: cannot write " + temporary.string() + " (" + Errno() + "); nothing saved");
+    try {
+        WriteFileAtomically(FilePath(),
+                            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                            FileSync::ToDisk);
+    } catch (const std::system_error& failure) {
+        LogError(std::string("Preferences: ") + failure.what() +
+                 "; nothing saved, the previous file is kept");
         return false;
     }
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    const std::string writeError = written ? "" : Errno();
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        LogError("Preferences: writing " + temporary.string() + " failed (" +
-                 (written ? Errno() : writeError) + "); the previous file is kept");
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        LogError("Preferences: cannot replace " + path.string() + " (" + Errno() +
-                 "); the previous file is kept");
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    SyncFolder(folder_);
     return true;
 }
 

@@ -55,8 +55,8 @@ private:
     Values values_;
 };
 
-// The store kept as "preferences.json" in the given folder (the data folder). Save writes a
-// temporary file, syncs it and renames it into place, so a torn write leaves the previous file
+// The store kept as "preferences.json" in the given folder (the data folder). Save replaces the
+// file atomically and synced to disk (few, small writes), so a torn write leaves the previous file
 // whole. A damaged file found at load is renamed aside with a ".damaged" suffix and the store
 // starts empty.
 class FilePreferences final : public PreferenceTable {

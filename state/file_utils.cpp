@@ -1,5 +1,6 @@
 #include "state/file_utils.h"
 
+#include "engine/atomic_file.h"
 #include "platform/app_paths.h"
 #include "state/storage_manager.h"
 
@@ -107,26 +108,13 @@ bool FileUtils::DeleteDirectory(const std::string& path) {
 }
 
 void FileUtils::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    fs::path temporary = path;
-    temporary += ".tmp";
-    try {
-        File out(std::fopen(temporary.c_str(), "wb"));
-        if (!out) {
-            throw std::runtime_error(SystemMessage("cannot create", temporary));
-        }
-        const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out.get()) == bytes.size();
-        if (std::fclose(out.release()) != 0 || !written) {
-            throw std::runtime_error(SystemMessage("cannot write", temporary));
-        }
+    // Not synced: syncing every model write stalls autosaves. A power cut may cost recent saves, and a
+    // crash never tears a file.
+    engine::WriteFileAtomically(path, bytes, engine::FileSync::None, [&path] {
         if (replaceHook_) {
             replaceHook_(path);
         }
-        fs::rename(temporary, path);
-    } catch (const std::exception&) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw;
-    }
+    });
 }
 
 std::vector<std::uint8_t> FileUtils::ReadAllBytes(const fs::path& path) {

@@ -31,8 +31,8 @@ public:
     // does not resolve, symbolic links followed, to a folder strictly inside the data folder.
     static bool DeleteDirectory(const std::string& path);
 
-    // Writes the bytes to path + ".tmp" and renames that over path, so the previous file stays whole until
-    // the new one is complete. Throws std::runtime_error (and removes the temporary file) on failure.
+    // Replaces path with the bytes through engine::WriteFileAtomically, unsynced, so the previous file stays
+    // whole until the new one is complete. Throws std::runtime_error on failure.
     static void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
     // Throws std::runtime_error when the file cannot be read.
     static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path);

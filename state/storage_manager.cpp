@@ -1,37 +1,27 @@
 #include "state/storage_manager.h"
 
+#include "engine/log.h"
 #include "platform/crypto.h"
 #include "platform/secure_random.h"
 #include "platform/settings_file.h"
 #include "state/file_utils.h"
 #include "state/payload_reader.h"
 #include "state/payload_writer.h"
+#include "state/util.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 #include <limits>
 #include <utility>
 
 namespace Storage {
 namespace {
 
-LogSink& InstalledSink() {
-    static LogSink sink;
-    return sink;
-}
+using LogFunction = void (*)(std::string_view text);
 
-void Log(LogLevel level, std::string_view text) {
-    if (const LogSink& sink = InstalledSink()) {
-        sink(level, text);
-    } else {
-        std::cerr << (level == LogLevel::Warning ? "warning: " : "error: ") << text << '\n';
-    }
-}
-
-// Why a file could not be read, with the fixed text it is logged under.
+// Why a file could not be read, with the fixed text and the log it goes to.
 struct LoadFailure {
-    LogLevel level = LogLevel::Error;
+    LogFunction log = Util::ErrorLog;
     std::string text;
 };
 
@@ -51,10 +41,6 @@ void RequireBinaryFormat(const ISerializer& serializer) {
 }
 
 } // namespace
-
-void SetLogSink(LogSink sink) {
-    InstalledSink() = std::move(sink);
-}
 
 // Marks the store busy for one request, under the lock.
 class StorageManager::AccessScope {
@@ -115,7 +101,7 @@ IO_RESULT StorageManager::Save(const ISerializer* saveInterface) {
         }
         file.hash = platform::Md5(payload);
     } catch (const std::exception& failure) {
-        Log(LogLevel::Error, std::string("SERIALIZE FAILED\n") + failure.what());
+        Util::ErrorLog(std::string("SERIALIZE FAILED\n") + failure.what());
         return IO_RESULT::SAVE_FAILED;
     }
     file.magic = serializer.magic();
@@ -127,7 +113,7 @@ IO_RESULT StorageManager::Save(const ISerializer* saveInterface) {
         try {
             EncryptFile(file, payload);
         } catch (const std::exception& failure) {
-            Log(LogLevel::Error, std::string("ENCRYPT FAILED\n") + failure.what());
+            Util::ErrorLog(std::string("ENCRYPT FAILED\n") + failure.what());
             return IO_RESULT::SAVE_FAILED;
         }
     } else {
@@ -138,7 +124,7 @@ IO_RESULT StorageManager::Save(const ISerializer* saveInterface) {
     try {
         FileUtils::WriteAllBytes(path, fileBytes);
     } catch (const std::exception& failure) {
-        Log(LogLevel::Error, std::string("WRITE FAILED\n") + failure.what());
+        Util::ErrorLog(std::string("WRITE FAILED\n") + failure.what());
         return IO_RESULT::SAVE_FAILED;
     }
     return WriteBackup(serializer, path, fileBytes);
@@ -156,7 +142,7 @@ IO_RESULT StorageManager::WriteBackup(const ISerializer& serializer, const std::
             std::filesystem::remove(backupPath);
         }
     } catch (const std::exception& failure) {
-        Log(LogLevel::Error, "BACKUP FAILED : " + path + "\n" + failure.what());
+        Util::ErrorLog("BACKUP FAILED : " + path + "\n" + failure.what());
         return IO_RESULT::SAVE_FAILED;
     }
     return IO_RESULT::SAVE_SUCCESS;
@@ -200,10 +186,10 @@ std::unique_ptr<ISerializer> StorageManager::ReadFile(const ISerializer& seriali
     } catch (LoadFailure& known) {
         failure = std::move(known);
     } catch (const std::exception& other) {
-        failure = {LogLevel::Error, std::string("READ FAILED\n") + other.what()};
+        failure = {Util::ErrorLog, std::string("READ FAILED\n") + other.what()};
     }
-    Log(failure.level, failure.text);
-    Log(LogLevel::Error, "LOAD FAILED : " + path);
+    failure.log(failure.text);
+    Util::ErrorLog("LOAD FAILED : " + path);
     return nullptr;
 }
 
@@ -215,18 +201,18 @@ std::unique_ptr<ISerializer> StorageManager::LoadMain(const ISerializer& seriali
         file = ModelFile::Decode(bytes, serializer.encrypt(), serializer.magic());
     } catch (const ModelFile::Error& error) {
         if (error.GetKind() == ModelFile::Error::Kind::ChangedMagic) {
-            throw LoadFailure{LogLevel::Warning, "CHANGED MAGIC NUMBER\n"};
+            throw LoadFailure{engine::LogWarning, "CHANGED MAGIC NUMBER\n"};
         }
         throw;
     }
     const std::vector<std::uint8_t> payload = file.encrypted ? DecryptFile(file) : file.body;
     if (!CheckHash(platform::Md5(payload), file.hash)) {
-        throw LoadFailure{LogLevel::Warning, "HASH MISMATCH\n"};
+        throw LoadFailure{engine::LogWarning, "HASH MISMATCH\n"};
     }
     // A newer file may lay its payload out differently, so it is refused before being decoded.
     if (file.version > serializer.version()) {
-        throw LoadFailure{LogLevel::Error, "DEGRADE VERSION\n" + std::to_string(file.version) + "→" +
-                                               std::to_string(serializer.version())};
+        throw LoadFailure{Util::ErrorLog, "DEGRADE VERSION\n" + std::to_string(file.version) + "→" +
+                                              std::to_string(serializer.version())};
     }
     RequireBinaryFormat(serializer);
     std::unique_ptr<ISerializer> object = serializer.Clone();
@@ -249,7 +235,7 @@ std::vector<std::uint8_t> StorageManager::DecryptFile(const ModelFile& file) {
         }
         return plain;
     } catch (const platform::CryptoError& failure) {
-        throw LoadFailure{LogLevel::Error, std::string("DECRYPT FAILED\n") + failure.what()};
+        throw LoadFailure{Util::ErrorLog, std::string("DECRYPT FAILED\n") + failure.what()};
     }
 }
 

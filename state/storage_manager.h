@@ -5,7 +5,6 @@
 #include "state/model_file.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -17,14 +16,9 @@ namespace Storage {
 
 enum class IO_RESULT { NONE = 0, SAVE_SUCCESS = 1, SAVE_FAILED = -1, LOAD_SUCCESS = 10, LOAD_FAILED = -10 };
 
-// Where the store's fixed log texts go: warnings ("CHANGED MAGIC NUMBER", "HASH MISMATCH") and errors.
-enum class LogLevel { Warning, Error };
-using LogSink = std::function<void(LogLevel level, std::string_view text)>;
-// An empty sink restores the default, which writes to standard error.
-void SetLogSink(LogSink sink);
-
 // Writes, reads and deletes model files below FileUtils::persistentDataPath, each with a ".dup" copy that a
-// read falls back to. All requests are synchronous.
+// read falls back to. All requests are synchronous. Failures go to Util::ErrorLog, except the two texts of
+// a file that is whole but not ours ("CHANGED MAGIC NUMBER", "HASH MISMATCH"), which are engine warnings.
 class StorageManager {
 public:
     static constexpr std::size_t HASH_SIZE = ModelFile::HASH_SIZE;

@@ -1,5 +1,5 @@
 #include "app/headless_runner.h"
-#include "platform/app_paths.h"
+#include "tests/support/temp_data_folder.h"
 
 #include <chrono>
 #include <csignal>
@@ -7,7 +7,6 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <random>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -17,27 +16,6 @@ extern char** environ;
 
 namespace app {
 namespace {
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("castle-cards-test-" + std::to_string(seed()));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Starts the program with the arguments, no shell between.
 pid_t StartProgram(const std::vector<std::string>& arguments) {
@@ -67,12 +45,12 @@ int RunProgram(const std::vector<std::string>& arguments) {
 
 class HeadlessRunnerTest : public ::testing::Test {
 protected:
-    ~HeadlessRunnerTest() override { platform::SetDataDirectory({}); }
-    ScratchFolder scratch;
+    // Its end also undoes the data folder a run installs.
+    support::TempDataFolder scratch;
 };
 
 TEST_F(HeadlessRunnerTest, TheProgramRuns600FramesOnAFreshDataFolder) {
-    const std::filesystem::path data = scratch.Path() / "new" / "data";
+    const std::filesystem::path data = scratch.Data() / "new" / "data";
     EXPECT_EQ(RunProgram({"--headless", "--frames", "600", "--data-dir", data.string()}), 0);
     EXPECT_TRUE(std::filesystem::is_directory(data));
 }
@@ -82,7 +60,7 @@ TEST_F(HeadlessRunnerTest, TheProgramExitsWithTwoOnABadCommandLine) {
 }
 
 TEST_F(HeadlessRunnerTest, ADataFolderThatCannotBeMadeStopsTheRunWithOne) {
-    const std::filesystem::path blocker = scratch.Path() / "file";
+    const std::filesystem::path blocker = scratch.Data() / "file";
     std::ofstream(blocker) << "in the way";
     for (const std::filesystem::path& data : {blocker, blocker / "below"}) {
         Options options;
@@ -96,7 +74,7 @@ TEST_F(HeadlessRunnerTest, ADataFolderThatCannotBeMadeStopsTheRunWithOne) {
 }
 
 TEST_F(HeadlessRunnerTest, AStopSignalEndsAnUnlimitedRunCleanly) {
-    const std::filesystem::path data = scratch.Path() / "data";
+    const std::filesystem::path data = scratch.Data() / "data";
     const pid_t child = StartProgram({"--headless", "--data-dir", data.string()});
     ASSERT_GT(child, 0);
     // The data folder appears once the stop signals are routed.

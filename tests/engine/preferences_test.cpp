@@ -1,3 +1,4 @@
+#include "engine/atomic_file.h"
 #include "engine/preferences.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/temp_data_folder.h"
@@ -92,13 +93,13 @@ TEST_F(FilePreferencesTest, AStaleTemporaryFileFromATornWriteDoesNoHarm) {
         ASSERT_TRUE(store.Save());
     }
     // A write torn before its rename leaves half a temporary file beside the intact one.
-    WriteText(folder.Data() / "preferences.json.tmp", "{\"kept\": {\"int\": 9");
+    WriteText(TemporaryPathFor(File()), "{\"kept\": {\"int\": 9");
 
     FilePreferences store(folder.Data());
     EXPECT_EQ(store.GetInt("kept"), 5);
     store.SetInt("more", 6);
     ASSERT_TRUE(store.Save());
-    EXPECT_FALSE(std::filesystem::exists(folder.Data() / "preferences.json.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(File())));
     EXPECT_EQ(FilePreferences(folder.Data()).GetInt("more"), 6);
     EXPECT_TRUE(log.Lines().empty());
 }
@@ -110,7 +111,7 @@ TEST_F(FilePreferencesTest, AFailedWriteKeepsThePreviousFileWhole) {
     const std::string before = ReadText(File());
 
     // The temporary name taken by a folder makes the write fail before anything is replaced.
-    std::filesystem::create_directory(folder.Data() / "preferences.json.tmp");
+    std::filesystem::create_directory(TemporaryPathFor(File()));
     store.SetInt("kept", 6);
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(store.GetInt("kept"), 6) << "the value stays set in memory";

@@ -8,7 +8,7 @@
 
 namespace {
 
-using storage_test::TempDataFolder;
+using storage_test::SaveFolder;
 
 namespace fs = std::filesystem;
 
@@ -17,17 +17,18 @@ void Touch(const fs::path& path) {
 }
 
 TEST(FileUtilsTest, ListingTakesOnlyModelFilesAndTheirCopiesOnce) {
-    TempDataFolder folder;
-    const fs::path monsters = folder.Path() / "Monster";
+    SaveFolder folder;
+    const fs::path monsters = folder.Data() / "Monster";
     fs::create_directories(monsters);
-    for (const char* name : {"a.data", "a.data.dup", "ba.data", "b-1_B.data.dup", "c.data.tmp", "x.datafoo",
-                             "notes.txt", ".data", ".data.dup", "bad id.data", "d.data.dup.dup", "e.dup",
-                             "../f.data", "3f2504e0-4f89-41d3-9a0c-0305e82c3301.data"}) {
+    for (const char* name :
+         {"a.data", "a.data.dup", "ba.data", "b-1_B.data.dup", "c.data.tmp", "c.data.tmp-4242", "x.datafoo",
+          "notes.txt", ".data", ".data.dup", "bad id.data", "d.data.dup.dup", "e.dup", "../f.data",
+          "3f2504e0-4f89-41d3-9a0c-0305e82c3301.data"}) {
         Touch(monsters / name);
     }
     fs::create_directory(monsters / "folder.data");
-    Touch(folder.Path() / "outside.data");
-    fs::create_symlink(folder.Path() / "outside.data", monsters / "link.data");
+    Touch(folder.Data() / "outside.data");
+    fs::create_symlink(folder.Data() / "outside.data", monsters / "link.data");
     Touch(monsters / (std::string(65, 'i') + ".data"));
 
     EXPECT_EQ(FileUtils::GetSaveDirectoryFiles("/Monster/.data"),
@@ -37,29 +38,29 @@ TEST(FileUtilsTest, ListingTakesOnlyModelFilesAndTheirCopiesOnce) {
 }
 
 TEST(FileUtilsTest, CreateSaveDirectoryMakesTheFolderOfAFilePath) {
-    TempDataFolder folder;
+    SaveFolder folder;
     EXPECT_TRUE(FileUtils::CreateSaveDirectory("/Deck/id.data"));
-    EXPECT_TRUE(fs::is_directory(folder.Path() / "Deck"));
-    EXPECT_FALSE(fs::exists(folder.Path() / "Deck" / "id.data"));
+    EXPECT_TRUE(fs::is_directory(folder.Data() / "Deck"));
+    EXPECT_FALSE(fs::exists(folder.Data() / "Deck" / "id.data"));
     EXPECT_TRUE(FileUtils::CreateSaveDirectory("/Deck/id.data"));
 }
 
 TEST(FileUtilsTest, LoadTakesThePlatformDataFolder) {
-    TempDataFolder folder;
+    SaveFolder folder;
     FileUtils::persistentDataPath.clear();
     FileUtils::Load();
-    EXPECT_EQ(FileUtils::persistentDataPath, folder.Path().string());
+    EXPECT_EQ(FileUtils::persistentDataPath, folder.Data().string());
 }
 
 TEST(FileUtilsTest, DeleteDirectoryRemovesAFolderInsideTheDataFolder) {
-    TempDataFolder folder;
-    const fs::path monsters = folder.Path() / "Monster";
+    SaveFolder folder;
+    const fs::path monsters = folder.Data() / "Monster";
     fs::create_directories(monsters / "nested");
     Touch(monsters / "a.data");
     Touch(monsters / "nested" / "b.data");
     fs::permissions(monsters / "a.data", fs::perms::owner_read);
     // A link inside goes with the folder; what it points at stays.
-    const fs::path kept = folder.Path() / "kept";
+    const fs::path kept = folder.Data() / "kept";
     fs::create_directory(kept);
     Touch(kept / "k.data");
     fs::create_directory_symlink(kept, monsters / "link");
@@ -71,15 +72,15 @@ TEST(FileUtilsTest, DeleteDirectoryRemovesAFolderInsideTheDataFolder) {
 }
 
 TEST(FileUtilsTest, DeleteDirectoryRefusesEverythingOutsideTheDataFolder) {
-    TempDataFolder outside;
-    const fs::path victim = outside.Path() / "victim";
+    SaveFolder outside;
+    const fs::path victim = outside.Data() / "victim";
     fs::create_directory(victim);
     Touch(victim / "keep.data");
 
-    TempDataFolder folder; // the data folder now
-    fs::create_directory(folder.Path() / "Monster");
-    fs::create_directory_symlink(victim, folder.Path() / "Linked");
-    const std::string escape = "/../" + outside.Path().filename().string() + "/victim";
+    SaveFolder folder; // the data folder now
+    fs::create_directory(folder.Data() / "Monster");
+    fs::create_directory_symlink(victim, folder.Data() / "Linked");
+    const std::string escape = "/" + victim.lexically_relative(folder.Data()).string();
 
     for (const std::string& path :
          {std::string(), std::string("/"), std::string("/."), std::string("/.."), std::string("/Monster/.."),
@@ -87,12 +88,12 @@ TEST(FileUtilsTest, DeleteDirectoryRefusesEverythingOutsideTheDataFolder) {
         EXPECT_FALSE(FileUtils::DeleteDirectory(path)) << path;
     }
     // Save paths pointed elsewhere than the data folder.
-    FileUtils::persistentDataPath = outside.Path().string();
+    FileUtils::persistentDataPath = outside.Data().string();
     EXPECT_FALSE(FileUtils::DeleteDirectory("/victim"));
-    FileUtils::persistentDataPath = folder.Path().string();
+    FileUtils::persistentDataPath = folder.Data().string();
 
     EXPECT_TRUE(fs::exists(victim / "keep.data"));
-    EXPECT_TRUE(fs::exists(folder.Path() / "Monster"));
+    EXPECT_TRUE(fs::exists(folder.Data() / "Monster"));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ namespace {
 
 using storage_test::AsTestModel;
 using storage_test::ReadBytes;
-using storage_test::TempDataFolder;
+using storage_test::SaveFolder;
 using storage_test::TestModel;
 
 std::int32_t Int32At(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
@@ -31,9 +31,9 @@ std::vector<std::uint8_t> Slice(const std::vector<std::uint8_t>& bytes, std::siz
 
 class ModelFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { std::filesystem::create_directories(folder.Path() / "Monster"); }
+    void SetUp() override { std::filesystem::create_directories(folder.Data() / "Monster"); }
 
-    TempDataFolder folder;
+    SaveFolder folder;
 };
 
 TEST_F(ModelFileTest, WrittenFileHasTheFixedLayout) {

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "platform/app_paths.h"
 #include "state/file_utils.h"
 #include "state/i_serializer.h"
 #include "state/payload_reader.h"
 #include "state/payload_writer.h"
 #include "state/storage_manager.h"
+#include "tests/support/temp_data_folder.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,70 +18,13 @@
 
 namespace storage_test {
 
-// A fresh data folder for one test, installed as the platform's and the store's, removed afterwards.
-class TempDataFolder {
+// The shared temporary data folder, also installed as the store's save folder.
+class SaveFolder : public support::TempDataFolder {
 public:
-    TempDataFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "castle-cards-storage-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "cannot make a temporary folder";
-        }
-        path_ = pattern;
-        platform::SetDataDirectory(path_);
-        FileUtils::persistentDataPath = path_.string();
-    }
-    ~TempDataFolder() {
-        FileUtils::persistentDataPath.clear();
-        platform::SetDataDirectory({});
-        std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDataFolder(const TempDataFolder&) = delete;
-    TempDataFolder& operator=(const TempDataFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-struct LogLine {
-    Storage::LogLevel level;
-    std::string text;
-};
-
-// Collects the store's log lines for its lifetime.
-class LogRecorder {
-public:
-    LogRecorder() {
-        Storage::SetLogSink([this](Storage::LogLevel level, std::string_view text) {
-            lines.push_back({level, std::string(text)});
-        });
-    }
-    ~LogRecorder() { Storage::SetLogSink({}); }
-    LogRecorder(const LogRecorder&) = delete;
-    LogRecorder& operator=(const LogRecorder&) = delete;
-
-    bool Has(Storage::LogLevel level, const std::string& text) const {
-        for (const LogLine& line : lines) {
-            if (line.level == level && line.text == text) {
-                return true;
-            }
-        }
-        return false;
-    }
-    bool HasPrefix(Storage::LogLevel level, const std::string& prefix) const {
-        for (const LogLine& line : lines) {
-            if (line.level == level && line.text.starts_with(prefix)) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::vector<LogLine> lines;
+    SaveFolder() { FileUtils::Load(); }
+    ~SaveFolder() { FileUtils::persistentDataPath.clear(); }
+    SaveFolder(const SaveFolder&) = delete;
+    SaveFolder& operator=(const SaveFolder&) = delete;
 };
 
 // A saved object the way a model is one: "/<class>/<id>.data", a few persisted fields.

@@ -1,7 +1,11 @@
+#include "engine/atomic_file.h"
+#include "tests/state/build_mode.h"
 #include "tests/state/storage_manager_fixture.h"
+#include "tests/support/captured_log.h"
 
 #include <cstdint>
 #include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -12,18 +16,21 @@ namespace Storage {
 namespace {
 
 using storage_test::AsTestModel;
-using storage_test::LogRecorder;
 using storage_test::ReadBytes;
 using storage_test::ReplaceHookScope;
-using storage_test::TempDataFolder;
+using storage_test::SaveFolder;
 using storage_test::TestModel;
 using storage_test::WriteBytes;
 
 namespace fs = std::filesystem;
 
+using engine::LogLevel;
+using ::testing::Contains;
+using ::testing::StartsWith;
+
 class StorageManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { fs::create_directories(folder.Path() / "Monster"); }
+    void SetUp() override { fs::create_directories(folder.Data() / "Monster"); }
 
     // A saved monster of three cipher blocks, so that a flipped byte in the first block cannot reach the
     // padding.
@@ -42,8 +49,9 @@ protected:
         return read == nullptr ? -1 : read->gold;
     }
 
-    TempDataFolder folder;
-    LogRecorder logs;
+    DevelopmentBuild development; // the store's errors are silent in production builds
+    SaveFolder folder;
+    support::CapturedLog logs;
     StorageManager store;
 };
 
@@ -57,7 +65,7 @@ TEST_F(StorageManagerTest, SavedFieldsReadBackIntoANewObject) {
     EXPECT_EQ(AsTestModel(loaded)->name, saved.name);
     EXPECT_FALSE(AsTestModel(loaded)->updatedFrom.has_value());
     EXPECT_EQ(blank.gold, 7);
-    EXPECT_TRUE(logs.lines.empty());
+    EXPECT_TRUE(logs.Lines().empty());
     EXPECT_FALSE(store.IsAccessing());
 }
 
@@ -65,11 +73,11 @@ TEST_F(StorageManagerTest, NothingToDoGivesNone) {
     EXPECT_EQ(store.Save(nullptr), IO_RESULT::NONE);
     TestModel withoutId("Monster", "");
     EXPECT_EQ(store.Save(&withoutId), IO_RESULT::NONE);
-    EXPECT_FALSE(fs::exists(folder.Path() / "Monster" / ".data"));
+    EXPECT_FALSE(fs::exists(folder.Data() / "Monster" / ".data"));
     EXPECT_EQ(store.Load(&withoutId), nullptr);
     TestModel missing("Monster", "missing");
     EXPECT_EQ(store.Load(&missing), nullptr);
-    EXPECT_TRUE(logs.lines.empty());
+    EXPECT_TRUE(logs.Lines().empty());
 }
 
 TEST_F(StorageManagerTest, BusyOnlyWhileARequestRuns) {
@@ -84,7 +92,7 @@ TEST_F(StorageManagerTest, OnlyTheCopyLeftIsRead) {
     TestModel model = SavedMonster(9);
     fs::remove(model.Path());
     EXPECT_EQ(LoadedGold(model), 9);
-    EXPECT_TRUE(logs.lines.empty());
+    EXPECT_TRUE(logs.Lines().empty());
 }
 
 TEST_F(StorageManagerTest, OlderFileIsUpdatedNewerFileIsRefused) {
@@ -98,15 +106,15 @@ TEST_F(StorageManagerTest, OlderFileIsUpdatedNewerFileIsRefused) {
     TestModel earlierProgram("Monster", "3f2504e0-4f89-41d3-9a0c-0305e82c3301");
     earlierProgram.fileVersion = 0;
     EXPECT_EQ(store.Load(&earlierProgram), nullptr);
-    EXPECT_TRUE(logs.Has(LogLevel::Error, "DEGRADE VERSION\n1→0"));
+    EXPECT_THAT(logs.Texts(LogLevel::Error), Contains("DEGRADE VERSION\n1→0"));
 }
 
 TEST_F(StorageManagerTest, AnotherPassPhraseCannotReadAndNoLogShowsIt) {
     TestModel model = SavedMonster(5);
     StorageManager otherPhrase("Another_Pass_Phrase_123");
     EXPECT_EQ(otherPhrase.Load(&model), nullptr);
-    EXPECT_TRUE(logs.Has(LogLevel::Error, "LOAD FAILED : " + model.BackupPath().string()));
-    for (const auto& line : logs.lines) {
+    EXPECT_THAT(logs.Texts(LogLevel::Error), Contains("LOAD FAILED : " + model.BackupPath().string()));
+    for (const auto& line : logs.Lines()) {
         EXPECT_EQ(line.text.find(StorageManager::DefaultPassPhrase), std::string::npos);
         EXPECT_EQ(line.text.find("Another_Pass_Phrase_123"), std::string::npos);
     }
@@ -153,7 +161,7 @@ const Damage Damages[] = {
 };
 
 TEST_F(StorageManagerTest, DamagedFileFallsBackToTheCopyAndBothDamagedGiveNull) {
-    fs::create_directories(folder.Path() / "Deck");
+    fs::create_directories(folder.Data() / "Deck");
     TestModel deck("Deck", "deck");
     deck.name = "name of twenty chars";
     ASSERT_EQ(store.Save(&deck), IO_RESULT::SAVE_SUCCESS);
@@ -161,7 +169,7 @@ TEST_F(StorageManagerTest, DamagedFileFallsBackToTheCopyAndBothDamagedGiveNull) 
 
     for (const Damage& damage : Damages) {
         SCOPED_TRACE(damage.name);
-        logs.lines.clear();
+        logs.Clear();
         const TestModel model = SavedMonster(77);
         Bytes bytes = ReadBytes(model.Path());
         ASSERT_EQ(bytes.size(), 87u + 48u); // N = 41, three blocks: the flips above rely on it
@@ -169,14 +177,14 @@ TEST_F(StorageManagerTest, DamagedFileFallsBackToTheCopyAndBothDamagedGiveNull) 
         WriteBytes(model.Path(), bytes);
 
         EXPECT_EQ(LoadedGold(model), 77);
-        EXPECT_TRUE(logs.HasPrefix(damage.level, damage.logPrefix));
-        EXPECT_TRUE(logs.Has(LogLevel::Error, "LOAD FAILED : " + model.Path().string()));
+        EXPECT_THAT(logs.Texts(damage.level), Contains(StartsWith(damage.logPrefix)));
+        EXPECT_THAT(logs.Texts(LogLevel::Error), Contains("LOAD FAILED : " + model.Path().string()));
 
-        logs.lines.clear();
+        logs.Clear();
         WriteBytes(model.BackupPath(), bytes);
         EXPECT_EQ(store.Load(&model), nullptr);
-        EXPECT_TRUE(logs.Has(LogLevel::Error, "LOAD FAILED : " + model.Path().string()));
-        EXPECT_TRUE(logs.Has(LogLevel::Error, "LOAD FAILED : " + model.BackupPath().string()));
+        EXPECT_THAT(logs.Texts(LogLevel::Error), Contains("LOAD FAILED : " + model.Path().string()));
+        EXPECT_THAT(logs.Texts(LogLevel::Error), Contains("LOAD FAILED : " + model.BackupPath().string()));
         EXPECT_FALSE(store.IsAccessing());
     }
 }
@@ -199,8 +207,8 @@ TEST_F(StorageManagerTest, FailedWriteLeavesTheOldFileAndCopyAndReportsIt) {
          "WRITE FAILED\ninjected", true},
         {"temporary file cannot be made",
          [](const TestModel& model) {
-             fs::create_directory(model.Path().string() + ".tmp");
-             return [path = model.Path().string() + ".tmp"] { fs::remove(path); };
+             fs::create_directory(engine::TemporaryPathFor(model.Path()));
+             return [path = engine::TemporaryPathFor(model.Path())] { fs::remove(path); };
          },
          "WRITE FAILED\n", true},
         {"copy fails after the file was written",
@@ -219,14 +227,14 @@ TEST_F(StorageManagerTest, FailedWriteLeavesTheOldFileAndCopyAndReportsIt) {
         TestModel model = SavedMonster(1);
         const Bytes oldFile = ReadBytes(model.Path());
         const Bytes oldCopy = ReadBytes(model.BackupPath());
-        logs.lines.clear();
+        logs.Clear();
 
         const std::function<void()> undo = failure.arrange(model);
         model.gold = 2;
         EXPECT_EQ(store.Save(&model), IO_RESULT::SAVE_FAILED);
         undo();
 
-        EXPECT_TRUE(logs.HasPrefix(LogLevel::Error, failure.logPrefix));
+        EXPECT_THAT(logs.Texts(LogLevel::Error), Contains(StartsWith(failure.logPrefix)));
         EXPECT_EQ(ReadBytes(model.BackupPath()), oldCopy);
         if (failure.fileKeepsOldBytes) {
             EXPECT_EQ(ReadBytes(model.Path()), oldFile);
@@ -234,8 +242,8 @@ TEST_F(StorageManagerTest, FailedWriteLeavesTheOldFileAndCopyAndReportsIt) {
         }
         fs::remove(model.Path());
         EXPECT_EQ(LoadedGold(model), 1); // the copy alone still reads
-        EXPECT_FALSE(fs::exists(model.Path().string() + ".tmp"));
-        EXPECT_FALSE(fs::exists(model.BackupPath().string() + ".tmp"));
+        EXPECT_FALSE(fs::exists(engine::TemporaryPathFor(model.Path())));
+        EXPECT_FALSE(fs::exists(engine::TemporaryPathFor(model.BackupPath())));
         EXPECT_FALSE(store.IsAccessing());
     }
 }
@@ -245,18 +253,18 @@ TEST_F(StorageManagerTest, ReadOnlyFolderRefusesTheWrite) {
         GTEST_SKIP() << "permissions do not stop root; the injected failures cover this path";
     }
     TestModel model = SavedMonster(1);
-    fs::permissions(folder.Path() / "Monster", fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(folder.Data() / "Monster", fs::perms::owner_read | fs::perms::owner_exec);
     model.gold = 2;
     EXPECT_EQ(store.Save(&model), IO_RESULT::SAVE_FAILED);
-    fs::permissions(folder.Path() / "Monster", fs::perms::owner_all);
-    EXPECT_TRUE(logs.HasPrefix(LogLevel::Error, "WRITE FAILED\n"));
+    fs::permissions(folder.Data() / "Monster", fs::perms::owner_all);
+    EXPECT_THAT(logs.Texts(LogLevel::Error), Contains(StartsWith("WRITE FAILED\n")));
     EXPECT_EQ(LoadedGold(model), 1);
 }
 
 TEST_F(StorageManagerTest, MissingFolderFailsTheWrite) {
     TestModel model("Building", "b1");
     EXPECT_EQ(store.Save(&model), IO_RESULT::SAVE_FAILED);
-    EXPECT_TRUE(logs.HasPrefix(LogLevel::Error, "WRITE FAILED\n"));
+    EXPECT_THAT(logs.Texts(LogLevel::Error), Contains(StartsWith("WRITE FAILED\n")));
 }
 
 TEST_F(StorageManagerTest, DeleteRemovesTheFileAndItsCopy) {
@@ -266,7 +274,7 @@ TEST_F(StorageManagerTest, DeleteRemovesTheFileAndItsCopy) {
     EXPECT_FALSE(fs::exists(model.BackupPath()));
     EXPECT_EQ(store.Load(&model), nullptr);
     EXPECT_TRUE(store.Delete(&model)); // nothing left is not a failure
-    EXPECT_TRUE(logs.lines.empty());
+    EXPECT_TRUE(logs.Lines().empty());
 }
 
 TEST_F(StorageManagerTest, WithoutBackupsAStaleCopyIsRemoved) {

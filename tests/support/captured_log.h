@@ -30,6 +30,10 @@ public:
         std::lock_guard lock(mutex_);
         return lines_;
     }
+    void Clear() {
+        std::lock_guard lock(mutex_);
+        lines_.clear();
+    }
     // Every line of one level, in order.
     std::vector<std::string> Texts(engine::LogLevel level) const {
         std::lock_guard lock(mutex_);

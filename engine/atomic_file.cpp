@@ -1,0 +1,87 @@
+#include "engine/atomic_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+[[noreturn]] void ThrowSystemError(const std::string& what, const std::filesystem::path& path) {
+    throw std::system_error(errno, std::generic_category(), what + " " + path.string());
+}
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced leaves the new file in place anyway.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Closes fd whatever happens.
+void WriteAndClose(int fd, const std::filesystem::path& temporary, std::span<const std::uint8_t> bytes,
+                   FileSync sync) {
+    const bool written = WriteAll(fd, bytes) && (sync == FileSync::None || ::fsync(fd) == 0);
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written) {
+        errno = writeError;
+    }
+    if (!written || !closed) {
+        ThrowSystemError("cannot write", temporary);
+    }
+}
+
+} // namespace
+
+std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp-" + std::to_string(::getpid());
+    return temporary;
+}
+
+void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         FileSync sync, const std::function<void()>& beforeReplace) {
+    const std::filesystem::path temporary = TemporaryPathFor(path);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        // Nothing of ours to remove: the name may be held by something else, such as a folder.
+        ThrowSystemError("cannot create", temporary);
+    }
+    try {
+        WriteAndClose(fd, temporary, bytes, sync);
+        if (beforeReplace) {
+            beforeReplace();
+        }
+        if (::rename(temporary.c_str(), path.c_str()) != 0) {
+            ThrowSystemError("cannot replace", path);
+        }
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    if (sync == FileSync::ToDisk) {
+        SyncFolder(path.parent_path());
+    }
+}
+
+} // namespace engine
