@@ -2,7 +2,7 @@
 
 #include "engine/clock.h"
 #include "platform/udp_socket.h"
-#include "state/ntp_log.h"
+#include "state/util.h"
 
 #include <algorithm>
 #include <atomic>
@@ -66,7 +66,7 @@ bool NTP::GetNetworkTime(NetwarkDateTimeCallback callback) {
     if (pending_ != nullptr) {
         const auto host = HostOf(serverNumber_);
         lock.unlock();
-        NtpLog::Debug("Abort: " + host + " > Retry = " + std::to_string(retryCount_));
+        Util::DebugLog("Abort: " + host + " > Retry = " + std::to_string(retryCount_));
         retryCount_ += 1;
         if (retryCount_ >= 2) {
             retryCount_ = 0;
@@ -88,7 +88,7 @@ bool NTP::GetNetworkTime(NetwarkDateTimeCallback callback) {
 }
 
 void NTP::Stop() {
-    NtpLog::Debug("NTP Stop");
+    Util::DebugLog("NTP Stop");
     {
         std::lock_guard lock(mutex_);
         if (pending_ == nullptr) {
@@ -188,7 +188,7 @@ void NTP::TimeRequest(const std::shared_ptr<PendingRequest>& request) {
 
 std::optional<engine::DateTime> NTP::Request(PendingRequest& request, std::string& error) {
     const auto host = HostOf(request.serverNumber);
-    NtpLog::Debug("NTPSenr:" + host);
+    Util::DebugLog("NTPSenr:" + host);
     const auto peer = platform::HostPort::Parse(host, DefaultPort);
     if (!peer) {
         error = "not a server address: \"" + host + "\"";
@@ -208,7 +208,7 @@ std::optional<engine::DateTime> NTP::Request(PendingRequest& request, std::strin
     }
     auto time = ReadAnswer(std::span(answer).first(std::min(step.size, answer.size())), error);
     if (time) {
-        NtpLog::Debug("NTPSenr:" + host + "...OK");
+        Util::DebugLog("NTPSenr:" + host + "...OK");
     }
     return time;
 }
@@ -232,7 +232,7 @@ void NTP::Finish(const std::shared_ptr<PendingRequest>& request, std::optional<e
         }
     }
     if (!time) {
-        NtpLog::Debug("NTPError:" + std::to_string(request->serverNumber) + " " + error);
+        Util::DebugLog("NTPError:" + std::to_string(request->serverNumber) + " " + error);
     }
     if (receiver) {
         receiver(time);

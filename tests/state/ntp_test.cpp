@@ -1,5 +1,6 @@
+#include "engine/log.h"
 #include "state/ntp.h"
-#include "state/ntp_log.h"
+#include "tests/state/build_mode.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/time_server.h"
 
@@ -132,18 +133,29 @@ TEST(NtpAnswerTest, RequestIsAFortyEightByteClientDatagram) {
     EXPECT_TRUE(std::all_of(request.begin() + 1, request.end(), [](auto byte) { return byte == 0; }));
 }
 
+// Hands the client's developer lines, from whichever thread, to the test.
+class ForwardingSink final : public engine::LogSink {
+public:
+    explicit ForwardingSink(std::function<void(const std::string&)> forward) : forward_(std::move(forward)) {}
+    void Write(engine::LogLevel, std::string_view line) override { forward_(std::string(line)); }
+
+private:
+    std::function<void(const std::string&)> forward_;
+};
+
 class NtpTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        NtpLog::SetSink([this](const std::string& text) {
-            logs.Add(text);
-            gate.PassOrWait(text);
-        });
-    }
+    void SetUp() override { engine::SetLogSink(&sink); }
     void TearDown() override {
         client.reset();
-        NtpLog::SetSink({});
+        engine::SetLogSink(nullptr);
     }
+
+    DevelopmentBuild developerLogs;
+    ForwardingSink sink{[this](const std::string& text) {
+        logs.Add(text);
+        gate.PassOrWait(text);
+    }};
 
     NTP& MakeClient(std::vector<std::string> urls) {
         client = std::make_unique<NTP>(
