@@ -62,4 +62,8 @@ public:
     void _AddEnemyCastle();
     void _AddEnemyCastle2();
     void _AddEnemyCastle3();
+
+private:
+    // Checks every castle of the tables; gives the asset names of the monsters they summon.
+    std::vector<std::string> CheckTables();
 };
