@@ -1,0 +1,1 @@
+#include "state/init_monsters_master.h"

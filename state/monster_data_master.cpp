@@ -1,0 +1,1 @@
+#include "state/monster_data_master.h"

@@ -1,0 +1,1 @@
+#include "state/monster_master.h"

@@ -1,0 +1,1 @@
+#include "state/param_data.h"

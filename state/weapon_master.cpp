@@ -1,0 +1,1 @@
+#include "state/weapon_master.h"
