@@ -153,6 +153,21 @@ public:
     // is logged and kept: the registry never costs the player anything.
     bool CheckModelSaveId(const Model& model) const;
 
+    // The load chain (state/game_data_load.cpp).
+    // Empties the run-time lists.
+    void InitData();
+    // Sets up a new game once: one deck, the starter monsters (the first eight join the deck) and a
+    // user id.
+    void CreateNewGame();
+    // Reads the child folders, then brings the saved version up to the current one.
+    engine::Task<> AfterCoreDataLoad();
+    // Weapons and buildings, then decks, then monsters; then DataCenter::loaded is set.
+    engine::Task<> FileDataLoad();
+    // Reads every file of baseModel's class folder into list and binds the masters; a file that
+    // cannot be read is logged and deleted, its copy kept for the next start.
+    template <class T>
+    engine::Task<> LoadFiles(std::vector<std::shared_ptr<T>>& list, std::shared_ptr<T> baseModel);
+
 private:
     static std::string SaveIdOf(const Model& model);
     void RegisterSaveId(Model& model);
