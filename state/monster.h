@@ -41,8 +41,6 @@ public:
         io.Field(self.newFlg);
     }
 
-    std::string CreateAssetName(std::string_view key) const override;
-    std::string CreateAssetName(const IResourceMaster& master) const override;
     bool IsCheckSaveId() const override { return true; }
     std::optional<std::string> GetName() const override;
     std::optional<std::string> GetDetail() const override;
@@ -50,7 +48,7 @@ public:
     engine::Task<std::shared_ptr<IResourceMaster>> MasterLoad() override;
     void BeforeDestroyAddressableAssets() override;
 
-    // A new monster bound at once to the given master.
+    // A new monster bound at once to the given master; a null master throws std::invalid_argument.
     static std::shared_ptr<Monster> Create(std::shared_ptr<MonsterMaster> monsterMaster);
     // A new monster bound to the master of that asset name, once it has loaded. Names may come
     // from other players: a name that is not letters, digits and '_' only, or names no monster

@@ -91,9 +91,6 @@ public:
     // Not authored: the development check has run for this master.
     bool debugDataChecked = false;
 
-    MonsterMaster();
-    ~MonsterMaster() override;
-
     void ReadFields(engine::JsonFields& fields) override;
 
     std::string GetName() const;

@@ -72,6 +72,7 @@ public:
     void BeforeDestroyAddressableAssets() override { weaponMaster_.reset(); }
 
     const std::shared_ptr<WeaponMaster>& Master() const { return weaponMaster_; }
+    // Sword while no master is bound.
     Kind GetKind() const;
     AttackType GetAttackType() const;
     // Degrees the battle adds to the aiming angle to turn the weapon's sprite.
@@ -83,6 +84,8 @@ public:
     static float AngleOf(Kind kind);
 
 private:
+    const WeaponMaster& BoundMaster() const;
+
     std::shared_ptr<WeaponMaster> weaponMaster_;
 };
 
