@@ -5,6 +5,7 @@
 #include "state/weapon.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,7 +38,7 @@ public:
     bool IsUseSummonPoint(float cost);
 
     // The enemy castle's next group, paid from the enemy's points; null when it cannot come yet.
-    std::shared_ptr<std::vector<std::shared_ptr<Monster>>> GetCreateMonster(const CastleMaster& castleMaster);
+    std::optional<std::vector<std::shared_ptr<Monster>>> GetCreateMonster(const CastleMaster& castleMaster);
 
     void AddSummonMonsters(std::shared_ptr<Monster> monster);
     void AddUseBattleWeapon(Weapon::Kind kind);

@@ -16,7 +16,7 @@
 // A building of the player's town. The mine and the temple fill a pool of gold or prayers over the
 // trusted clock up to a cap; the warehouse raises the wood cap, the deck building allows more decks.
 // An unbuilt kind is shown as a placeholder of level 0 that is never stored.
-class Building : public PersistedModel<Building> {
+class Building : public PersistedModel<Building>, public std::enable_shared_from_this<Building> {
 public:
     static constexpr std::string_view ClassName = "Building";
 
@@ -55,7 +55,6 @@ public:
     bool IsCheckSaveId() const override { return true; }
     std::optional<std::string> GetName() const override;
     std::optional<std::string> GetDetail() const override;
-    void AfterLoadWithInit(const std::shared_ptr<IResourceMaster>& loaded) override;
     engine::Task<std::shared_ptr<IResourceMaster>> MasterLoad() override;
 
     // The master, when it is a building master.
@@ -89,7 +88,10 @@ public:
     static engine::Task<> Debug();
 
 private:
+    // The trusted time, or the device's while none is held; kept in UTC.
     static engine::DateTime ProductionNow();
+    // Steps of a level-up once it is allowed (and paid, when paid here).
+    void ApplyLevelUP();
 };
 
 bool FromName(std::string_view name, Building::Kind& kind);

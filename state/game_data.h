@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/date_time.h"
+#include "engine/task.h"
 #include "state/building.h"
 #include "state/castle.h"
 #include "state/help_bit.h"
