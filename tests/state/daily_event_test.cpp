@@ -1,3 +1,4 @@
+#include "engine/assets.h"
 #include "state/castle.h"
 #include "state/daily_event.h"
 #include "state/data_center.h"
@@ -11,7 +12,9 @@
 #include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/temp_data_folder.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,12 +107,14 @@ TEST_F(DailyEventTest, AtStageZeroAtMostThreeTasksWithDistinctTargets) {
         Own(name, Monster::Rare::Normal);
     }
     root_->castle.dailyEvents = std::vector<DailyEvent>{Task("Goblin", 5, 5, 2)};
+    engine::DefaultRandom random;
+    engine::SetRandom(&random);
     for (std::uint32_t seed = 1; seed <= 50; ++seed) {
-        engine::GetRandom().Seed(seed);
+        random.Seed(seed);
         root_->castle.CreateDailyEvent();
         const auto& events = *root_->castle.dailyEvents;
-        ASSERT_GE(events.size(), 1u);
-        ASSERT_LE(events.size(), 3u);
+        EXPECT_GE(events.size(), 1u);
+        EXPECT_LE(events.size(), 3u);
         for (std::size_t i = 0; i < events.size(); ++i) {
             EXPECT_GE(events[i].targetCount, 3);
             EXPECT_LE(events[i].targetCount, 7);
@@ -119,6 +124,33 @@ TEST_F(DailyEventTest, AtStageZeroAtMostThreeTasksWithDistinctTargets) {
             }
         }
     }
+    engine::SetRandom(nullptr);
+}
+
+TEST_F(DailyEventTest, TheBoundGrowsWithTheStageAndIsDrawnAnewAtEveryTest) {
+    support::TempDataFolder folder;
+    const auto content = folder.Data() / "content";
+    std::filesystem::create_directories(content / "Resources");
+    std::ofstream(content / "Resources/CastleDataMaster.json")
+        << R"({"enemyCastleLevels": [{"level": 150}]})";
+    engine::AssetSystem assets(content);
+    engine::SetAssets(&assets);
+    root_->castle.AddReward(150, 0, 0, true);
+    ASSERT_EQ(root_->castle.Attacks(), 150);
+    for (int i = 0; i < 8; ++i) {
+        Own("Monster" + std::to_string(i), Monster::Rare::Normal);
+    }
+    support::ScriptedRandom random;
+    // 150 scattered by up to 8: upward gives 3 + 3 = 6, downward 3 + 2 = 5.
+    for (int task = 0; task < 5; ++task) {
+        random.Queue({0, 0}).Queue({0, task, 0, 0, 0, 0});
+    }
+    random.Queue({1, 99});
+    root_->castle.CreateDailyEvent();
+    engine::SetAssets(nullptr);
+    EXPECT_EQ(root_->castle.dailyEvents->size(), 5u);
+    EXPECT_EQ(random.Draws().front(), (support::ScriptedRandom::Draw{0, 9}));
+    EXPECT_EQ(random.Remaining(), 0u);
 }
 
 TEST_F(DailyEventTest, TargetsAndRewardsByRarity) {
