@@ -23,6 +23,9 @@ StarterContent::StarterContent(std::filesystem::path root, int count) : root_(st
         names_.push_back(name);
     }
     WriteFile(root_ / "Resources" / "InitMonsters.json", "{\"monsterMasters\": [" + list + "]}");
+    // Stage tables up to stage 20, so a castle can leave the tutorial.
+    WriteFile(root_ / "Resources" / "CastleDataMaster.json",
+              "{\"enemyCastleLevels\": [{\"level\": 1}, {\"level\": 20}]}");
 }
 
 } // namespace support

@@ -7,7 +7,8 @@
 namespace support {
 
 // A content folder with the built-in starter list ("Resources/InitMonsters") and the monster
-// masters it names, "Starter1" to "Starter<count>", each with its authored defaults.
+// masters it names, "Starter1" to "Starter<count>", each with its authored defaults, and stage
+// tables up to stage 20 ("Resources/CastleDataMaster").
 class StarterContent {
 public:
     StarterContent(std::filesystem::path root, int count);
