@@ -267,6 +267,25 @@ TEST_F(MonsterMasterTest, TheDevelopmentCheckAlertsTheFirstProblemOncePerMaster)
     EXPECT_EQ(Assets().OpenHandles(), 0u);
 }
 
+TEST_F(MonsterMasterTest, AForgottenCheckOutlivesItsLastHolder) {
+    Write("Assets/Model/MonsterData/Orc.asset", R"({"monsterCoreAnimationData": ""})");
+    std::vector<std::string> alerts;
+    GameHooks::Instance().showAlert = [&alerts](const std::string& text) { alerts.push_back(text); };
+    auto master = std::make_shared<MonsterMaster>();
+    master->name = "Orc";
+    master->LCName = EnglishTitle("Orc");
+    master->LCDetail = EnglishMessage("A big green brute with a club.");
+    master->faceSprite = "orc_face";
+    master->battleMasterReference.address = "Assets/Model/MonsterData/Orc.asset";
+    master->Debug().Forget();
+    master.reset();
+    for (int frame = 0; frame < 5; ++frame) {
+        Assets().CompleteDue();
+    }
+    EXPECT_EQ(alerts, std::vector<std::string>{"[Orc]Orcの戦闘データがありません。"});
+    EXPECT_EQ(Assets().OpenHandles(), 0u);
+}
+
 TEST_F(MonsterMasterTest, AuthoringLabels) {
     MonsterMaster master;
     master.LCName = EnglishTitle("Goblin");
