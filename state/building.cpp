@@ -194,7 +194,7 @@ int Building::TakePoolValue() {
     if (static_cast<float>(pool) >= cap) {
         lastActionTime = now;
     } else {
-        // The part of a unit not yet complete stays in the running production.
+        // What an unfinished unit has gathered stays in the running production.
         collectedSeconds = unitSeconds * static_cast<float>(pool);
         lastActionTime = lastActionTime.AddSeconds(collectedSeconds);
     }

@@ -139,7 +139,7 @@ public:
     bool IsNewGame() const { return !userId.has_value(); }
     const std::optional<std::string>& GetUserId() const { return userId; }
 
-    // The model tick: the castle's timers; no model takes part itself.
+    // The model tick: the castle's timers; no model ticks itself.
     std::vector<std::shared_ptr<Model>> GetLoopRunModels();
     // Decks, monsters, weapons, buildings, in list order; brings the save registry up to date.
     std::vector<std::shared_ptr<Model>> GetSaveModels();

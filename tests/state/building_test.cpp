@@ -54,7 +54,7 @@ TEST_P(BuildingPoolTest, PoolsFillOverTwelveHoursInEveryTimeZone) {
     }
 }
 
-TEST_P(BuildingPoolTest, TakingThePoolKeepsTheUnfinishedPartRunning) {
+TEST_P(BuildingPoolTest, TakingThePoolKeepsTheUnfinishedUnitRunning) {
     clock_.offsetSeconds = GetParam();
     const auto mine = MakeBuilding(Kind::Mine, 1);
     const engine::DateTime start = mine->lastActionTime;
