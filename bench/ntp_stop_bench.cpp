@@ -1,0 +1,88 @@
+#include "engine/clock.h"
+#include "state/ntp.h"
+
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <netinet/in.h>
+#include <stdexcept>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A loopback UDP port that takes requests and never answers.
+class SilentPort {
+public:
+    SilentPort() : socket_(::socket(AF_INET, SOCK_DGRAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            throw std::runtime_error("no loopback port");
+        }
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentPort() { ::close(socket_); }
+    SilentPort(const SilentPort&) = delete;
+    SilentPort& operator=(const SilentPort&) = delete;
+
+    std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
+    // Blocks until a request came: its worker then waits for the answer.
+    void WaitForRequest() const {
+        char buffer[64];
+        ::recv(socket_, buffer, sizeof buffer, 0);
+    }
+
+private:
+    int socket_;
+    std::uint16_t port_ = 0;
+};
+
+// The system clock, five seconds later at every ask, so each request passes the throttle.
+class SteppingClock final : public engine::Clock {
+public:
+    engine::DateTime UtcNow() const override { return system_.UtcNow(); }
+    int LocalOffsetSeconds(engine::DateTime utc) const override { return system_.LocalOffsetSeconds(utc); }
+    double MonotonicSeconds() const override { return system_.MonotonicSeconds() + offset_; }
+    void Step() { offset_ += 5.0; }
+
+private:
+    engine::SystemClock system_;
+    double offset_ = 0;
+};
+
+// Stopping a request whose worker waits for a server that never answers: the main thread must
+// get it back at once (well under 100 ms).
+void BM_NtpStopWhileTheWorkerWaits(benchmark::State& state) {
+    SteppingClock clock;
+    engine::SetClock(&clock);
+    SilentPort silent;
+    std::vector<std::function<void()>> starts;
+    {
+        NTP ntp(
+            {silent.Address()},
+            [&starts](double, std::function<void()> action) { starts.push_back(std::move(action)); },
+            [] { return false; });
+        for (auto _ : state) {
+            state.PauseTiming();
+            clock.Step();
+            ntp.GetNetworkTime([](std::optional<engine::DateTime>) {});
+            for (auto& start : starts) {
+                start();
+            }
+            starts.clear();
+            silent.WaitForRequest();
+            state.ResumeTiming();
+            ntp.Stop();
+        }
+    }
+    engine::SetClock(nullptr);
+}
+BENCHMARK(BM_NtpStopWhileTheWorkerWaits)->Unit(benchmark::kMicrosecond);
+
+} // namespace
