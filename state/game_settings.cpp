@@ -3,16 +3,11 @@
 #include "engine/preferences.h"
 #include "platform/settings_file.h"
 #include "state/color_extension.h"
+#include "state/data_center.h"
+#include "state/game_data.h"
 #include "state/player_prefs_keys.h"
 
-#include <utility>
-
 namespace {
-
-std::function<std::optional<int>()>& WarehouseLevelHook() {
-    static std::function<std::optional<int>()> hook;
-    return hook;
-}
 
 constexpr float DefaultMusicVolume = 0.9f;
 constexpr float DefaultEffectVolume = 1.0f;
@@ -28,13 +23,9 @@ std::string GameSettings::FireBaseGuestPassword() {
 }
 
 int GameSettings::MaxWood() {
-    const auto& hook = WarehouseLevelHook();
-    const std::optional<int> warehouseLevel = hook ? hook() : std::nullopt;
-    return warehouseLevel ? 10 * *warehouseLevel + 10 : 10;
-}
-
-void GameSettings::SetWarehouseLevelHook(std::function<std::optional<int>()> hook) {
-    WarehouseLevelHook() = std::move(hook);
+    const auto& data = DataCenter::data;
+    const auto warehouse = data ? data->GetBuilding(Building::Kind::Warehouse) : nullptr;
+    return warehouse ? 10 * warehouse->level + 10 : 10;
 }
 
 engine::Color GameSettings::NGColor() {

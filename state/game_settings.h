@@ -3,8 +3,6 @@
 #include "engine/color.h"
 
 #include <chrono>
-#include <functional>
-#include <optional>
 #include <string>
 
 // Timings, limits, counts and production bases of the game's rules.
@@ -45,10 +43,8 @@ public:
     static std::string FireBaseGuestMail();
     static std::string FireBaseGuestPassword();
 
-    // 10 per warehouse level + 10 with a warehouse, else 10.
+    // 10 per warehouse level + 10 when the saved game owns a warehouse, else 10.
     static int MaxWood();
-    // Gives the owned warehouse's level, or nothing without one. The saved game installs it.
-    static void SetWarehouseLevelHook(std::function<std::optional<int>()> hook);
 
     // The colour of texts that show a shortfall or a full resource.
     static engine::Color NGColor();

@@ -1,25 +1,12 @@
 #include "state/settings.h"
 
 #include "platform/settings_file.h"
-
-#include <utility>
-
-namespace {
-
-std::function<bool()>& TutorialHook() {
-    static std::function<bool()> hook;
-    return hook;
-}
-
-} // namespace
+#include "state/data_center.h"
+#include "state/game_data.h"
 
 bool Settings::IsTutorial() {
-    const auto& hook = TutorialHook();
-    return hook ? hook() : true;
-}
-
-void Settings::SetTutorialHook(std::function<bool()> hook) {
-    TutorialHook() = std::move(hook);
+    const auto& data = DataCenter::data;
+    return !DataCenter::loaded || !data || data->castle.MaxAttacks() < 4;
 }
 
 std::string Settings::ReviewUrl() {

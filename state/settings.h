@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 // Build switches and constants of the game's rules. The values are those of a release build.
@@ -56,10 +55,8 @@ public:
     static constexpr int MaxCastleLevel = MonsterLevel + 2;
     static constexpr int MaxMonsterLevel = MonsterLevel + 2;
 
-    // True while the saved game is not loaded or the castle is early in the game. The data center
-    // installs the rule; until then every run counts as the tutorial.
+    // True while the saved game is not loaded or the castle has not yet reached stage 4.
     static bool IsTutorial();
-    static void SetTutorialHook(std::function<bool()> hook);
 
     // Read from the settings file, with placeholder defaults.
     static std::string ReviewUrl();

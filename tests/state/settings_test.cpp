@@ -1,3 +1,8 @@
+#include "engine/assets.h"
+#include "state/building.h"
+#include "state/building_master.h"
+#include "state/data_center.h"
+#include "state/game_data.h"
 #include "state/game_settings.h"
 #include "state/player_prefs_keys.h"
 #include "state/settings.h"
@@ -5,25 +10,48 @@
 #include "tests/support/memory_preferences.h"
 #include "tests/support/temp_data_folder.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(SettingsTest, MaxWoodFollowsTheWarehouse) {
-    EXPECT_EQ(GameSettings::MaxWood(), 10);
-    GameSettings::SetWarehouseLevelHook([] { return std::optional<int>(3); });
+    EXPECT_EQ(GameSettings::MaxWood(), 10) << "no saved game";
+    DataCenter::data = std::make_shared<GameData>();
+    EXPECT_EQ(GameSettings::MaxWood(), 10) << "no warehouse";
+    auto master = std::make_shared<BuildingMaster>();
+    master->name = "Warehouse";
+    auto warehouse = std::make_shared<Building>();
+    warehouse->SetMasterNoSync(master);
+    warehouse->level = 3;
+    DataCenter::data->AddBuilding(warehouse);
     EXPECT_EQ(GameSettings::MaxWood(), 40);
-    GameSettings::SetWarehouseLevelHook([] { return std::optional<int>(); });
-    EXPECT_EQ(GameSettings::MaxWood(), 10);
-    GameSettings::SetWarehouseLevelHook(nullptr);
+    DataCenter::data.reset();
 }
 
-TEST(SettingsTest, EveryRunIsTheTutorialUntilTheRuleIsInstalled) {
-    EXPECT_TRUE(Settings::IsTutorial());
-    Settings::SetTutorialHook([] { return false; });
-    EXPECT_FALSE(Settings::IsTutorial());
-    Settings::SetTutorialHook(nullptr);
-    EXPECT_TRUE(Settings::IsTutorial());
+TEST(SettingsTest, EveryRunIsTheTutorialUntilTheCastleReachesStageFour) {
+    support::TempDataFolder folder;
+    const auto content = folder.Data() / "content";
+    std::filesystem::create_directories(content / "Resources");
+    std::ofstream(content / "Resources/CastleDataMaster.json")
+        << R"({"enemyCastleLevels": [{"level": 9, "castleMaster": "Assets/Model/CastleMaster/Keep.asset"}]})";
+    engine::AssetSystem assets(content);
+    engine::SetAssets(&assets);
+    DataCenter::data = std::make_shared<GameData>();
+
+    EXPECT_TRUE(Settings::IsTutorial()) << "not loaded";
+    DataCenter::loaded = true;
+    DataCenter::data->castle.AddReward(3, 0, 0, true);
+    EXPECT_TRUE(Settings::IsTutorial()) << "best stage 3";
+    DataCenter::data->castle.AddReward(1, 0, 0, true);
+    EXPECT_FALSE(Settings::IsTutorial()) << "best stage 4";
+    DataCenter::data->castle.AddReward(-4, 0, 0, true);
+    EXPECT_FALSE(Settings::IsTutorial()) << "the best stage never decreases";
+
+    DataCenter::loaded = false;
+    DataCenter::data.reset();
+    engine::SetAssets(nullptr);
 }
 
 TEST(SettingsTest, ComputedConstants) {
