@@ -6,7 +6,7 @@
 #include "tools/localized_text_check.h"
 
 #include <array>
-#include <optional>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -32,7 +32,7 @@ int WarehouseLevelAt(const BuildingMaster* warehouse, int stage) {
 }
 
 void CheckRows(const BuildingMaster& building, Building::Kind kind, const BuildingMaster* warehouse,
-               std::optional<int> lastStage, const std::string& file, Violations& out) {
+               int lastStage, const std::string& file, Violations& out) {
     const auto& rows = building.needLevelUPs;
     if (rows.empty()) {
         out.push_back({file, "needLevelUPs", "must hold at least one row"});
@@ -44,7 +44,7 @@ void CheckRows(const BuildingMaster& building, Building::Kind kind, const Buildi
     for (std::size_t level = 0; level < rows.size(); ++level) {
         const auto& row = rows[level];
         const std::string field = "needLevelUPs[" + std::to_string(level) + "]";
-        if (row.needAttacks < 0 || (lastStage && row.needAttacks > *lastStage)) {
+        if (row.needAttacks < 0 || row.needAttacks > lastStage) {
             out.push_back({file, field + ".needAttacks", "must be a stage from 0 to the last"});
         }
         if (row.needGolds < 0) {
@@ -69,8 +69,9 @@ void CheckRows(const BuildingMaster& building, Building::Kind kind, const Buildi
 void CheckBuildings(const ContentPack& pack, Violations& out) {
     const BuildingMaster* warehouse =
         ContentPack::Find(pack.Buildings(), ContentPack::Address(ContentPack::BuildingFolder, "Warehouse"));
-    const std::optional<int> lastStage =
-        pack.CastleData() != nullptr ? std::optional(pack.CastleData()->MaxEnemyLevel()) : std::nullopt;
+    // Without stage tables there is no last stage to hold the rows to.
+    const int lastStage =
+        pack.CastleData() != nullptr ? pack.CastleData()->MaxEnemyLevel() : std::numeric_limits<int>::max();
     for (const auto& [address, building] : pack.Buildings()) {
         const std::string file = ContentPack::FileOf(address);
         Building::Kind kind{};

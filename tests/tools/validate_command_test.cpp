@@ -12,13 +12,13 @@ extern char** environ;
 
 namespace {
 
-struct Run {
+struct ValidatorRun {
     int exitCode;
     std::string output;
 };
 
 // Runs the validator on a folder, no shell between, and collects what it prints.
-Run Validate(const std::string& folder) {
+ValidatorRun Validate(const std::string& folder) {
     int out[2];
     if (pipe(out) != 0) {
         return {-1, {}};
@@ -35,7 +35,7 @@ Run Validate(const std::string& folder) {
     const bool started = posix_spawn(&child, argv[0], &actions, nullptr, argv, environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
-    Run run{-1, {}};
+    ValidatorRun run{-1, {}};
     std::array<char, 4096> buffer{};
     for (ssize_t n; (n = read(out[0], buffer.data(), buffer.size())) > 0;) {
         run.output.append(buffer.data(), static_cast<std::size_t>(n));
@@ -49,7 +49,7 @@ Run Validate(const std::string& folder) {
 }
 
 TEST(ValidateCommandTest, PassesTheShippedPack) {
-    const Run run = Validate(CASTLE_CARDS_CONTENT_DIR);
+    const ValidatorRun run = Validate(CASTLE_CARDS_CONTENT_DIR);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("content OK: "), std::string::npos) << run.output;
 }
@@ -57,7 +57,7 @@ TEST(ValidateCommandTest, PassesTheShippedPack) {
 TEST(ValidateCommandTest, PrintsEachViolationAndFails) {
     tools_test::ContentFolder folder;
     folder.Write(tools_test::MonsterFile("Goblin"), tools_test::Monster(11));
-    const Run run = Validate(folder.Root().string());
+    const ValidatorRun run = Validate(folder.Root().string());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("Assets/Model/Monster/Goblin.asset.json: cost: must be 1 to 10\n"),
               std::string::npos)
