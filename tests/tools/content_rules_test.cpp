@@ -161,6 +161,14 @@ TEST(ContentRulesTest, WeaponRulesFire) {
              f.Write("Assets/Model/Weapon/Sword.asset.json", {{"damageTiming", 120}});
          },
          {"Assets/Model/Weapon/Sword.asset.json", "damageTiming", "must be 0 to 100"}},
+        {"attack without time",
+         [](auto& f) {
+             f.Write("Assets/Model/Weapon/Sword.asset.json", {{"attackTime", 0}});
+         },
+         {"Assets/Model/Weapon/Sword.asset.json", "attackTime", "must be above 0"}},
+        {"weapon without template",
+         [](auto& f) { f.Write("Assets/Model/Weapon/Sword.asset.json", json::object()); },
+         {"Assets/Model/Weapon/Sword.asset.json", "animationPrefab", "is not set"}},
     });
 }
 
@@ -174,6 +182,10 @@ TEST(ContentRulesTest, CastleRulesFire) {
     };
     json emptyGroup = tools_test::Castle(5);
     emptyGroup["monsterGroups"][0]["monsterDatas"] = json::array();
+    json rowLevel19 = tools_test::Castle(5);
+    rowLevel19["monsterGroups"][0]["monsterDatas"][0]["level"] = 19;
+    json noEnglishName = tools_test::Castle(5);
+    noEnglishName["LCName"].erase(1);
     ExpectEachRuleFires({
         {"group dearer than the pool",
          writeCastle(tools_test::Castle(5, "Goblin", 11)),
@@ -307,6 +319,14 @@ TEST(ContentRulesTest, BuildingRulesFire) {
              f.Write(mine, Building({{5, 100, 1}}));
          },
          {mine, "needLevelUPs[0].needAttacks", "must be a stage from 0 to the last"}},
+        {"building that cannot be built",
+         [mine](auto& f) { f.Write(mine, Building({})); },
+         {mine, "needLevelUPs", "must hold at least one row"}},
+        {"row paying gold",
+         [mine](auto& f) {
+             f.Write(mine, Building({{1, -100, 1}}));
+         },
+         {mine, "needLevelUPs[0].needGolds", "must not be negative"}},
     });
 }
 
@@ -347,6 +367,20 @@ TEST(ContentRulesTest, ChestRulesFire) {
              f.Write(chest, With(Chest(1, 75, 25, 0), {{"basePrice", 0}}));
          },
          {chest, "basePrice", "must be above 0"}},
+        {"prayer chest paying prayers",
+         [chest](auto& f) {
+             f.Write(chest, With(Chest(1, 75, 25, 0), {{"basePrayer", -5}}));
+         },
+         {chest, "basePrayer", "must be above 0"}},
+        {"negative rate",
+         [chest](auto& f) { f.Write(chest, Chest(1, 110, -10, 0)); },
+         {chest, "rareRate", "must not be negative"}},
+        {"chest opening past the last stage",
+         [chest](auto& f) {
+             tools_test::WriteCampaign(f, 2, [](int) { return 1; });
+             f.Write(chest, Chest(3, 75, 25, 0));
+         },
+         {chest, "needAttacks", "must be a stage from 0 to the last"}},
     });
 }
 
@@ -421,6 +455,15 @@ TEST(ContentRulesTest, TextTableRulesFire) {
          [system, chineseMissing](auto& f) { f.Write(system, chineseMissing); },
          {system, "oneLine[0].LCValue", "has no ChineseSimplified text"}},
         {"table missing", [](auto&) {}, {"Resources/Localize/Help.json", "(file)", "is missing"}},
+        {"several-line text without Spanish",
+         [system](auto& f) {
+             json table = Table({});
+             json messages = tools_test::Messages("Line one\nline two");
+             messages.erase(2);
+             table["multiLine"].push_back({{"key", "Notice"}, {"LCValue", messages}});
+             f.Write(system, table);
+         },
+         {system, "multiLine[0].LCValue", "has no Spanish text"}},
     });
 }
 
