@@ -1,12 +1,15 @@
 #include "app/game_scenes.h"
 
 #include "engine/world.h"
+#include "state/scene_watcher.h"
 
 namespace app {
 
 void RegisterGameScenes(engine::World& world) {
-    // Empty until the start-up screens exist.
-    world.Scenes().Register(FirstSceneName, [](engine::World&) {});
+    // The driver starts on the first scene and stays for the whole run.
+    world.Scenes().Register(FirstSceneName, [](engine::World& scene) {
+        scene.CreateObject("SceneWatcher").AddComponent<SceneWatcher>();
+    });
 }
 
 } // namespace app

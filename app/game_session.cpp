@@ -2,7 +2,10 @@
 
 #include "app/game_scenes.h"
 #include "platform/app_paths.h"
+#include "state/data_center.h"
+#include "state/game_data.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
@@ -22,6 +25,13 @@ bool EnsureDataDirectory(std::ostream& errors) {
     return false;
 }
 
+// The compiled-in content folder, unless CASTLE_CARDS_CONTENT names another (tests, content work).
+std::filesystem::path ContentDirectory() {
+    const char* chosen = std::getenv("CASTLE_CARDS_CONTENT");
+    return chosen != nullptr && *chosen != '\0' ? std::filesystem::path(chosen)
+                                                : std::filesystem::path(CASTLE_CARDS_CONTENT_DIR);
+}
+
 } // namespace
 
 std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::ostream& errors) {
@@ -34,7 +44,8 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::ostr
     return std::unique_ptr<GameSession>(new GameSession());
 }
 
-GameSession::GameSession() : preferences_(platform::DataDirectory()), assets_(CASTLE_CARDS_CONTENT_DIR) {
+GameSession::GameSession() : preferences_(platform::DataDirectory()), assets_(ContentDirectory()) {
+    DataCenter::Reset();
     engine::SetPreferences(&preferences_);
     engine::SetAssets(&assets_);
     RegisterGameScenes(world_);
@@ -43,7 +54,13 @@ GameSession::GameSession() : preferences_(platform::DataDirectory()), assets_(CA
 
 GameSession::~GameSession() {
     world_.SetApplicationPaused(true);
+    // Leaving while already in the background: what changed since then is written now.
+    if (DataCenter::data != nullptr) {
+        DataCenter::data->SaveProc();
+    }
     preferences_.Save();
+    // The saved game lets go of its masters while the content is still there.
+    DataCenter::Reset();
     engine::SetAssets(nullptr);
     engine::SetPreferences(nullptr);
 }

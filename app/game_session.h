@@ -12,7 +12,8 @@ namespace app {
 
 // Everything a run of the game stands on: the data folder, the preference store, the content and
 // the world on its first scene. Installed for the session's lifetime; leaving it pauses the game,
-// so it is saved, and writes the preferences.
+// so it is saved, and writes the preferences. The content comes from the compiled-in folder, or
+// from the folder the environment variable CASTLE_CARDS_CONTENT names.
 class GameSession {
 public:
     // Null, with the reason on errors, when the data folder cannot be made.

@@ -1,8 +1,10 @@
 #include "app/windowed_runner.h"
 
 #include "app/game_session.h"
+#include "app/stop_signals.h"
 #include "engine/clock.h"
 #include "engine/sdl/sdl_window.h"
+#include "state/startup_hooks.h"
 
 #include <algorithm>
 #include <chrono>
@@ -47,9 +49,22 @@ bool FeedEvents(const std::vector<WindowEvent>& events, engine::World& world) {
     return true;
 }
 
+// The game's "move to the background" minimises the window for as long as the window lives.
+class MinimiseOnBackground {
+public:
+    explicit MinimiseOnBackground(engine::sdl::SdlWindow& window) {
+        StartupHooks::Instance().moveToBackground = [&window] { window.Minimize(); };
+    }
+    ~MinimiseOnBackground() { StartupHooks::Instance().moveToBackground = nullptr; }
+    MinimiseOnBackground(const MinimiseOnBackground&) = delete;
+    MinimiseOnBackground& operator=(const MinimiseOnBackground&) = delete;
+};
+
 } // namespace
 
 int RunWindowed(const Options& options, std::ostream& errors) {
+    // First, so a stop that comes once the session exists ends the loop and the session saves.
+    const StopSignals stop;
     engine::sdl::SdlWindow window("castle-cards", DesignWidth, DesignHeight);
     if (!window.IsOpen()) {
         errors << "castle-cards: cannot open a window (" << window.Error() << "); try --headless\n";
@@ -61,10 +76,11 @@ int RunWindowed(const Options& options, std::ostream& errors) {
     }
     engine::World& world = session->GetWorld();
     world.MainCamera().SetScreenSize(DesignWidth, DesignHeight);
+    const MinimiseOnBackground background(window);
 
     const engine::Clock& clock = engine::GetClock();
     double last = clock.MonotonicSeconds();
-    while (FeedEvents(window.PollEvents(), world)) {
+    while (!stop.Requested() && FeedEvents(window.PollEvents(), world)) {
         const double now = clock.MonotonicSeconds();
         world.Step(static_cast<float>(std::min(now - last, LongestFrameSeconds)));
         last = now;

@@ -25,12 +25,6 @@ int IntervalRemainder(int elapsedSeconds) {
     return static_cast<int>((static_cast<std::int64_t>(elapsedSeconds) + 1) % RecoverySeconds);
 }
 
-auto PersistedFields(const Castle& castle) {
-    return std::tie(castle.name, castle.buyChest1Count, castle.buyChest2Count, castle.buyChest3Count,
-                    castle.buyChest4Count, castle.buyChest5Count, castle.buyMissingSuperRareCardCount,
-                    castle.dailyEvents);
-}
-
 } // namespace
 
 Castle::Castle() : limitAttackCount_(GameSettings::MaxAttackCount), firstUseAttackCount_(engine::UtcNow()) {}
@@ -268,10 +262,14 @@ engine::Task<> Castle::DebugCode() {
 }
 
 bool operator==(const Castle& a, const Castle& b) {
-    return a.level_ == b.level_ && a.limitAttackCount_ == b.limitAttackCount_ &&
-           a.isRecoveryAttackCount_ == b.isRecoveryAttackCount_ &&
-           a.firstUseAttackCount_ == b.firstUseAttackCount_ && a.attacks_ == b.attacks_ &&
-           a.maxAttacks_ == b.maxAttacks_ && a.exp_ == b.exp_ && PersistedFields(a) == PersistedFields(b);
+    const auto persisted = [](const Castle& castle) {
+        return std::tie(castle.level_, castle.limitAttackCount_, castle.isRecoveryAttackCount_,
+                        castle.firstUseAttackCount_, castle.name, castle.attacks_, castle.maxAttacks_,
+                        castle.exp_, castle.buyChest1Count, castle.buyChest2Count, castle.buyChest3Count,
+                        castle.buyChest4Count, castle.buyChest5Count, castle.buyMissingSuperRareCardCount,
+                        castle.dailyEvents);
+    };
+    return persisted(a) == persisted(b);
 }
 
 void Castle::MarkRootDirty() {

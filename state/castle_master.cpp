@@ -37,7 +37,7 @@ std::string CastleMaster::MonsterData::monsterName() const {
     if (master == nullptr) {
         return "未設定";
     }
-    return "[" + std::string(ToString(master->rare)) + "]" + Localization::Get(master->LCName);
+    return "[" + std::string(ToString(master->rare)) + "]" + master->GetName();
 }
 
 void CastleMaster::MonsterGroup::ReadFields(engine::JsonFields& fields) {

@@ -300,7 +300,15 @@ bool GameData::CheckModelSaveId(const Model& model) const {
     if (!model.IsCheckSaveId() || !modelSaveIds) {
         return true;
     }
-    if (std::ranges::find(*modelSaveIds, SaveIdOf(model)) != modelSaveIds->end()) {
+    // A model just read has no id yet; its class and tag (fresh at every write) identify it then.
+    const std::string classPrefix = std::string(model.ClassName()) + "/";
+    const std::string tagSuffix = ":" + model.fraudPreventionTag.value_or("");
+    const bool registered =
+        model.fraudPreventionTag && std::ranges::any_of(*modelSaveIds, [&](const std::string& entry) {
+            return model.FileNameId() ? entry == SaveIdOf(model)
+                                      : entry.starts_with(classPrefix) && entry.ends_with(tagSuffix);
+        });
+    if (registered) {
         return true;
     }
     Util::ErrorLog(std::string(model.ClassName()) + "(" + model.FileNameId().value_or("") +

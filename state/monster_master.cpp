@@ -156,6 +156,7 @@ engine::Task<> MonsterMaster::Debug() {
         co_return;
     }
     debugDataChecked = true;
+    const auto keepAlive = weak_from_this().lock();
     const auto alert = [](const std::string& text) {
         GameHooks::Call(GameHooks::Instance().showAlert, text);
     };

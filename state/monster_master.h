@@ -18,7 +18,7 @@ class MonsterDataMaster;
 
 // The authored data of one monster kind, at "Assets/Model/Monster/" + name + ".asset". The asset
 // name is the kind's identity in saved monsters, decks, daily events, rankings and chat.
-class MonsterMaster : public IResourceMaster {
+class MonsterMaster : public IResourceMaster, public std::enable_shared_from_this<MonsterMaster> {
 public:
     static constexpr std::string_view ClassName = "MonsterMaster";
 
@@ -109,6 +109,7 @@ public:
     void DestroyBattleData();
 
     // Development check, once per master per run: an alert for the first authoring problem found.
+    // Fire and forget: a master held by a shared pointer keeps itself alive until the check ends.
     engine::Task<> Debug();
 
     // Authoring labels.

@@ -1,0 +1,150 @@
+#include "platform/app_paths.h"
+#include "platform/settings_file.h"
+#include "state/deck.h"
+#include "state/file_utils.h"
+#include "state/game_data.h"
+#include "state/monster.h"
+#include "state/storage_manager.h"
+#include "tests/support/starter_content.h"
+#include "tests/support/time_server.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program on a fresh data folder, with the starter content of the test fixtures and a time
+// server on loopback, as the life cycle of a desktop run sees it.
+class LifecycleTest : public ::testing::Test {
+protected:
+    LifecycleTest()
+        : root_(fs::temp_directory_path() / ("castle-cards-life-" + std::to_string(std::random_device{}()))),
+          content_(root_ / "content", 9) {
+        fs::create_directories(root_ / "config" / "castle-cards");
+        std::ofstream(root_ / "config" / "castle-cards" / "settings.json")
+            << R"({"timeServers": [")" << timeServer_.Address() << R"("]})";
+        // The test reads the files with the same settings the program wrote them with.
+        platform::SetConfigDirectory(root_ / "config" / "castle-cards");
+        platform::SettingsFile::Reload();
+        FileUtils::persistentDataPath = Data().string();
+    }
+    ~LifecycleTest() override {
+        FileUtils::persistentDataPath.clear();
+        platform::SetConfigDirectory({});
+        platform::SettingsFile::Reload();
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    fs::path Data() const { return root_ / "data"; }
+
+    pid_t Start(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), CASTLE_CARDS_BINARY);
+        std::vector<std::string> environment = {"CASTLE_CARDS_CONTENT=" + content_.Root().string(),
+                                                "XDG_CONFIG_HOME=" + (root_ / "config").string()};
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string text = *entry;
+            if (!text.starts_with("CASTLE_CARDS_CONTENT=") && !text.starts_with("XDG_CONFIG_HOME=")) {
+                environment.push_back(text);
+            }
+        }
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (std::string& entry : environment) {
+            envp.push_back(entry.data());
+        }
+        envp.push_back(nullptr);
+        pid_t child = 0;
+        return posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0 ? child : -1;
+    }
+    static int WaitForExit(pid_t child) {
+        int status = 0;
+        if (child <= 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
+            return -1;
+        }
+        return WEXITSTATUS(status);
+    }
+    int RunFor30Seconds() const {
+        return WaitForExit(Start({"--headless", "--seconds", "30", "--data-dir", Data().string()}));
+    }
+
+    // Reads one model file (or its copy) back; null when neither can be read.
+    template <class T> std::shared_ptr<T> Read(const std::string& id) const {
+        Storage::StorageManager storage;
+        T model;
+        model.SetFileName(id);
+        return std::dynamic_pointer_cast<T>(std::shared_ptr<Storage::ISerializer>(storage.Load(&model)));
+    }
+    // Every file of the folder has its copy beside it; the ids.
+    std::vector<std::string> IdsWithCopies(const std::string& folder) const {
+        std::vector<std::string> ids;
+        for (const std::string& name : FileUtils::GetSaveDirectoryFiles("/" + folder + "/")) {
+            EXPECT_TRUE(fs::exists(Data() / folder / name)) << name;
+            EXPECT_TRUE(fs::exists(Data() / folder / (name + ".dup"))) << name;
+            ids.push_back(fs::path(name).stem().string());
+        }
+        return ids;
+    }
+
+    fs::path root_;
+    support::TimeServer timeServer_;
+    support::StarterContent content_;
+};
+
+TEST_F(LifecycleTest, AHeadlessRunLeavesEveryFileWithItsCopyAndTheNextRunLoadsThem) {
+    ASSERT_EQ(RunFor30Seconds(), 0);
+    const auto root = Read<GameData>("GameData");
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(root->userId);
+    EXPECT_EQ(IdsWithCopies("GameData"), std::vector<std::string>{"GameData"});
+    const std::vector<std::string> decks = IdsWithCopies("Deck");
+    const std::vector<std::string> monsters = IdsWithCopies("Monster");
+    ASSERT_EQ(decks.size(), 1u);
+    ASSERT_EQ(monsters.size(), 9u);
+    const auto deck = Read<Deck>(decks[0]);
+    ASSERT_NE(deck, nullptr);
+    EXPECT_EQ(deck->monsterIds.size(), 8u);
+    for (const std::string& id : monsters) {
+        EXPECT_NE(Read<Monster>(id), nullptr) << id;
+    }
+
+    // The second run reads that game instead of making a new one.
+    ASSERT_EQ(RunFor30Seconds(), 0);
+    const auto again = Read<GameData>("GameData");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->userId, root->userId);
+    EXPECT_EQ(IdsWithCopies("Monster"), monsters);
+    EXPECT_EQ(IdsWithCopies("Deck"), decks);
+}
+
+TEST_F(LifecycleTest, AStopSignalMidRunSavesBeforeTheProgramExits) {
+    const pid_t child = Start({"--headless", "--data-dir", Data().string()});
+    ASSERT_GT(child, 0);
+    // The time request goes out a second into the run, once the game is loaded; the first
+    // autosave is nine seconds away.
+    ASSERT_TRUE(timeServer_.WaitForRequests(1));
+    EXPECT_FALSE(fs::exists(Data() / "GameData" / "GameData.data"));
+    kill(child, SIGTERM);
+    EXPECT_EQ(WaitForExit(child), 0);
+    const auto root = Read<GameData>("GameData");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->userId);
+    EXPECT_EQ(IdsWithCopies("Monster").size(), 9u);
+}
+
+} // namespace
