@@ -1,9 +1,14 @@
 #include "engine/assets.h"
 #include "state/castle_data_master.h"
 #include "state/castle_master.h"
+#include "state/data_center.h"
+#include "state/deck.h"
+#include "state/file_utils.h"
+#include "state/game_data.h"
 #include "state/init_monsters_master.h"
 #include "state/monster_master.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/temp_data_folder.h"
 #include "tools/content_pack.h"
 #include "tools/content_rules.h"
 
@@ -28,12 +33,26 @@ protected:
         InitMonstersMaster::ResetForTests();
     }
     ~ShippedContentTest() override {
+        DataCenter::data.reset();
+        Model::PooLResourceMasters.clear();
+        FileUtils::persistentDataPath.clear();
         InitMonstersMaster::ResetForTests();
         engine::SetAssets(nullptr);
     }
 
+    support::TempDataFolder folder_;
     engine::AssetSystem assets_;
 };
+
+TEST_F(ShippedContentTest, ANewGameStartsWithAFullDeckOfStarters) {
+    FileUtils::persistentDataPath = folder_.Data().string();
+    DataCenter::data = std::make_shared<GameData>();
+    DataCenter::data->CreateNewGame();
+    const auto deck = DataCenter::data->CurrentDeck();
+    ASSERT_NE(deck, nullptr);
+    EXPECT_EQ(deck->Monsters().size(), 8u);
+    EXPECT_GE(DataCenter::data->Monsters().size(), 8u);
+}
 
 TEST_F(ShippedContentTest, StartersFillTheFirstDeck) {
     const auto starters = InitMonstersMaster::Master();
