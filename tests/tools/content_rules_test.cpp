@@ -1,0 +1,470 @@
+#include "tests/tools/content_folder.h"
+#include "tools/content_pack.h"
+#include "tools/content_rules.h"
+
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <ostream>
+
+void PrintTo(const Violation& violation, std::ostream* out) {
+    *out << ToString(violation);
+}
+
+namespace {
+
+using tools_test::ContentFolder;
+using tools_test::json;
+using tools_test::MonsterAddress;
+using tools_test::MonsterFile;
+
+struct BrokenFixture {
+    const char* fault;
+    std::function<void(const ContentFolder&)> write;
+    Violation expected;
+};
+
+Violations ViolationsOf(const ContentFolder& folder) {
+    const ContentPack pack(folder.Root());
+    return CheckContent(pack);
+}
+
+void ExpectEachRuleFires(const std::vector<BrokenFixture>& fixtures) {
+    for (const auto& fixture : fixtures) {
+        SCOPED_TRACE(fixture.fault);
+        ContentFolder folder;
+        fixture.write(folder);
+        EXPECT_THAT(ViolationsOf(folder), ::testing::Contains(fixture.expected));
+    }
+}
+
+// A monster with its battle data and main weapon, so only the fixture's own fault is broken.
+void WriteMonster(const ContentFolder& folder, const std::string& name, const json& monster) {
+    folder.Write(MonsterFile(name), monster);
+    folder.Write("Assets/Model/MonsterData/Goblin.asset.json",
+                 {{"monsterCoreAnimationData", "Prefabs/Monster/Goblin"}});
+    folder.Write("Assets/Model/Weapon/Sword.asset.json", {{"animationPrefab", "Prefabs/Weapon/Sword"}});
+}
+
+json With(json record, const json& changes) {
+    record.update(changes);
+    return record;
+}
+
+TEST(ContentRulesTest, MonsterRulesFire) {
+    const std::string goblin = MonsterFile("Goblin");
+    ExpectEachRuleFires({
+        {"cost above 10",
+         [](auto& f) { WriteMonster(f, "Goblin", tools_test::Monster(11)); },
+         {goblin, "cost", "must be 1 to 10"}},
+        {"cost 0",
+         [](auto& f) { WriteMonster(f, "Goblin", tools_test::Monster(0)); },
+         {goblin, "cost", "must be 1 to 10"}},
+        {"no Spanish name",
+         [](auto& f) {
+             json monster = tools_test::Monster();
+             monster["LCName"].erase(2);
+             WriteMonster(f, "Goblin", monster);
+         },
+         {goblin, "LCName", "has no Spanish text"}},
+        {"empty English detail",
+         [](auto& f) {
+             json monster = tools_test::Monster();
+             monster["LCDetail"][1]["message"] = "";
+             WriteMonster(f, "Goblin", monster);
+         },
+         {goblin, "LCDetail", "has an empty English text"}},
+        {"detail of 4 characters in 12 bytes",
+         [](auto& f) {
+             json monster = tools_test::Monster();
+             monster["LCDetail"][0]["message"] = "ゴブリン";
+             WriteMonster(f, "Goblin", monster);
+         },
+         {goblin, "LCDetail", "the Japanese text is shorter than 10 characters"}},
+        {"weapon kind without weapon master",
+         [](auto& f) {
+             WriteMonster(f, "Goblin", With(tools_test::Monster(), {{"weaponKind", "Bow"}}));
+         },
+         {goblin, "weaponKind", "uses Bow, which has no weapon master Assets/Model/Weapon/Bow.asset"}},
+        {"death bomb without the bomb weapons",
+         [](auto& f) {
+             WriteMonster(
+                 f, "Goblin",
+                 With(tools_test::Monster(), {{"ability", {{"deathBombTime", 3}, {"deathDamage", 50}}}}));
+         },
+         {goblin, "ability.deathBombTime",
+          "uses SetDeathBomb, which has no weapon master Assets/Model/Weapon/SetDeathBomb.asset"}},
+        {"summon of a missing monster",
+         [](auto& f) {
+             WriteMonster(f, "Goblin",
+                          With(tools_test::Monster(),
+                               {{"summonMonster", MonsterAddress("Nowhere")}, {"summonCount", 1}}));
+         },
+         {goblin, "summonMonster", "names no monster master: Assets/Model/Monster/Nowhere.asset"}},
+        {"summon of no units",
+         [](auto& f) {
+             WriteMonster(f, "Goblin",
+                          With(tools_test::Monster(), {{"summonMonster", MonsterAddress("Snake")}}));
+             f.Write(MonsterFile("Snake"), tools_test::Monster(1));
+         },
+         {goblin, "summonCount", "must be at least 1"}},
+        {"summon chain through two monsters",
+         [](auto& f) {
+             WriteMonster(f, "Goblin",
+                          With(tools_test::Monster(),
+                               {{"summonMonster", MonsterAddress("Snake")}, {"summonCount", 1}}));
+             f.Write(MonsterFile("Snake"),
+                     With(tools_test::Monster(1),
+                          {{"deathSummonMonster", MonsterAddress("Goblin")}, {"deathSummonCount", 1}}));
+         },
+         {goblin, "summonMonster", "the summon chain never ends: Goblin -> Snake -> Goblin"}},
+        {"monster summoning itself on death",
+         [](auto& f) {
+             WriteMonster(f, "Goblin",
+                          With(tools_test::Monster(),
+                               {{"deathSummonMonster", MonsterAddress("Goblin")}, {"deathSummonCount", 2}}));
+         },
+         {goblin, "deathSummonMonster", "the summon chain never ends: Goblin -> Goblin"}},
+        {"cost of the wrong type",
+         [](auto& f) {
+             WriteMonster(f, "Goblin", With(tools_test::Monster(), {{"cost", "three"}}));
+         },
+         {goblin, "cost", "wrong type"}},
+        {"rarity that is no member",
+         [](auto& f) {
+             WriteMonster(f, "Goblin", With(tools_test::Monster(), {{"rare", "Legendary"}}));
+         },
+         {goblin, "rare", "wrong type"}},
+        {"file that is not JSON",
+         [](auto& f) { f.WriteText(MonsterFile("Goblin"), "{\"cost\": "); },
+         {goblin, "(file)", "is not readable JSON"}},
+        {"no battle data",
+         [](auto& f) { f.Write(MonsterFile("Goblin"), tools_test::Monster()); },
+         {goblin, "battleMasterReference",
+          "names no battle data master: Assets/Model/MonsterData/Goblin.asset"}},
+        {"help monster without master",
+         [](auto&) {},
+         {MonsterFile("Snake"), "(file)", "is missing: the help talk Snake introduces this monster"}},
+    });
+}
+
+TEST(ContentRulesTest, WeaponRulesFire) {
+    ExpectEachRuleFires({
+        {"weapon named after no kind",
+         [](auto& f) { f.Write("Assets/Model/Weapon/Club.asset.json", json::object()); },
+         {"Assets/Model/Weapon/Club.asset.json", "(name)", "is no weapon kind: Club"}},
+        {"castle weapon missing",
+         [](auto&) {},
+         {"Assets/Model/Weapon/Castle.asset.json", "(file)", "is missing: the battle creates this weapon"}},
+        {"damage timing past the attack",
+         [](auto& f) {
+             f.Write("Assets/Model/Weapon/Sword.asset.json", {{"damageTiming", 120}});
+         },
+         {"Assets/Model/Weapon/Sword.asset.json", "damageTiming", "must be 0 to 100"}},
+        {"attack without time",
+         [](auto& f) {
+             f.Write("Assets/Model/Weapon/Sword.asset.json", {{"attackTime", 0}});
+         },
+         {"Assets/Model/Weapon/Sword.asset.json", "attackTime", "must be above 0"}},
+        {"weapon without template",
+         [](auto& f) { f.Write("Assets/Model/Weapon/Sword.asset.json", json::object()); },
+         {"Assets/Model/Weapon/Sword.asset.json", "animationPrefab", "is not set"}},
+    });
+}
+
+TEST(ContentRulesTest, CastleRulesFire) {
+    const std::string castle = "Assets/Model/Castle/Castle1.asset.json";
+    const auto writeCastle = [castle](const json& record) {
+        return [castle, record](const ContentFolder& f) {
+            f.Write(MonsterFile("Goblin"), tools_test::Monster(2));
+            f.Write(castle, record);
+        };
+    };
+    json emptyGroup = tools_test::Castle(5);
+    emptyGroup["monsterGroups"][0]["monsterDatas"] = json::array();
+    json rowLevel19 = tools_test::Castle(5);
+    rowLevel19["monsterGroups"][0]["monsterDatas"][0]["level"] = 19;
+    json noEnglishName = tools_test::Castle(5);
+    noEnglishName["LCName"].erase(1);
+    ExpectEachRuleFires({
+        {"group dearer than the pool",
+         writeCastle(tools_test::Castle(5, "Goblin", 11)),
+         {castle, "monsterGroups[0].useCost", "must be 1 to 10"}},
+        {"group costing nothing",
+         writeCastle(tools_test::Castle(5, "Goblin", 0)),
+         {castle, "monsterGroups[0].useCost", "must be 1 to 10"}},
+        {"group cost other than its monsters'",
+         writeCastle(tools_test::Castle(5, "Goblin", 3)),
+         {castle, "monsterGroups[0].useCost", "must equal the sum of its monsters' costs (2)"}},
+        {"group without monsters",
+         writeCastle(emptyGroup),
+         {castle, "monsterGroups[0].monsterDatas", "must hold at least one monster"}},
+        {"row naming a missing monster",
+         writeCastle(tools_test::Castle(5, "Nowhere")),
+         {castle, "monsterGroups[0].monsterDatas[0].monsterMaster",
+          "names no monster master: Assets/Model/Monster/Nowhere.asset"}},
+        {"castle without groups",
+         writeCastle(With(tools_test::Castle(5), {{"monsterGroups", json::array()}})),
+         {castle, "monsterGroups", "must hold at least one group"}},
+        {"castle map missing",
+         writeCastle(tools_test::Castle(5)),
+         {castle, "mapReference", "names no map master: Assets/Model/Map/Map1.asset"}},
+        {"castle level past the cap",
+         writeCastle(tools_test::Castle(19)),
+         {castle, "castleLevel", "must be 1 to 18"}},
+    });
+}
+
+TEST(ContentRulesTest, StageRulesFire) {
+    const std::string stages = "Resources/CastleDataMaster.json";
+    const auto rows = [](std::initializer_list<int> levels) {
+        return [levels](const ContentFolder& f) {
+            json table = json::array();
+            for (int level : levels) {
+                f.Write(tools_test::CastleAddress(level) + ".json", tools_test::Castle(1));
+                table.push_back({{"level", level}, {"castleMaster", tools_test::CastleAddress(level)}});
+            }
+            f.Write("Resources/CastleDataMaster.json", {{"enemyCastleLevels2", table}});
+        };
+    };
+    ExpectEachRuleFires({
+        {"stage without row", rows({0, 1, 3}), {stages, "stages", "stage 2 has no row"}},
+        {"two rows of stage 0",
+         rows({0, 0, 1}),
+         {stages, "stages", "stage 0 must have exactly one row (has 2)"}},
+        {"short campaign",
+         rows({0, 1, 2}),
+         {stages, "stages", "the campaign must have at least 60 stages (has 3)"}},
+        {"stage easier than the one before",
+         [](auto& f) { tools_test::WriteCampaign(f, 3, [](int stage) { return stage == 2 ? 1 : 2; }); },
+         {stages, "stages", "stage 2 is easier than stage 1"}},
+        {"boss no stronger than the stage before",
+         [](auto& f) { tools_test::WriteCampaign(f, 12, [](int) { return 3; }); },
+         {stages, "stages", "boss stage 10 must bring stronger castles than stage 9"}},
+        {"row naming a missing castle",
+         [](auto& f) {
+             f.Write(
+                 "Resources/CastleDataMaster.json",
+                 {{"enemyCastleLevels", {{{"level", 0}, {"castleMaster", tools_test::CastleAddress(0)}}}}});
+         },
+         {stages, "enemyCastleLevels[0].castleMaster",
+          "names no castle master: Assets/Model/Castle/Castle0.asset"}},
+    });
+}
+
+TEST(ContentRulesTest, MapAndMusicRulesFire) {
+    const std::string map = "Assets/Model/Map/Map1.asset.json";
+    ExpectEachRuleFires({
+        {"map music missing",
+         [map](auto& f) {
+             f.Write(map, {{"mapData", "Prefabs/Map/Map1"},
+                           {"musicAssetReference", "Assets/Model/BGM/Battle1.asset"}});
+         },
+         {map, "musicAssetReference", "names no music master: Assets/Model/BGM/Battle1.asset"}},
+        {"map without template",
+         [map](auto& f) { f.Write(map, json::object()); },
+         {map, "mapData", "is not set"}},
+        {"silent music",
+         [](auto& f) {
+             f.Write("Assets/Model/BGM/Battle1.asset.json", {{"clip", "Sounds/BGM/Battle1"}, {"volume", 0}});
+         },
+         {"Assets/Model/BGM/Battle1.asset.json", "volume", "must be above 0 and at most 1"}},
+    });
+}
+
+json Building(std::initializer_list<std::array<int, 3>> rows) {
+    json table = json::array();
+    for (const auto& [attacks, gold, wood] : rows) {
+        table.push_back({{"needAttacks", attacks}, {"needGolds", gold}, {"needWoods", wood}});
+    }
+    return {{"LCName", tools_test::Titles("Mine")},
+            {"LCDetail", tools_test::Messages("Digs up gold over time.")},
+            {"needLevelUPs", table}};
+}
+
+TEST(ContentRulesTest, BuildingRulesFire) {
+    const std::string mine = "Assets/Model/Building/Mine.asset.json";
+    const std::string warehouse = "Assets/Model/Building/Warehouse.asset.json";
+    ExpectEachRuleFires({
+        {"building named after no kind",
+         [](auto& f) {
+             f.Write("Assets/Model/Building/Tower.asset.json", Building({{1, 100, 1}}));
+         },
+         {"Assets/Model/Building/Tower.asset.json", "(name)", "is no building kind: Tower"}},
+        {"building kind without master",
+         [](auto&) {},
+         {"Assets/Model/Building/Chat.asset.json", "(file)",
+          "is missing: every building kind needs its master"}},
+        {"deck building of 7 levels",
+         [](auto& f) {
+             f.Write("Assets/Model/Building/Deck.asset.json",
+                     Building({{1, 1, 1}, {2, 1, 1}, {3, 1, 1}, {4, 1, 1}, {5, 1, 1}, {6, 1, 1}, {7, 1, 1}}));
+         },
+         {"Assets/Model/Building/Deck.asset.json", "needLevelUPs",
+          "the deck building has at most 6 levels (has 7)"}},
+        {"more wood than a player without warehouse holds",
+         [mine](auto& f) {
+             f.Write(mine, Building({{2, 100, 11}}));
+         },
+         {mine, "needLevelUPs[0].needWoods", "needs more wood than the cap of 10 a player can have by then"}},
+        {"warehouse row beyond the cap of the level it leaves",
+         [warehouse](auto& f) {
+             f.Write(warehouse, Building({{3, 100, 10}, {5, 100, 21}}));
+         },
+         {warehouse, "needLevelUPs[1].needWoods",
+          "needs more wood than the cap of 20 a player can have by then"}},
+        {"row past the last stage",
+         [mine](auto& f) {
+             tools_test::WriteCampaign(f, 2, [](int) { return 1; });
+             f.Write(mine, Building({{5, 100, 1}}));
+         },
+         {mine, "needLevelUPs[0].needAttacks", "must be a stage from 0 to the last"}},
+        {"building that cannot be built",
+         [mine](auto& f) { f.Write(mine, Building({})); },
+         {mine, "needLevelUPs", "must hold at least one row"}},
+        {"row paying gold",
+         [mine](auto& f) {
+             f.Write(mine, Building({{1, -100, 1}}));
+         },
+         {mine, "needLevelUPs[0].needGolds", "must not be negative"}},
+    });
+}
+
+TEST(ContentRulesTest, WoodCapFollowsTheWarehouseBuiltByThen) {
+    for (const auto& [mineStage, capExceeded] : {std::pair(3, false), std::pair(2, true)}) {
+        SCOPED_TRACE(mineStage);
+        ContentFolder folder;
+        folder.Write("Assets/Model/Building/Warehouse.asset.json", Building({{3, 100, 8}}));
+        folder.Write("Assets/Model/Building/Mine.asset.json", Building({{mineStage, 100, 20}}));
+        const Violation cap{"Assets/Model/Building/Mine.asset.json", "needLevelUPs[0].needWoods",
+                            "needs more wood than the cap of 10 a player can have by then"};
+        EXPECT_EQ(::testing::Value(ViolationsOf(folder), ::testing::Contains(cap)), capExceeded);
+    }
+}
+
+json Chest(int needAttacks, int normal, int rare, int superRare) {
+    return {{"needAttacks", needAttacks},
+            {"basePrice", 1000},
+            {"normalRate", normal},
+            {"rareRate", rare},
+            {"superRareRate", superRare}};
+}
+
+TEST(ContentRulesTest, ChestRulesFire) {
+    const std::string chest = "Assets/Model/Chest/Chest1.asset.json";
+    ExpectEachRuleFires({
+        {"rates short of 100",
+         [chest](auto& f) { f.Write(chest, Chest(1, 70, 20, 0)); },
+         {chest, "rates", "normalRate + rareRate + superRareRate must be 100 (is 90)"}},
+        {"chest of another name",
+         [](auto& f) { f.Write("Assets/Model/Chest/Chest6.asset.json", Chest(1, 75, 25, 0)); },
+         {"Assets/Model/Chest/Chest6.asset.json", "(name)", "is no chest name Chest1 to Chest5: Chest6"}},
+        {"chest missing",
+         [](auto&) {},
+         {"Assets/Model/Chest/Chest3.asset.json", "(file)", "is missing: the main screen offers this chest"}},
+        {"free gold chest",
+         [chest](auto& f) {
+             f.Write(chest, With(Chest(1, 75, 25, 0), {{"basePrice", 0}}));
+         },
+         {chest, "basePrice", "must be above 0"}},
+        {"prayer chest paying prayers",
+         [chest](auto& f) {
+             f.Write(chest, With(Chest(1, 75, 25, 0), {{"basePrayer", -5}}));
+         },
+         {chest, "basePrayer", "must be above 0"}},
+        {"negative rate",
+         [chest](auto& f) { f.Write(chest, Chest(1, 110, -10, 0)); },
+         {chest, "rareRate", "must not be negative"}},
+        {"chest opening past the last stage",
+         [chest](auto& f) {
+             tools_test::WriteCampaign(f, 2, [](int) { return 1; });
+             f.Write(chest, Chest(3, 75, 25, 0));
+         },
+         {chest, "needAttacks", "must be a stage from 0 to the last"}},
+    });
+}
+
+TEST(ContentRulesTest, SuperRareChestOpensOnlyOnceASuperRareMonsterWasMet) {
+    for (const auto& [chestStage, tooEarly] : {std::pair(1, true), std::pair(2, false)}) {
+        SCOPED_TRACE(chestStage);
+        ContentFolder folder;
+        folder.Write(MonsterFile("Goblin"), tools_test::Monster(2));
+        folder.Write(MonsterFile("Dragon"), With(tools_test::Monster(2), {{"rare", "SuperRare"}}));
+        tools_test::WriteCampaign(folder, 3, [](int) { return 1; });
+        folder.Write(tools_test::CastleAddress(2) + ".json", tools_test::Castle(1, "Dragon"));
+        folder.Write("Assets/Model/Chest/Chest4.asset.json", Chest(chestStage, 60, 35, 5));
+        const Violation early{"Assets/Model/Chest/Chest4.asset.json", "needAttacks",
+                              "gives super-rare cards from stage " + std::to_string(chestStage) +
+                                  ", but no super-rare monster has been met by then"};
+        EXPECT_EQ(::testing::Value(ViolationsOf(folder), ::testing::Contains(early)), tooEarly);
+    }
+}
+
+void WriteStarters(const ContentFolder& folder, const std::vector<std::string>& names) {
+    json list = json::array();
+    for (const auto& name : names) {
+        folder.Write(MonsterFile(name), tools_test::Monster());
+        list.push_back(MonsterAddress(name));
+    }
+    folder.Write("Resources/InitMonsters.json", {{"monsterMasters", list}});
+}
+
+TEST(ContentRulesTest, StarterRulesFire) {
+    const std::string starters = "Resources/InitMonsters.json";
+    ExpectEachRuleFires({
+        {"seven starters",
+         [](auto& f) {
+             WriteStarters(f, {"M0", "M1", "M2", "M3", "M4", "M5", "M6"});
+         },
+         {starters, "monsterMasters", "needs at least 8 distinct starters (has 7)"}},
+        {"repeated starter",
+         [](auto& f) {
+             WriteStarters(f, {"M0", "M0"});
+         },
+         {starters, "monsterMasters[1]", "repeats Assets/Model/Monster/M0.asset"}},
+        {"starter without master",
+         [](auto& f) {
+             f.Write("Resources/InitMonsters.json", {{"monsterMasters", {MonsterAddress("Nowhere")}}});
+         },
+         {starters, "monsterMasters[0]", "names no monster master: Assets/Model/Monster/Nowhere.asset"}},
+    });
+}
+
+json Table(std::initializer_list<std::string> keys) {
+    json lines = json::array();
+    for (const auto& key : keys) {
+        lines.push_back({{"key", key}, {"LCValue", tools_test::Titles(key)}});
+    }
+    return {{"oneLine", lines}, {"multiLine", json::array()}};
+}
+
+TEST(ContentRulesTest, TextTableRulesFire) {
+    const std::string system = "Resources/Localize/System.json";
+    json chineseMissing = Table({"GoldNotEnough"});
+    chineseMissing["oneLine"][0]["LCValue"].erase(3);
+    ExpectEachRuleFires({
+        {"key the game reads missing",
+         [system](auto& f) { f.Write(system, Table({"GoldNotEnough"})); },
+         {system, "keys", "lacks the key MineMax"}},
+        {"key authored twice",
+         [system](auto& f) {
+             f.Write(system, Table({"GoldNotEnough", "GoldNotEnough"}));
+         },
+         {system, "oneLine[1].key", "repeats the key GoldNotEnough"}},
+        {"text without Chinese",
+         [system, chineseMissing](auto& f) { f.Write(system, chineseMissing); },
+         {system, "oneLine[0].LCValue", "has no ChineseSimplified text"}},
+        {"table missing", [](auto&) {}, {"Resources/Localize/Help.json", "(file)", "is missing"}},
+        {"several-line text without Spanish",
+         [system](auto& f) {
+             json table = Table({});
+             json messages = tools_test::Messages("Line one\nline two");
+             messages.erase(2);
+             table["multiLine"].push_back({{"key", "Notice"}, {"LCValue", messages}});
+             f.Write(system, table);
+         },
+         {system, "multiLine[0].LCValue", "has no Spanish text"}},
+    });
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#include "tools/weapon_rules.h"
+
+#include "state/weapon_master.h"
+
+#include <array>
+
+namespace {
+
+// Weapons the battle creates itself: the castles' shots and the death bombs and ruptures.
+constexpr std::array BattleWeapons = {Weapon::Kind::Castle, Weapon::Kind::SetDeathBomb,
+                                      Weapon::Kind::DeathBomb, Weapon::Kind::DeathRupture};
+
+} // namespace
+
+void CheckWeapons(const ContentPack& pack, Violations& out) {
+    for (const auto& [address, weapon] : pack.Weapons()) {
+        const std::string file = ContentPack::FileOf(address);
+        Weapon::Kind kind{};
+        if (!FromName(weapon->name, kind) || kind == Weapon::Kind::None) {
+            out.push_back({file, "(name)", "is no weapon kind: " + weapon->name});
+        }
+        if (weapon->damageTiming < 0 || weapon->damageTiming > 100) {
+            out.push_back({file, "damageTiming", "must be 0 to 100"});
+        }
+        if (!(weapon->attackTime > 0.0f)) {
+            out.push_back({file, "attackTime", "must be above 0"});
+        }
+        if (weapon->animationPrefab.empty()) {
+            out.push_back({file, "animationPrefab", "is not set"});
+        }
+    }
+    for (Weapon::Kind kind : BattleWeapons) {
+        const std::string address = ContentPack::Address(ContentPack::WeaponFolder, ToString(kind));
+        if (ContentPack::Find(pack.Weapons(), address) == nullptr) {
+            out.push_back(
+                {ContentPack::FileOf(address), "(file)", "is missing: the battle creates this weapon"});
+        }
+    }
+}
