@@ -33,5 +33,6 @@ function(castle_cards_test folder)
     string(REPLACE "/" "_" name ${folder})
     add_executable(${name}_tests ${sources})
     target_link_libraries(${name}_tests PRIVATE test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ENVIRONMENT
+                         "XDG_CONFIG_HOME=${CASTLE_CARDS_TEST_HOME}/config")
 endfunction()

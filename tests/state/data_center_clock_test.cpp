@@ -1,6 +1,7 @@
 #include "state/data_center.h"
-#include "state/ntp_log.h"
 #include "state/settings.h"
+#include "tests/state/build_mode.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/frame_pump.h"
 #include "tests/support/temp_data_folder.h"
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -28,10 +28,6 @@ protected:
     void SetUp() override {
         DataCenter::Reset();
         clock.offsetSeconds = 9 * 3600;
-        NtpLog::SetSink([this](const std::string& line) {
-            std::lock_guard lock(logMutex);
-            logs.push_back(line);
-        });
         DataCenter::SetScheduler([this](double seconds, std::function<void()> action) {
             pump.GetWorld().Timers().AfterSeconds(owner.View(), seconds, std::move(action));
         });
@@ -41,7 +37,6 @@ protected:
         DataCenter::Reset();
         DataCenter::SetScheduler({});
         DataCenter::SetConnectionCheck({});
-        NtpLog::SetSink({});
     }
 
     void UseServers(const std::vector<std::string>& servers) {
@@ -70,9 +65,9 @@ protected:
         Step(FramesPerSecond);
         ASSERT_TRUE(DataCenter::TimeClient()->WaitUntilIdle(Guard));
     }
-    bool Logged(const std::string& prefix) {
-        std::lock_guard lock(logMutex);
-        return std::any_of(logs.begin(), logs.end(),
+    bool Logged(const std::string& prefix) const {
+        const auto lines = log.Texts(engine::LogLevel::Debug);
+        return std::any_of(lines.begin(), lines.end(),
                            [&](const auto& line) { return line.starts_with(prefix); });
     }
 
@@ -81,8 +76,8 @@ protected:
     support::FramePump pump;
     engine::Lifetime owner;
     bool online = true;
-    std::mutex logMutex;
-    std::vector<std::string> logs;
+    DevelopmentBuild developerLogs;
+    support::CapturedLog log;
 };
 
 const DateTime ServerTime = DateTime::FromCivil({2026, 1, 1, 0, 0, 0, 0}, DateTimeKind::Utc);

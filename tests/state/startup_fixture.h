@@ -39,11 +39,8 @@ protected:
         ResetStatics();
         assets_ = std::make_unique<engine::AssetSystem>(content_.Root());
         engine::SetAssets(assets_.get());
-        // The damaged files the tests make are reported; the store's own lines would only be noise.
-        Storage::SetLogSink([](Storage::LogLevel, std::string_view) {});
     }
     ~StartupTest() override {
-        Storage::SetLogSink({});
         ResetStatics();
         engine::SetAssets(nullptr);
     }
