@@ -80,7 +80,15 @@ void DataCenter::GetNetworkDate(std::optional<engine::DateTime> networkTime) {
     if (IsGotNetwordTime() || !UsesNetworkTime()) {
         return;
     }
-    Util::MainThread([] { Schedule(NTP::GotDateTimeLoadTiming, [] { LoadNetworkDate(); }); });
+    // The retry would drop a time that another request brought meanwhile (a stopped request fails
+    // after the resume asked again): it asks only while the clock is still empty.
+    Util::MainThread([] {
+        Schedule(NTP::GotDateTimeLoadTiming, [] {
+            if (!IsGotNetwordTime()) {
+                LoadNetworkDate();
+            }
+        });
+    });
 }
 
 void DataCenter::SetNetworkTime(std::optional<engine::DateTime> serverTime, engine::DateTime requestedAtUtc) {

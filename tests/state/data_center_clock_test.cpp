@@ -125,6 +125,21 @@ TEST_F(TrustedClockTest, ShortAnswerIsRetriedFiveSecondsLater) {
     EXPECT_EQ(server.Requests(), 2);
 }
 
+TEST_F(TrustedClockTest, AFailuresRetryKeepsATimeThatArrivedMeanwhile) {
+    TimeServer server;
+    TimeServer::Reply shortReply;
+    shortReply.size = 40;
+    server.SetReply(shortReply);
+    UseServers({server.Address()});
+    DataCenter::LoadNetworkDate();
+    StartAndFinishRequest();
+    Step();
+    DataCenter::SetNetworkTime(ServerTime, engine::UtcNow());
+    Step(6 * FramesPerSecond);
+    EXPECT_TRUE(DataCenter::IsGotNetwordTime()) << "the retry leaves a held time alone";
+    EXPECT_EQ(server.Requests(), 1);
+}
+
 TEST_F(TrustedClockTest, SilentServerIsRefusedAsBusyThenStoppedAndTheNextHostAsked) {
     TimeServer silent;
     silent.SetReply(TimeServer::Kind::Silent);
