@@ -65,6 +65,15 @@ protected:
         Step(FramesPerSecond);
         ASSERT_TRUE(DataCenter::TimeClient()->WaitUntilIdle(Guard));
     }
+    // The first request gets an answer too short to use.
+    void FailOneRequestWithAShortAnswer(TimeServer& server) {
+        TimeServer::Reply shortReply;
+        shortReply.size = 40;
+        server.SetReply(shortReply);
+        UseServers({server.Address()});
+        DataCenter::LoadNetworkDate();
+        StartAndFinishRequest();
+    }
     bool Logged(const std::string& prefix) const {
         const auto lines = log.Texts(engine::LogLevel::Debug);
         return std::any_of(lines.begin(), lines.end(),
@@ -107,12 +116,7 @@ TEST_F(TrustedClockTest, AnswerBecomesTheTrustedTimeAdvancedOnTheMonotonicClock)
 
 TEST_F(TrustedClockTest, ShortAnswerIsRetriedFiveSecondsLater) {
     TimeServer server;
-    TimeServer::Reply shortReply;
-    shortReply.size = 40;
-    server.SetReply(shortReply);
-    UseServers({server.Address()});
-    DataCenter::LoadNetworkDate();
-    StartAndFinishRequest();
+    FailOneRequestWithAShortAnswer(server);
     EXPECT_FALSE(DataCenter::IsGotNetwordTime());
     server.SetReply(TimeServer::Kind::Answer);
 
@@ -127,12 +131,7 @@ TEST_F(TrustedClockTest, ShortAnswerIsRetriedFiveSecondsLater) {
 
 TEST_F(TrustedClockTest, AFailuresRetryKeepsATimeThatArrivedMeanwhile) {
     TimeServer server;
-    TimeServer::Reply shortReply;
-    shortReply.size = 40;
-    server.SetReply(shortReply);
-    UseServers({server.Address()});
-    DataCenter::LoadNetworkDate();
-    StartAndFinishRequest();
+    FailOneRequestWithAShortAnswer(server);
     Step();
     DataCenter::SetNetworkTime(ServerTime, engine::UtcNow());
     Step(6 * FramesPerSecond);
