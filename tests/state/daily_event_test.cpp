@@ -1,4 +1,3 @@
-#include "engine/assets.h"
 #include "state/castle.h"
 #include "state/daily_event.h"
 #include "state/data_center.h"
@@ -12,9 +11,8 @@
 #include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/scripted_random.h"
-#include "tests/support/temp_data_folder.h"
+#include "tests/support/temp_content_folder.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,13 +126,8 @@ TEST_F(DailyEventTest, AtStageZeroAtMostThreeTasksWithDistinctTargets) {
 }
 
 TEST_F(DailyEventTest, TheBoundGrowsWithTheStageAndIsDrawnAnewAtEveryTest) {
-    support::TempDataFolder folder;
-    const auto content = folder.Data() / "content";
-    std::filesystem::create_directories(content / "Resources");
-    std::ofstream(content / "Resources/CastleDataMaster.json")
-        << R"({"enemyCastleLevels": [{"level": 150}]})";
-    engine::AssetSystem assets(content);
-    engine::SetAssets(&assets);
+    support::TempContentFolder content;
+    content.Write("Resources/CastleDataMaster", R"({"enemyCastleLevels": [{"level": 150}]})");
     root_->castle.AddReward(150, 0, 0, true);
     ASSERT_EQ(root_->castle.Attacks(), 150);
     for (int i = 0; i < 8; ++i) {
@@ -147,7 +140,6 @@ TEST_F(DailyEventTest, TheBoundGrowsWithTheStageAndIsDrawnAnewAtEveryTest) {
     }
     random.Queue({1, 99});
     root_->castle.CreateDailyEvent();
-    engine::SetAssets(nullptr);
     EXPECT_EQ(root_->castle.dailyEvents->size(), 5u);
     EXPECT_EQ(random.Draws().front(), (support::ScriptedRandom::Draw{0, 9}));
     EXPECT_EQ(random.Remaining(), 0u);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets.h"
 #include "engine/task.h"
 #include "state/building.h"
 #include "state/building_master.h"
@@ -18,17 +17,16 @@
 #include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/memory_preferences.h"
+#include "tests/support/temp_content_folder.h"
 #include "tests/support/temp_data_folder.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
-// A loaded saved game with a trusted clock, small authored assets (building masters, the stage
-// tables, the notice texts) and hooks that record what the rules ask of the screens.
+// A loaded saved game with a trusted clock, a content folder of small authored assets (building masters, the
+// stage tables, the notice texts) and hooks that record what the rules ask of the screens.
 class EconomyTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,8 +36,6 @@ protected:
         Localization::SetCurrentLanguage(Language::English);
         LocalizeMaster::UnloadAllForTests();
         WriteContent();
-        assets_ = std::make_unique<engine::AssetSystem>(folder_.Data() / "content");
-        engine::SetAssets(assets_.get());
         InstallHooks();
         data_ = std::make_shared<GameData>();
         DataCenter::data = data_;
@@ -55,30 +51,22 @@ protected:
         Localization::ResetForTests();
         Model::PooLResourceMasters.clear();
         FileUtils::persistentDataPath.clear();
-        engine::SetAssets(nullptr);
-    }
-
-    // An asset at its address ("Assets/Model/Building/Mine.asset") or a built-in ("Resources/X").
-    void Write(const std::string& address, const std::string& json) const {
-        const auto file = folder_.Data() / "content" / (address + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
     }
 
     // Three requirement rows for every kind: stage 2k, gold 1000(k+1), wood 2(k+1).
-    void WriteContent() const {
+    void WriteContent() {
         for (const char* kind : {"Mine", "Temple", "Warehouse", "Deck", "Chat"}) {
-            Write(std::string("Assets/Model/Building/") + kind + ".asset",
-                  std::string(R"({"LCName": [{"language": "English", "title": ")") + kind +
-                      R"("}], "needLevelUPs": [
+            content_.Write(std::string("Assets/Model/Building/") + kind + ".asset",
+                           std::string(R"({"LCName": [{"language": "English", "title": ")") + kind +
+                               R"("}], "needLevelUPs": [
                           {"needAttacks": 0, "needGolds": 1000, "needWoods": 2},
                           {"needAttacks": 2, "needGolds": 2000, "needWoods": 4},
                           {"needAttacks": 4, "needGolds": 3000, "needWoods": 6}]})");
         }
-        Write("Resources/CastleDataMaster", R"({"enemyCastleLevels": [
+        content_.Write("Resources/CastleDataMaster", R"({"enemyCastleLevels": [
             {"level": 0, "castleMaster": "Assets/Model/CastleMaster/Keep.asset"},
             {"level": 60, "castleMaster": "Assets/Model/CastleMaster/Keep.asset"}]})");
-        Write("Resources/Localize/System", R"({"oneLine": [
+        content_.Write("Resources/Localize/System", R"({"oneLine": [
             {"key": "GoldNotEnough", "LCValue": [{"language": "English", "title": "Not enough gold"}]},
             {"key": "PrayerNotEnough", "LCValue": [{"language": "English", "title": "Not enough prayers"}]},
             {"key": "WoodNotEnough", "LCValue": [{"language": "English", "title": "Not enough wood"}]}]})");
@@ -99,7 +87,7 @@ protected:
     // Runs the task's loads to their end.
     template <class T> void Finish(engine::Task<T>& task) {
         for (int frame = 0; frame < 20 && !task.IsDone(); ++frame) {
-            assets_->CompleteDue();
+            content_.Assets().CompleteDue();
         }
         ASSERT_TRUE(task.IsDone());
     }
@@ -139,10 +127,10 @@ protected:
     }
 
     support::TempDataFolder folder_;
+    support::TempContentFolder content_;
     support::CapturedLog log_;
     support::MemoryPreferences preferences_;
     support::FakeClock clock_;
-    std::unique_ptr<engine::AssetSystem> assets_;
     std::shared_ptr<GameData> data_;
     std::vector<std::string> notices_;
     std::function<void()> lastOk_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets.h"
+#include "engine/task.h"
 #include "state/file_utils.h"
 #include "state/game_hooks.h"
 #include "state/localization.h"
@@ -9,12 +9,10 @@
 #include "state/settings.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/memory_preferences.h"
+#include "tests/support/temp_content_folder.h"
 #include "tests/support/temp_data_folder.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 
 // A content folder of small authored assets for the monster and weapon rules, installed from the
@@ -28,7 +26,6 @@ protected:
         Localization::SetCurrentLanguage(Language::English);
         LocalizeMaster::UnloadAllForTests();
         GameHooks::Instance() = GameHooks{};
-        Rebuild();
     }
     void TearDown() override {
         GameHooks::Instance() = GameHooks{};
@@ -36,28 +33,18 @@ protected:
         Localization::ResetForTests();
         Model::PooLResourceMasters.clear();
         FileUtils::persistentDataPath.clear();
-        engine::SetAssets(nullptr);
     }
 
-    // An asset at its address ("Assets/Model/Monster/Goblin.asset") or a built-in resource
-    // ("Resources/InitMonsters").
-    void Write(const std::string& address, const std::string& json) {
-        const auto file = folder_.Data() / "content" / (address + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
-        Rebuild();
-    }
     void WriteMonster(const std::string& name, const std::string& json) {
-        Write("Assets/Model/Monster/" + name + ".asset", json);
+        content_.Write("Assets/Model/Monster/" + name + ".asset", json);
     }
     void WriteWeapon(const std::string& name, const std::string& json = "{}") {
-        Write("Assets/Model/Weapon/" + name + ".asset", json);
+        content_.Write("Assets/Model/Weapon/" + name + ".asset", json);
     }
-    engine::AssetSystem& Assets() { return *assets_; }
     // Runs the task's loads to their end.
     template <class T> void Finish(engine::Task<T>& task) {
         for (int frame = 0; frame < 20 && !task.IsDone(); ++frame) {
-            Assets().CompleteDue();
+            content_.Assets().CompleteDue();
         }
         ASSERT_TRUE(task.IsDone());
     }
@@ -69,15 +56,8 @@ protected:
         Settings::ShouldSave = shouldSave;
     }
 
-    void Rebuild() {
-        std::filesystem::create_directories(folder_.Data() / "content");
-        engine::SetAssets(nullptr);
-        assets_ = std::make_unique<engine::AssetSystem>(folder_.Data() / "content");
-        engine::SetAssets(assets_.get());
-    }
-
     support::TempDataFolder folder_;
+    support::TempContentFolder content_;
     support::CapturedLog log_;
     support::MemoryPreferences preferences_;
-    std::unique_ptr<engine::AssetSystem> assets_;
 };
