@@ -1,40 +1,26 @@
 #pragma once
 
-#include "engine/task.h"
 #include "state/building.h"
 #include "state/building_master.h"
 #include "state/data_center.h"
 #include "state/deck.h"
-#include "state/file_utils.h"
 #include "state/game_data.h"
 #include "state/game_hooks.h"
-#include "state/localization.h"
-#include "state/localize_master.h"
-#include "state/model.h"
 #include "state/monster.h"
 #include "state/monster_master.h"
-#include "state/settings.h"
-#include "tests/support/captured_log.h"
+#include "tests/state/content_fixture.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/memory_preferences.h"
-#include "tests/support/temp_content_folder.h"
-#include "tests/support/temp_data_folder.h"
 
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 // A loaded saved game with a trusted clock, a content folder of small authored assets (building masters, the
 // stage tables, the notice texts) and hooks that record what the rules ask of the screens.
-class EconomyTest : public ::testing::Test {
+class EconomyTest : public ContentTest {
 protected:
     void SetUp() override {
-        Model::PooLResourceMasters.clear();
-        FileUtils::persistentDataPath = folder_.Data().string();
-        Localization::ResetForTests();
-        Localization::SetCurrentLanguage(Language::English);
-        LocalizeMaster::UnloadAllForTests();
+        ContentTest::SetUp();
         WriteContent();
         InstallHooks();
         data_ = std::make_shared<GameData>();
@@ -43,14 +29,10 @@ protected:
         DataCenter::SetNetworkTime(clock_.now, clock_.now);
     }
     void TearDown() override {
-        GameHooks::Instance() = GameHooks{};
         DataCenter::ClearNetworkTime();
         DataCenter::data.reset();
         DataCenter::loaded = false;
-        LocalizeMaster::UnloadAllForTests();
-        Localization::ResetForTests();
-        Model::PooLResourceMasters.clear();
-        FileUtils::persistentDataPath.clear();
+        ContentTest::TearDown();
     }
 
     // Three requirement rows for every kind: stage 2k, gold 1000(k+1), wood 2(k+1).
@@ -84,14 +66,6 @@ protected:
         hooks.showHelp = [this](HelpBit bit) { helps_.push_back(bit); };
     }
 
-    // Runs the task's loads to their end.
-    template <class T> void Finish(engine::Task<T>& task) {
-        for (int frame = 0; frame < 20 && !task.IsDone(); ++frame) {
-            content_.Assets().CompleteDue();
-        }
-        ASSERT_TRUE(task.IsDone());
-    }
-
     // Moves the device clock; the trusted clock follows it.
     void Advance(double seconds) { clock_.Advance(seconds); }
 
@@ -118,18 +92,6 @@ protected:
         building->level = level;
         return building;
     }
-    // Clears the dirty mark without writing a file.
-    static void MarkClean(Model& model) {
-        const bool shouldSave = Settings::ShouldSave;
-        Settings::ShouldSave = false;
-        model.ForceSave(nullptr);
-        Settings::ShouldSave = shouldSave;
-    }
-
-    support::TempDataFolder folder_;
-    support::TempContentFolder content_;
-    support::CapturedLog log_;
-    support::MemoryPreferences preferences_;
     support::FakeClock clock_;
     std::shared_ptr<GameData> data_;
     std::vector<std::string> notices_;
