@@ -9,6 +9,7 @@
 #include "state/payload_writer.h"
 #include "state/settings.h"
 #include "tests/state/build_mode.h"
+#include "tests/state/make_daily_event.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/scripted_random.h"
@@ -367,12 +368,7 @@ TEST_F(CastleTest, SavedAndReadBackUnchanged) {
     castle_.name = "Mio";
     castle_.buyChest3Count = 4;
     castle_.buyMissingSuperRareCardCount = 6;
-    DailyEvent event;
-    event.targetAssetsName = "Goblin";
-    event.progess = 2;
-    event.targetCount = 5;
-    event.reward = 3;
-    castle_.dailyEvents = std::vector<DailyEvent>{event, DailyEvent{}};
+    castle_.dailyEvents = std::vector<DailyEvent>{MakeDailyEvent("Goblin", 2, 5, 3), DailyEvent{}};
 
     const auto bytes = Storage::PayloadWriter::Write("Castle", castle_);
     const Castle read = Storage::PayloadReader::Read<Castle>(bytes, "Castle");
