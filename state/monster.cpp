@@ -73,6 +73,21 @@ std::string TenthsText(int tenths) {
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
 }
 
+// A stat by the growth rule from the master's base and growth fields; level 0 is the monster's own.
+int StatAt(const MonsterMaster& master, int MonsterMaster::Ability::*base,
+           int MonsterMaster::GrowAbility::*grow, int atLevel, int ownLevel) {
+    return Monster::GrowthValue(master.ability.*base, master.growAbility.*grow,
+                                atLevel == 0 ? ownLevel : atLevel);
+}
+
+// What the next level adds to a stat; 0 at the top level.
+int NextLevelGain(const Monster& monster, int (Monster::*stat)(int) const) {
+    if (monster.IsMaxLevel()) {
+        return 0;
+    }
+    return ClampToInt(std::int64_t{(monster.*stat)(monster.level + 1)} - (monster.*stat)(monster.level));
+}
+
 // What the card orders compare; a monster without a master sorts as a Normal card of cost 0.
 struct SortKeys {
     int level;
@@ -199,42 +214,39 @@ int Monster::GrowthValue(int base, int grow, int atLevel) {
 }
 
 int Monster::HP(int atLevel) const {
-    const auto& master = BoundMaster();
-    return GrowthValue(master.ability.hp, master.growAbility.hp, atLevel == 0 ? level : atLevel);
+    return StatAt(BoundMaster(), &MonsterMaster::Ability::hp, &MonsterMaster::GrowAbility::hp, atLevel,
+                  level);
 }
 
 int Monster::Damage(int atLevel) const {
-    const auto& master = BoundMaster();
-    return GrowthValue(master.ability.damage, master.growAbility.damage, atLevel == 0 ? level : atLevel);
+    return StatAt(BoundMaster(), &MonsterMaster::Ability::damage, &MonsterMaster::GrowAbility::damage,
+                  atLevel, level);
 }
 
 int Monster::DeathBombDamage(int atLevel) const {
-    const auto& master = BoundMaster();
-    return GrowthValue(master.ability.deathDamage, master.growAbility.deathDamage,
-                       atLevel == 0 ? level : atLevel);
+    return StatAt(BoundMaster(), &MonsterMaster::Ability::deathDamage,
+                  &MonsterMaster::GrowAbility::deathDamage, atLevel, level);
 }
 
 int Monster::DeathRuptureDamage(int atLevel) const {
-    const auto& master = BoundMaster();
-    return GrowthValue(master.ability.deathRuptureDamage, master.growAbility.deathRuptureDamage,
-                       atLevel == 0 ? level : atLevel);
+    return StatAt(BoundMaster(), &MonsterMaster::Ability::deathRuptureDamage,
+                  &MonsterMaster::GrowAbility::deathRuptureDamage, atLevel, level);
 }
 
 int Monster::GrowHP() const {
-    return IsMaxLevel() ? 0 : ClampToInt(std::int64_t{HP(level + 1)} - HP(level));
+    return NextLevelGain(*this, &Monster::HP);
 }
 
 int Monster::GrowDamage() const {
-    return IsMaxLevel() ? 0 : ClampToInt(std::int64_t{Damage(level + 1)} - Damage(level));
+    return NextLevelGain(*this, &Monster::Damage);
 }
 
 int Monster::GrowDeathBombDamage() const {
-    return IsMaxLevel() ? 0 : ClampToInt(std::int64_t{DeathBombDamage(level + 1)} - DeathBombDamage(level));
+    return NextLevelGain(*this, &Monster::DeathBombDamage);
 }
 
 int Monster::GrowDeathRuptureDamage() const {
-    return IsMaxLevel() ? 0
-                        : ClampToInt(std::int64_t{DeathRuptureDamage(level + 1)} - DeathRuptureDamage(level));
+    return NextLevelGain(*this, &Monster::DeathRuptureDamage);
 }
 
 int Monster::AttackSpeed() const {

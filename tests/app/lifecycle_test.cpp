@@ -30,7 +30,7 @@ class LifecycleTest : public ::testing::Test {
 protected:
     LifecycleTest()
         : root_(fs::temp_directory_path() / ("castle-cards-life-" + std::to_string(std::random_device{}()))),
-          content_(root_ / "content", 9) {
+          content_(9) {
         fs::create_directories(root_ / "config" / "castle-cards");
         std::ofstream(root_ / "config" / "castle-cards" / "settings.json")
             << R"({"timeServers": [")" << timeServer_.Address() << R"("]})";

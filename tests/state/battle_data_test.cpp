@@ -59,9 +59,7 @@ TEST_F(BattleDataTest, PointTextAndBar) {
 }
 
 TEST_F(BattleDataTest, AnEnemyGroupComesWhenItsCostIsPaid) {
-    Write("Assets/Model/Monster/Goblin.asset", "{}");
-    assets_ = std::make_unique<engine::AssetSystem>(folder_.Data() / "content");
-    engine::SetAssets(assets_.get());
+    content_.Write("Assets/Model/Monster/Goblin.asset", "{}");
     support::ScriptedRandom random;
     CastleMaster free;
     free.monsterGroups.push_back({0, {{MasterLink<MonsterMaster>("Assets/Model/Monster/Goblin.asset"), 3}}});
@@ -89,9 +87,8 @@ TEST_F(BattleDataTest, AnEnemyGroupComesWhenItsCostIsPaid) {
 
 TEST_F(BattleDataTest, WeaponSoundsLoadOncePerKindAndPlayAtTheirVolume) {
     const DevelopmentBuild developerLogs;
-    Write("Assets/Model/BGM/Effect/Battle/Bow.asset", R"({"clip": "Assets/Sound/Bow.wav", "volume": 0.4})");
-    assets_ = std::make_unique<engine::AssetSystem>(folder_.Data() / "content");
-    engine::SetAssets(assets_.get());
+    content_.Write("Assets/Model/BGM/Effect/Battle/Bow.asset",
+                   R"({"clip": "Assets/Sound/Bow.wav", "volume": 0.4})");
     std::vector<std::pair<std::string, float>> played;
     GameHooks::Instance().playOneShot = [&played](const MusicMaster& effect) {
         played.emplace_back(effect.clip.address, effect.volume);

@@ -5,6 +5,7 @@
 
 namespace {
 
+using engine::CivilTime;
 using engine::DateTime;
 using engine::DateTimeKind;
 
@@ -28,27 +29,25 @@ TEST(BinaryDateTimeTest, UtcAndUnspecifiedKeepTheirTicks) {
 TEST(BinaryDateTimeTest, LocalTimeIsStoredAsItsUtcInstantAndIsNegative) {
     support::FakeClock clock;
     clock.offsetSeconds = 9 * 3600;
+    // The second lies before the first UTC day and wraps.
+    for (const CivilTime civil : {CivilTime{2026, 1, 1, 9, 30, 0, 0}, CivilTime{1, 1, 1, 3, 0, 0, 0}}) {
+        SCOPED_TRACE(civil.year);
+        const DateTime local = DateTime::FromCivil(civil, DateTimeKind::Local);
+        const std::int64_t binary = BinaryDateTime::ToBinary(local);
+        EXPECT_LT(binary, 0);
+        EXPECT_EQ(BinaryDateTime::FromBinary(binary), local);
+    }
+
     const DateTime local = DateTime::FromCivil({2026, 1, 1, 9, 30, 0, 0}, DateTimeKind::Local);
     const std::int64_t binary = BinaryDateTime::ToBinary(local);
-    EXPECT_LT(binary, 0);
     const std::int64_t utcTicks = DateTime::FromCivil({2026, 1, 1, 0, 30, 0, 0}, DateTimeKind::Utc).ticks;
     EXPECT_EQ(binary,
               static_cast<std::int64_t>(static_cast<std::uint64_t>(utcTicks) | (std::uint64_t{1} << 63)));
-    EXPECT_EQ(BinaryDateTime::FromBinary(binary), local);
 
     // Read on a device one hour behind: the same instant in that device's local time.
     clock.offsetSeconds = 8 * 3600;
     EXPECT_EQ(BinaryDateTime::FromBinary(binary),
               (DateTime::FromCivil({2026, 1, 1, 8, 30, 0, 0}, DateTimeKind::Local)));
-}
-
-TEST(BinaryDateTimeTest, ALocalTimeBeforeTheFirstUtcDayWraps) {
-    support::FakeClock clock;
-    clock.offsetSeconds = 9 * 3600;
-    const DateTime local = DateTime::FromCivil({1, 1, 1, 3, 0, 0, 0}, DateTimeKind::Local);
-    const std::int64_t binary = BinaryDateTime::ToBinary(local);
-    EXPECT_LT(binary, 0);
-    EXPECT_EQ(BinaryDateTime::FromBinary(binary), local);
 }
 
 TEST(BinaryDateTimeTest, NumbersNoDateTimeEncodesToGiveNothing) {

@@ -1,4 +1,3 @@
-#include "engine/assets.h"
 #include "state/battle_data.h"
 #include "state/castle_data_master.h"
 #include "state/castle_master.h"
@@ -10,9 +9,8 @@
 #include "tests/state/build_mode.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/scripted_random.h"
-#include "tests/support/temp_data_folder.h"
+#include "tests/support/temp_content_folder.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,16 +25,17 @@ constexpr const char* TowerAddress = "Assets/Model/CastleMaster/Tower.asset";
 class CastleMasterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto content = folder_.Data() / "content";
-        Write(content, "Assets/Model/Monster/Goblin.asset",
-              R"({"LCName": [{"language": "English", "title": "Goblin"}], "cost": 2, "rare": "Normal",
+        content_.Write(
+            "Assets/Model/Monster/Goblin.asset",
+            R"({"LCName": [{"language": "English", "title": "Goblin"}], "cost": 2, "rare": "Normal",
                   "weaponKind": "Sword", "subWeaponKind": "Bow"})");
-        Write(content, "Assets/Model/Monster/Dragon.asset",
-              R"({"LCName": [{"language": "English", "title": "Dragon"}], "cost": 5, "rare": "SuperRare",
+        content_.Write(
+            "Assets/Model/Monster/Dragon.asset",
+            R"({"LCName": [{"language": "English", "title": "Dragon"}], "cost": 5, "rare": "SuperRare",
                   "weaponKind": "CloseFire"})");
-        Write(content, "Assets/Model/Monster/Imp.asset",
-              R"({"cost": 1, "rare": "Rare", "weaponKind": "Fang"})");
-        Write(content, KeepAddress, R"({
+        content_.Write("Assets/Model/Monster/Imp.asset",
+                       R"({"cost": 1, "rare": "Rare", "weaponKind": "Fang"})");
+        content_.Write(KeepAddress, R"({
             "LCName": [{"language": "English", "title": "Old Keep"}],
             "castleLevel": 4,
             "mapReference": "Assets/Model/Map/Plain.asset",
@@ -47,38 +46,27 @@ protected:
                 {"useCost": 4, "monsterDatas": [{"monsterMaster": "Assets/Model/Monster/Dragon.asset"},
                                                 {"monsterMaster": "Assets/Model/Monster/Goblin.asset", "level": 5}]}
             ]})");
-        Write(content, CryptAddress, R"({"monsterGroups": [
+        content_.Write(CryptAddress, R"({"monsterGroups": [
                 {"useCost": 0, "monsterDatas": [{"monsterMaster": "Assets/Model/Monster/Imp.asset"},
                                                 {"monsterMaster": "Assets/Model/Monster/Dragon.asset"}]}]})");
-        Write(content, TowerAddress, R"({"mapReference": "Assets/Model/Map/Bare.asset", "monsterGroups": [
+        content_.Write(TowerAddress, R"({"mapReference": "Assets/Model/Map/Bare.asset", "monsterGroups": [
                 {"useCost": 2, "monsterDatas": [{"monsterMaster": "Assets/Model/Monster/Goblin.asset"}, {}]}]})");
-        Write(
-            content, "Assets/Model/Map/Plain.asset",
+        content_.Write(
+            "Assets/Model/Map/Plain.asset",
             R"({"mapData": "Assets/Map/Plain.prefab", "musicAssetReference": "Assets/Model/BGM/Plain.asset"})");
-        Write(content, "Assets/Model/Map/Bare.asset",
-              R"({"musicAssetReference": "Assets/Model/BGM/None.asset"})");
-        Write(content, "Assets/Model/BGM/Plain.asset", R"({"volume": 0.5})");
-        assets_ = std::make_unique<engine::AssetSystem>(content);
-        engine::SetAssets(assets_.get());
+        content_.Write("Assets/Model/Map/Bare.asset",
+                       R"({"musicAssetReference": "Assets/Model/BGM/None.asset"})");
+        content_.Write("Assets/Model/BGM/Plain.asset", R"({"volume": 0.5})");
         Localization::SetCurrentLanguage(Language::English);
     }
-    void TearDown() override {
-        Localization::ResetForTests();
-        engine::SetAssets(nullptr);
-    }
+    void TearDown() override { Localization::ResetForTests(); }
 
-    static void Write(const std::filesystem::path& content, const std::string& address,
-                      const std::string& json) {
-        const auto file = content / (address + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
-    }
     static std::shared_ptr<CastleMaster> Castle(const char* address) {
         return MasterLink<CastleMaster>(address).Get();
     }
     template <class T> T Finish(engine::Task<T>& task) {
         for (int frame = 0; frame < 20 && !task.IsDone(); ++frame) {
-            assets_->CompleteDue();
+            content_.Assets().CompleteDue();
         }
         EXPECT_TRUE(task.IsDone());
         return task.Get();
@@ -97,9 +85,8 @@ protected:
         return row;
     }
 
-    support::TempDataFolder folder_;
+    support::TempContentFolder content_;
     support::CapturedLog log_;
-    std::unique_ptr<engine::AssetSystem> assets_;
 };
 
 struct Summoned {
@@ -243,7 +230,7 @@ TEST_F(CastleMasterTest, DevelopmentChecksReportAuthoringProblems) {
 
     auto check = tables.DebugCode();
     for (int frame = 0; frame < 40; ++frame) {
-        assets_->CompleteDue();
+        content_.Assets().CompleteDue();
     }
     ASSERT_TRUE(check.IsDone());
     check.Get();

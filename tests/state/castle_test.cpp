@@ -1,4 +1,3 @@
-#include "engine/assets.h"
 #include "state/castle.h"
 #include "state/castle_data_master.h"
 #include "state/castle_master.h"
@@ -10,12 +9,13 @@
 #include "state/payload_writer.h"
 #include "state/settings.h"
 #include "tests/state/build_mode.h"
+#include "tests/state/make_daily_event.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/temp_content_folder.h"
 #include "tests/support/temp_data_folder.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,22 +31,16 @@ protected:
     static constexpr int LastStage = 20;
 
     void SetUp() override {
-        const auto content = folder_.Data() / "content";
-        std::filesystem::create_directories(content / "Resources");
-        std::filesystem::create_directories(content / "Assets/Model/CastleMaster");
         std::string rows;
         for (int stage = 0; stage <= LastStage; ++stage) {
             rows += std::string(rows.empty() ? "" : ",") + R"({"level": )" + std::to_string(stage) +
                     R"(, "castleMaster": "Assets/Model/CastleMaster/Keep.asset"})";
         }
-        std::ofstream(content / "Resources/CastleDataMaster.json")
-            << R"({"enemyCastleLevels": [)" << rows << R"(],
+        content_.Write("Resources/CastleDataMaster", R"({"enemyCastleLevels": [)" + rows + R"(],
                   "enemyCastleLevels3": [{"level": 1, "castleMaster": "Assets/Model/CastleMaster/Tower.asset"},
-                                         {"level": 1, "castleMaster": "Assets/Model/CastleMaster/Tower.asset"}]})";
-        std::ofstream(content / "Assets/Model/CastleMaster/Keep.asset.json") << R"({"castleLevel": 3})";
-        std::ofstream(content / "Assets/Model/CastleMaster/Tower.asset.json") << R"({"castleLevel": 7})";
-        assets_ = std::make_unique<engine::AssetSystem>(content);
-        engine::SetAssets(assets_.get());
+                                         {"level": 1, "castleMaster": "Assets/Model/CastleMaster/Tower.asset"}]})");
+        content_.Write("Assets/Model/CastleMaster/Keep.asset", R"({"castleLevel": 3})");
+        content_.Write("Assets/Model/CastleMaster/Tower.asset", R"({"castleLevel": 7})");
         DataCenter::data = root_;
         DataCenter::loaded = true;
         // The tutorial lasts until stage 4 has been reached once.
@@ -60,7 +54,6 @@ protected:
         DataCenter::data.reset();
         DataCenter::loaded = false;
         Settings::ShouldSave = true;
-        engine::SetAssets(nullptr);
     }
 
     // A time-server answer ahead of (or behind) the device clock by `skew` seconds.
@@ -83,9 +76,9 @@ protected:
     void SetTutorial(bool tutorial) { DataCenter::loaded = !tutorial; }
 
     support::TempDataFolder folder_;
+    support::TempContentFolder content_;
     support::CapturedLog log_;
     support::FakeClock clock_;
-    std::unique_ptr<engine::AssetSystem> assets_;
     // Made after the clock, so its stamps are the fake clock's.
     std::shared_ptr<GameData> root_ = std::make_shared<GameData>();
     Castle& castle_ = root_->castle;
@@ -375,12 +368,7 @@ TEST_F(CastleTest, SavedAndReadBackUnchanged) {
     castle_.name = "Mio";
     castle_.buyChest3Count = 4;
     castle_.buyMissingSuperRareCardCount = 6;
-    DailyEvent event;
-    event.targetAssetsName = "Goblin";
-    event.progess = 2;
-    event.targetCount = 5;
-    event.reward = 3;
-    castle_.dailyEvents = std::vector<DailyEvent>{event, DailyEvent{}};
+    castle_.dailyEvents = std::vector<DailyEvent>{MakeDailyEvent("Goblin", 2, 5, 3), DailyEvent{}};
 
     const auto bytes = Storage::PayloadWriter::Write("Castle", castle_);
     const Castle read = Storage::PayloadReader::Read<Castle>(bytes, "Castle");

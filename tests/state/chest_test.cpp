@@ -231,13 +231,12 @@ TEST_F(ChestTest, APurchaseIsRefusedBeforeAnythingIsPaid) {
 }
 
 TEST_F(ChestTest, TheMonstersMetAreThoseOfTheCastlesUpToTheStage) {
-    Write("Assets/Model/CastleMaster/Keep.asset", R"({"monsterGroups": [{"useCost": 2, "monsterDatas": [
+    content_.Write("Assets/Model/CastleMaster/Keep.asset",
+                   R"({"monsterGroups": [{"useCost": 2, "monsterDatas": [
         {"monsterMaster": "Assets/Model/Monster/Slime.asset"}, {"monsterMaster": "Assets/Model/Monster/Bat.asset"},
         {"monsterMaster": "Assets/Model/Monster/Slime.asset"}]}]})");
-    Write("Assets/Model/Monster/Slime.asset", "{}");
-    Write("Assets/Model/Monster/Bat.asset", "{}");
-    assets_ = std::make_unique<engine::AssetSystem>(folder_.Data() / "content");
-    engine::SetAssets(assets_.get());
+    content_.Write("Assets/Model/Monster/Slime.asset", "{}");
+    content_.Write("Assets/Model/Monster/Bat.asset", "{}");
     std::vector<std::string> names;
     for (const auto& master : ChestDraw::MetMonsters()) {
         names.push_back(master->name);

@@ -1,4 +1,3 @@
-#include "engine/assets.h"
 #include "state/castle.h"
 #include "state/daily_event.h"
 #include "state/data_center.h"
@@ -9,12 +8,12 @@
 #include "state/payload_reader.h"
 #include "state/payload_writer.h"
 #include "state/settings.h"
+#include "tests/state/make_daily_event.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/scripted_random.h"
-#include "tests/support/temp_data_folder.h"
+#include "tests/support/temp_content_folder.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,14 +46,6 @@ protected:
     void MarkRootClean() {
         Settings::ShouldSave = false;
         ASSERT_TRUE(root_->Save(nullptr));
-    }
-    static DailyEvent Task(const char* target, int progress, int count, int reward) {
-        DailyEvent event;
-        event.targetAssetsName = target;
-        event.progess = progress;
-        event.targetCount = count;
-        event.reward = reward;
-        return event;
     }
 
     support::FakeClock clock_;
@@ -106,7 +97,7 @@ TEST_F(DailyEventTest, AtStageZeroAtMostThreeTasksWithDistinctTargets) {
     for (const char* name : {"Goblin", "Imp", "Orc", "Slime", "Bat"}) {
         Own(name, Monster::Rare::Normal);
     }
-    root_->castle.dailyEvents = std::vector<DailyEvent>{Task("Goblin", 5, 5, 2)};
+    root_->castle.dailyEvents = std::vector<DailyEvent>{MakeDailyEvent("Goblin", 5, 5, 2)};
     engine::DefaultRandom random;
     engine::SetRandom(&random);
     for (std::uint32_t seed = 1; seed <= 50; ++seed) {
@@ -128,13 +119,8 @@ TEST_F(DailyEventTest, AtStageZeroAtMostThreeTasksWithDistinctTargets) {
 }
 
 TEST_F(DailyEventTest, TheBoundGrowsWithTheStageAndIsDrawnAnewAtEveryTest) {
-    support::TempDataFolder folder;
-    const auto content = folder.Data() / "content";
-    std::filesystem::create_directories(content / "Resources");
-    std::ofstream(content / "Resources/CastleDataMaster.json")
-        << R"({"enemyCastleLevels": [{"level": 150}]})";
-    engine::AssetSystem assets(content);
-    engine::SetAssets(&assets);
+    support::TempContentFolder content;
+    content.Write("Resources/CastleDataMaster", R"({"enemyCastleLevels": [{"level": 150}]})");
     root_->castle.AddReward(150, 0, 0, true);
     ASSERT_EQ(root_->castle.Attacks(), 150);
     for (int i = 0; i < 8; ++i) {
@@ -147,7 +133,6 @@ TEST_F(DailyEventTest, TheBoundGrowsWithTheStageAndIsDrawnAnewAtEveryTest) {
     }
     random.Queue({1, 99});
     root_->castle.CreateDailyEvent();
-    engine::SetAssets(nullptr);
     EXPECT_EQ(root_->castle.dailyEvents->size(), 5u);
     EXPECT_EQ(random.Draws().front(), (support::ScriptedRandom::Draw{0, 9}));
     EXPECT_EQ(random.Remaining(), 0u);
@@ -195,8 +180,8 @@ TEST_F(DailyEventTest, TargetsAndRewardsByRarity) {
 
 TEST_F(DailyEventTest, WinsCountWhileTheTargetIsInTheCurrentDeckUntilTheCount) {
     Own("Goblin", Monster::Rare::Normal);
-    DailyEvent inDeck = Task("Goblin", 0, 2, 3);
-    DailyEvent notInDeck = Task("Orc", 0, 2, 3);
+    DailyEvent inDeck = MakeDailyEvent("Goblin", 0, 2, 3);
+    DailyEvent notInDeck = MakeDailyEvent("Orc", 0, 2, 3);
     MarkRootClean();
     notInDeck.Progress();
     EXPECT_EQ(notInDeck.progess, 0);
@@ -217,23 +202,23 @@ TEST_F(DailyEventTest, WinsCountWhileTheTargetIsInTheCurrentDeckUntilTheCount) {
     EXPECT_EQ(inDeck.progess, 2);
 
     deck_->RemoveMonster(*root_->Monsters().front());
-    DailyEvent fresh = Task("Goblin", 0, 2, 3);
+    DailyEvent fresh = MakeDailyEvent("Goblin", 0, 2, 3);
     fresh.Progress();
     EXPECT_EQ(fresh.progess, 0) << "owned but not in the current deck";
 }
 
 TEST_F(DailyEventTest, EqualTasksShareKindAndTarget) {
-    EXPECT_TRUE(Task("Goblin", 0, 3, 1).IsEqual(Task("Goblin", 2, 5, 4)));
-    EXPECT_FALSE(Task("Goblin", 0, 3, 1).IsEqual(Task("Imp", 0, 3, 1)));
+    EXPECT_TRUE(MakeDailyEvent("Goblin", 0, 3, 1).IsEqual(MakeDailyEvent("Goblin", 2, 5, 4)));
+    EXPECT_FALSE(MakeDailyEvent("Goblin", 0, 3, 1).IsEqual(MakeDailyEvent("Imp", 0, 3, 1)));
     EXPECT_TRUE(DailyEvent().IsEqual(DailyEvent()));
-    DailyEvent other = Task("Goblin", 0, 3, 1);
+    DailyEvent other = MakeDailyEvent("Goblin", 0, 3, 1);
     other.kind = static_cast<Kind>(1);
-    EXPECT_FALSE(other.IsEqual(Task("Goblin", 0, 3, 1)));
+    EXPECT_FALSE(other.IsEqual(MakeDailyEvent("Goblin", 0, 3, 1)));
     EXPECT_TRUE(other.IsClear()) << "another kind needs no wins";
 }
 
 TEST_F(DailyEventTest, SavedAndReadBackUnchanged) {
-    DailyEvent event = Task("Goblin", 2, 5, 3);
+    DailyEvent event = MakeDailyEvent("Goblin", 2, 5, 3);
     event.kind = static_cast<Kind>(3);
     const auto bytes = Storage::PayloadWriter::Write("DailyEvent", event);
     EXPECT_EQ(Storage::PayloadReader::Read<DailyEvent>(bytes, "DailyEvent"), event);

@@ -1,45 +1,27 @@
 #pragma once
 
-#include "engine/assets.h"
-#include "engine/task.h"
 #include "state/building.h"
 #include "state/building_master.h"
 #include "state/data_center.h"
 #include "state/deck.h"
-#include "state/file_utils.h"
 #include "state/game_data.h"
 #include "state/game_hooks.h"
-#include "state/localization.h"
-#include "state/localize_master.h"
-#include "state/model.h"
 #include "state/monster.h"
 #include "state/monster_master.h"
-#include "state/settings.h"
-#include "tests/support/captured_log.h"
+#include "tests/state/content_fixture.h"
 #include "tests/support/fake_clock.h"
-#include "tests/support/memory_preferences.h"
-#include "tests/support/temp_data_folder.h"
 
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
-// A loaded saved game with a trusted clock, small authored assets (building masters, the stage
-// tables, the notice texts) and hooks that record what the rules ask of the screens.
-class EconomyTest : public ::testing::Test {
+// A loaded saved game with a trusted clock, a content folder of small authored assets (building masters, the
+// stage tables, the notice texts) and hooks that record what the rules ask of the screens.
+class EconomyTest : public ContentTest {
 protected:
     void SetUp() override {
-        Model::PooLResourceMasters.clear();
-        FileUtils::persistentDataPath = folder_.Data().string();
-        Localization::ResetForTests();
-        Localization::SetCurrentLanguage(Language::English);
-        LocalizeMaster::UnloadAllForTests();
+        ContentTest::SetUp();
         WriteContent();
-        assets_ = std::make_unique<engine::AssetSystem>(folder_.Data() / "content");
-        engine::SetAssets(assets_.get());
         InstallHooks();
         data_ = std::make_shared<GameData>();
         DataCenter::data = data_;
@@ -47,38 +29,26 @@ protected:
         DataCenter::SetNetworkTime(clock_.now, clock_.now);
     }
     void TearDown() override {
-        GameHooks::Instance() = GameHooks{};
         DataCenter::ClearNetworkTime();
         DataCenter::data.reset();
         DataCenter::loaded = false;
-        LocalizeMaster::UnloadAllForTests();
-        Localization::ResetForTests();
-        Model::PooLResourceMasters.clear();
-        FileUtils::persistentDataPath.clear();
-        engine::SetAssets(nullptr);
-    }
-
-    // An asset at its address ("Assets/Model/Building/Mine.asset") or a built-in ("Resources/X").
-    void Write(const std::string& address, const std::string& json) const {
-        const auto file = folder_.Data() / "content" / (address + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
+        ContentTest::TearDown();
     }
 
     // Three requirement rows for every kind: stage 2k, gold 1000(k+1), wood 2(k+1).
-    void WriteContent() const {
+    void WriteContent() {
         for (const char* kind : {"Mine", "Temple", "Warehouse", "Deck", "Chat"}) {
-            Write(std::string("Assets/Model/Building/") + kind + ".asset",
-                  std::string(R"({"LCName": [{"language": "English", "title": ")") + kind +
-                      R"("}], "needLevelUPs": [
+            content_.Write(std::string("Assets/Model/Building/") + kind + ".asset",
+                           std::string(R"({"LCName": [{"language": "English", "title": ")") + kind +
+                               R"("}], "needLevelUPs": [
                           {"needAttacks": 0, "needGolds": 1000, "needWoods": 2},
                           {"needAttacks": 2, "needGolds": 2000, "needWoods": 4},
                           {"needAttacks": 4, "needGolds": 3000, "needWoods": 6}]})");
         }
-        Write("Resources/CastleDataMaster", R"({"enemyCastleLevels": [
+        content_.Write("Resources/CastleDataMaster", R"({"enemyCastleLevels": [
             {"level": 0, "castleMaster": "Assets/Model/CastleMaster/Keep.asset"},
             {"level": 60, "castleMaster": "Assets/Model/CastleMaster/Keep.asset"}]})");
-        Write("Resources/Localize/System", R"({"oneLine": [
+        content_.Write("Resources/Localize/System", R"({"oneLine": [
             {"key": "GoldNotEnough", "LCValue": [{"language": "English", "title": "Not enough gold"}]},
             {"key": "PrayerNotEnough", "LCValue": [{"language": "English", "title": "Not enough prayers"}]},
             {"key": "WoodNotEnough", "LCValue": [{"language": "English", "title": "Not enough wood"}]}]})");
@@ -94,14 +64,6 @@ protected:
         hooks.showAlert = [this](const std::string& text) { notices_.push_back("alert:" + text); };
         hooks.showBuyGoldDialog = [this] { notices_.push_back("gold shop"); };
         hooks.showHelp = [this](HelpBit bit) { helps_.push_back(bit); };
-    }
-
-    // Runs the task's loads to their end.
-    template <class T> void Finish(engine::Task<T>& task) {
-        for (int frame = 0; frame < 20 && !task.IsDone(); ++frame) {
-            assets_->CompleteDue();
-        }
-        ASSERT_TRUE(task.IsDone());
     }
 
     // Moves the device clock; the trusted clock follows it.
@@ -130,19 +92,7 @@ protected:
         building->level = level;
         return building;
     }
-    // Clears the dirty mark without writing a file.
-    static void MarkClean(Model& model) {
-        const bool shouldSave = Settings::ShouldSave;
-        Settings::ShouldSave = false;
-        model.ForceSave(nullptr);
-        Settings::ShouldSave = shouldSave;
-    }
-
-    support::TempDataFolder folder_;
-    support::CapturedLog log_;
-    support::MemoryPreferences preferences_;
     support::FakeClock clock_;
-    std::unique_ptr<engine::AssetSystem> assets_;
     std::shared_ptr<GameData> data_;
     std::vector<std::string> notices_;
     std::function<void()> lastOk_;

@@ -1,12 +1,10 @@
-#include "engine/assets.h"
 #include "state/localization.h"
 #include "state/localize_master.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/memory_preferences.h"
-#include "tests/support/temp_data_folder.h"
+#include "tests/support/temp_content_folder.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,9 +71,7 @@ class LocalizeMasterTest : public LocalizationTest {
 protected:
     void SetUp() override {
         LocalizationTest::SetUp();
-        const auto root = folder_.Data() / "content";
-        std::filesystem::create_directories(root / "Resources/Localize");
-        std::ofstream(root / "Resources/Localize/System.json") << R"({
+        content_.Write("Resources/Localize/System", R"({
             "oneLine": [{"key": "GoldNotEnough", "LCValue": [
                 {"language": "Japanese", "title": "ゴールドが足りません"},
                 {"language": "English", "title": "Not enough gold"},
@@ -86,20 +82,16 @@ protected:
                 {"language": "Japanese", "message": "鉱山 %1"},
                 {"language": "English", "message": "Mine full: %1"},
                 {"language": "Spanish", "message": "Mina %1"},
-                {"language": "ChineseSimplified", "message": "矿山 %1"}]}]})";
-        std::ofstream(root / "Resources/Localize/Equip.json") << R"({"oneLine": 3})";
-        assets_ = std::make_unique<engine::AssetSystem>(root);
-        engine::SetAssets(assets_.get());
+                {"language": "ChineseSimplified", "message": "矿山 %1"}]}]})");
+        content_.Write("Resources/Localize/Equip", R"({"oneLine": 3})");
         LocalizeMaster::UnloadAllForTests();
     }
     void TearDown() override {
         LocalizeMaster::UnloadAllForTests();
-        engine::SetAssets(nullptr);
         LocalizationTest::TearDown();
     }
 
-    support::TempDataFolder folder_;
-    std::unique_ptr<engine::AssetSystem> assets_;
+    support::TempContentFolder content_;
 };
 
 TEST_F(LocalizeMasterTest, TablesKeepTheirLanguageUntilRefreshed) {

@@ -1,8 +1,7 @@
 #include "state/master_link.h"
 #include "tests/support/captured_log.h"
-#include "tests/support/temp_data_folder.h"
+#include "tests/support/temp_content_folder.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,18 +16,14 @@ struct UnitMaster : IResourceMaster {
 };
 
 TEST(MasterLinkTest, LinkedMastersAreReadOnFirstUseEvenInACycle) {
-    support::TempDataFolder folder;
+    support::TempContentFolder content;
     support::CapturedLog log;
-    const auto content = folder.Data() / "content" / "Assets/Model/Unit";
-    std::filesystem::create_directories(content);
-    std::ofstream(content / "Bat.asset.json")
-        << R"({"cost": 1, "summon": "Assets/Model/Unit/Vampire.asset"})";
-    std::ofstream(content / "Vampire.asset.json")
-        << R"({"cost": 6, "summon": "Assets/Model/Unit/Bat.asset"})";
-    std::ofstream(content / "Odd.asset.json")
-        << R"({"cost": 2, "summon": "Assets/Model/Unit/Nowhere.asset"})";
-    engine::AssetSystem assets(folder.Data() / "content");
-    engine::SetAssets(&assets);
+    content.Write("Assets/Model/Unit/Bat.asset",
+                  R"({"cost": 1, "summon": "Assets/Model/Unit/Vampire.asset"})");
+    content.Write("Assets/Model/Unit/Vampire.asset",
+                  R"({"cost": 6, "summon": "Assets/Model/Unit/Bat.asset"})");
+    content.Write("Assets/Model/Unit/Odd.asset",
+                  R"({"cost": 2, "summon": "Assets/Model/Unit/Nowhere.asset"})");
 
     MasterLink<UnitMaster> bat("Assets/Model/Unit/Bat.asset");
     const auto master = bat.Get();
@@ -44,7 +39,6 @@ TEST(MasterLinkTest, LinkedMastersAreReadOnFirstUseEvenInACycle) {
     EXPECT_EQ(odd->summon.Get(), nullptr);
     EXPECT_TRUE(log.Contains("Asset address not in the catalogue: Assets/Model/Unit/Nowhere.asset"));
     EXPECT_FALSE(MasterLink<UnitMaster>().IsSet());
-    engine::SetAssets(nullptr);
 }
 
 } // namespace

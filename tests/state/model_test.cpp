@@ -1,12 +1,11 @@
-#include "engine/assets.h"
 #include "state/file_utils.h"
 #include "state/model.h"
 #include "state/resource_master.h"
 #include "state/storage_manager.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/temp_content_folder.h"
 #include "tests/support/temp_data_folder.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,32 +33,27 @@ public:
 class ModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto content = folder_.Data() / "content";
-        std::filesystem::create_directories(content / "Assets/Model/Card");
-        std::ofstream(content / "Assets/Model/Card/Goblin.asset.json") << R"({"cost": 2})";
-        std::ofstream(content / "Assets/Model/Card/Orc.asset.json") << R"({"cost": 5})";
-        std::ofstream(content / "Assets/Model/Card/Broken.asset.json") << R"({"cost": "five"})";
-        assets_ = std::make_unique<engine::AssetSystem>(content);
-        engine::SetAssets(assets_.get());
+        content_.Write("Assets/Model/Card/Goblin.asset", R"({"cost": 2})");
+        content_.Write("Assets/Model/Card/Orc.asset", R"({"cost": 5})");
+        content_.Write("Assets/Model/Card/Broken.asset", R"({"cost": "five"})");
         FileUtils::persistentDataPath = folder_.Data().string();
         Model::PooLResourceMasters.clear();
     }
     void TearDown() override {
         Model::PooLResourceMasters.clear();
         FileUtils::persistentDataPath.clear();
-        engine::SetAssets(nullptr);
     }
     // Runs the task's loads to their end.
     template <class T> void Finish(engine::Task<T>& task) {
         for (int frame = 0; frame < 10 && !task.IsDone(); ++frame) {
-            assets_->CompleteDue();
+            content_.Assets().CompleteDue();
         }
         ASSERT_TRUE(task.IsDone());
     }
 
     support::TempDataFolder folder_;
+    support::TempContentFolder content_;
     support::CapturedLog log_;
-    std::unique_ptr<engine::AssetSystem> assets_;
 };
 
 TEST_F(ModelTest, ModelsOfOneMasterShareOnePoolEntryReleasedWithTheLast) {
@@ -78,10 +72,10 @@ TEST_F(ModelTest, ModelsOfOneMasterShareOnePoolEntryReleasedWithTheLast) {
 
     first.DestroyAddressableAssets();
     EXPECT_EQ(master->retainCounter, 1);
-    EXPECT_EQ(assets_->OpenHandles(), 1u);
+    EXPECT_EQ(content_.Assets().OpenHandles(), 1u);
     second.DestroyAddressableAssets();
     EXPECT_TRUE(Model::PooLResourceMasters.empty());
-    EXPECT_EQ(assets_->OpenHandles(), 0u);
+    EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
 }
 
 TEST_F(ModelTest, AMasterBoundAtHandIsNeitherCountedNorReleasedByTheModel) {
@@ -93,9 +87,9 @@ TEST_F(ModelTest, AMasterBoundAtHandIsNeitherCountedNorReleasedByTheModel) {
     EXPECT_EQ(card.assetName, "Assets/Model/Card/Orc.asset");
     card.DestroyAddressableAssets();
     EXPECT_EQ(master->retainCounter, 0) << "never below 0";
-    EXPECT_EQ(assets_->OpenHandles(), 1u) << "the handle stays with whoever loaded it";
+    EXPECT_EQ(content_.Assets().OpenHandles(), 1u) << "the handle stays with whoever loaded it";
     master->DestroyAddressableAssets();
-    EXPECT_EQ(assets_->OpenHandles(), 0u);
+    EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
 }
 
 TEST_F(ModelTest, AFailedOrMalformedMasterEntersNoPoolAndLeavesNoHandle) {
@@ -113,7 +107,7 @@ TEST_F(ModelTest, AFailedOrMalformedMasterEntersNoPoolAndLeavesNoHandle) {
     EXPECT_NE(next.Master(), nullptr) << "a failure does not stop the next binding";
     EXPECT_EQ(Model::PooLResourceMasters.size(), 1u);
     next.DestroyAddressableAssets();
-    EXPECT_EQ(assets_->OpenHandles(), 0u);
+    EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
 }
 
 TEST_F(ModelTest, TwoBindingsInFlightLoadTwiceAndAreCountedApart) {
@@ -132,7 +126,7 @@ TEST_F(ModelTest, TwoBindingsInFlightLoadTwiceAndAreCountedApart) {
     for (Card* card : {&first, &second, &third}) {
         card->DestroyAddressableAssets();
     }
-    EXPECT_EQ(assets_->OpenHandles(), 0u);
+    EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
 }
 
 TEST_F(ModelTest, SavingMakesTheIdFirstAndAFailedWriteLeavesTheModelDirty) {

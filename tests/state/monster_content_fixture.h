@@ -1,83 +1,17 @@
 #pragma once
 
-#include "engine/assets.h"
-#include "state/file_utils.h"
-#include "state/game_hooks.h"
-#include "state/localization.h"
-#include "state/localize_master.h"
-#include "state/model.h"
-#include "state/settings.h"
-#include "tests/support/captured_log.h"
-#include "tests/support/memory_preferences.h"
-#include "tests/support/temp_data_folder.h"
+#include "tests/state/content_fixture.h"
 
-#include <filesystem>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <memory>
 #include <string>
 
-// A content folder of small authored assets for the monster and weapon rules, installed from the
-// start. Each write builds the catalogue anew, so tests write their assets before loading any.
-class MonsterContentTest : public ::testing::Test {
+// Small authored assets for the monster and weapon rules. Each write builds the catalogue anew, so
+// tests write their assets before loading any.
+class MonsterContentTest : public ContentTest {
 protected:
-    void SetUp() override {
-        Model::PooLResourceMasters.clear();
-        FileUtils::persistentDataPath = folder_.Data().string();
-        Localization::ResetForTests();
-        Localization::SetCurrentLanguage(Language::English);
-        LocalizeMaster::UnloadAllForTests();
-        GameHooks::Instance() = GameHooks{};
-        Rebuild();
-    }
-    void TearDown() override {
-        GameHooks::Instance() = GameHooks{};
-        LocalizeMaster::UnloadAllForTests();
-        Localization::ResetForTests();
-        Model::PooLResourceMasters.clear();
-        FileUtils::persistentDataPath.clear();
-        engine::SetAssets(nullptr);
-    }
-
-    // An asset at its address ("Assets/Model/Monster/Goblin.asset") or a built-in resource
-    // ("Resources/InitMonsters").
-    void Write(const std::string& address, const std::string& json) {
-        const auto file = folder_.Data() / "content" / (address + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
-        Rebuild();
-    }
     void WriteMonster(const std::string& name, const std::string& json) {
-        Write("Assets/Model/Monster/" + name + ".asset", json);
+        content_.Write("Assets/Model/Monster/" + name + ".asset", json);
     }
     void WriteWeapon(const std::string& name, const std::string& json = "{}") {
-        Write("Assets/Model/Weapon/" + name + ".asset", json);
+        content_.Write("Assets/Model/Weapon/" + name + ".asset", json);
     }
-    engine::AssetSystem& Assets() { return *assets_; }
-    // Runs the task's loads to their end.
-    template <class T> void Finish(engine::Task<T>& task) {
-        for (int frame = 0; frame < 20 && !task.IsDone(); ++frame) {
-            Assets().CompleteDue();
-        }
-        ASSERT_TRUE(task.IsDone());
-    }
-    // Clears the dirty mark without writing a file.
-    static void MarkClean(Model& model) {
-        const bool shouldSave = Settings::ShouldSave;
-        Settings::ShouldSave = false;
-        model.ForceSave(nullptr);
-        Settings::ShouldSave = shouldSave;
-    }
-
-    void Rebuild() {
-        std::filesystem::create_directories(folder_.Data() / "content");
-        engine::SetAssets(nullptr);
-        assets_ = std::make_unique<engine::AssetSystem>(folder_.Data() / "content");
-        engine::SetAssets(assets_.get());
-    }
-
-    support::TempDataFolder folder_;
-    support::CapturedLog log_;
-    support::MemoryPreferences preferences_;
-    std::unique_ptr<engine::AssetSystem> assets_;
 };

@@ -168,7 +168,8 @@ TEST(MonsterMasterGeneratorTest, StatGeneratorsByCostUnitsAndFlight) {
 }
 
 TEST_F(MonsterMasterTest, BattleDataIsLoadedOnceKeptAndReleased) {
-    Write("Assets/Model/MonsterData/Orc.asset", R"({"monsterCoreAnimationData": "Prefabs/Unit/Orc"})");
+    content_.Write("Assets/Model/MonsterData/Orc.asset",
+                   R"({"monsterCoreAnimationData": "Prefabs/Unit/Orc"})");
     MonsterMaster master;
     auto none = master.GetBattleData();
     Finish(none);
@@ -181,14 +182,14 @@ TEST_F(MonsterMasterTest, BattleDataIsLoadedOnceKeptAndReleased) {
     Finish(second);
     EXPECT_EQ(first.Get(), "Prefabs/Unit/Orc");
     EXPECT_EQ(second.Get(), "Prefabs/Unit/Orc");
-    EXPECT_EQ(Assets().OpenHandles(), 1u) << "two loads in flight keep one hold";
+    EXPECT_EQ(content_.Assets().OpenHandles(), 1u) << "two loads in flight keep one hold";
     auto kept = master.GetBattleData();
     EXPECT_TRUE(kept.IsDone()) << "the kept data needs no load";
-    EXPECT_EQ(Assets().OpenHandles(), 1u);
+    EXPECT_EQ(content_.Assets().OpenHandles(), 1u);
 
     master.DestroyBattleData();
     EXPECT_EQ(master._battleDataMaster, nullptr);
-    EXPECT_EQ(Assets().OpenHandles(), 0u);
+    EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
     master.DestroyBattleData();
 
     master.battleMasterReference.address = "Assets/Model/MonsterData/Missing.asset";
@@ -218,7 +219,8 @@ std::vector<Localization::LangMessage> EnglishMessage(const std::string& text) {
 }
 
 TEST_F(MonsterMasterTest, TheDevelopmentCheckAlertsTheFirstProblemOncePerMaster) {
-    Write("Assets/Model/MonsterData/Orc.asset", R"({"monsterCoreAnimationData": "Prefabs/Unit/Orc"})");
+    content_.Write("Assets/Model/MonsterData/Orc.asset",
+                   R"({"monsterCoreAnimationData": "Prefabs/Unit/Orc"})");
     std::vector<std::string> alerts;
     GameHooks::Instance().showAlert = [&alerts](const std::string& text) { alerts.push_back(text); };
     const auto check = [this](MonsterMaster& master) {
@@ -264,11 +266,11 @@ TEST_F(MonsterMasterTest, TheDevelopmentCheckAlertsTheFirstProblemOncePerMaster)
     EXPECT_TRUE(alerts.empty());
     EXPECT_TRUE(fine.debugDataChecked);
     EXPECT_EQ(fine._battleDataMaster, nullptr) << "the battle data is released again";
-    EXPECT_EQ(Assets().OpenHandles(), 0u);
+    EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
 }
 
 TEST_F(MonsterMasterTest, AForgottenCheckOutlivesItsLastHolder) {
-    Write("Assets/Model/MonsterData/Orc.asset", R"({"monsterCoreAnimationData": ""})");
+    content_.Write("Assets/Model/MonsterData/Orc.asset", R"({"monsterCoreAnimationData": ""})");
     std::vector<std::string> alerts;
     GameHooks::Instance().showAlert = [&alerts](const std::string& text) { alerts.push_back(text); };
     auto master = std::make_shared<MonsterMaster>();
@@ -280,10 +282,10 @@ TEST_F(MonsterMasterTest, AForgottenCheckOutlivesItsLastHolder) {
     master->Debug().Forget();
     master.reset();
     for (int frame = 0; frame < 5; ++frame) {
-        Assets().CompleteDue();
+        content_.Assets().CompleteDue();
     }
     EXPECT_EQ(alerts, std::vector<std::string>{"[Orc]Orcの戦闘データがありません。"});
-    EXPECT_EQ(Assets().OpenHandles(), 0u);
+    EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
 }
 
 TEST_F(MonsterMasterTest, AuthoringLabels) {
@@ -353,7 +355,7 @@ protected:
 };
 
 TEST_F(InitMonstersTest, TheStarterListIsReadOnceAndKept) {
-    Write("Resources/InitMonsters", R"({"monsterMasters": ["Assets/Model/Monster/Goblin.asset",
+    content_.Write("Resources/InitMonsters", R"({"monsterMasters": ["Assets/Model/Monster/Goblin.asset",
         "Assets/Model/Monster/Slime.asset"]})");
     WriteMonster("Goblin", R"({"cost": 2})");
     WriteMonster("Slime", R"({"cost": 1})");

@@ -243,7 +243,7 @@ TEST_F(MonsterCreateTest, ByNameOnlyMastersInTheCatalogueAreBound) {
         "LCName": [{"language": "English", "title": "Goblin"}],
         "LCDetail": [{"language": "English", "message": "A small green thief."}]})");
     WriteMonster("Broken", R"({"cost": "four"})");
-    Write("Assets/Model/Weapon/Sword.asset", "{}");
+    content_.Write("Assets/Model/Weapon/Sword.asset", "{}");
 
     auto task = Monster::Create(std::string("Goblin"));
     Finish(task);
@@ -321,12 +321,12 @@ TEST_F(MonsterCreateTest, WeaponsAreCreatedOnceAndReleasedTogether) {
     auto again = monster->GetWeapon();
     Finish(again);
     EXPECT_EQ(again.Get(), monster->Weapon());
-    EXPECT_EQ(Assets().OpenHandles(), 2u);
+    EXPECT_EQ(content_.Assets().OpenHandles(), 2u);
 
     monster->ReleaseWeapon();
     EXPECT_EQ(monster->Weapon(), nullptr);
     EXPECT_EQ(monster->SubWeapon(), nullptr);
-    EXPECT_EQ(Assets().OpenHandles(), 0u);
+    EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
     EXPECT_TRUE(Model::PooLResourceMasters.empty());
 }
 
@@ -334,7 +334,7 @@ class MonsterParamDataTest : public MonsterContentTest {
 protected:
     void SetUp() override {
         MonsterContentTest::SetUp();
-        Write("Resources/Localize/Equip", R"({"oneLine": [
+        content_.Write("Resources/Localize/Equip", R"({"oneLine": [
             {"key": "TargetGround", "LCValue": [{"language": "English", "title": "Ground"}]},
             {"key": "TargetBuilding", "LCValue": [{"language": "English", "title": "Buildings"}]}]})");
     }

@@ -2,6 +2,7 @@
 #include "state/payload_record.h"
 #include "state/storage_manager.h"
 #include "tests/state/economy_fixture.h"
+#include "tests/state/make_daily_event.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -120,14 +121,9 @@ TEST_F(SaveReloadTest, AGameWithMonstersDecksBuildingsAndDailyEventsReadsBackEqu
     castle.buyChest2Count = 4;
     castle.buyChest5Count = 1;
     castle.buyMissingSuperRareCardCount = 35;
-    DailyEvent open;
-    open.targetAssetsName = "Slime";
-    open.progess = 2;
-    open.targetCount = 5;
-    open.reward = 3;
     DailyEvent claimed;
     claimed.targetCount = 1;
-    castle.dailyEvents = std::vector<DailyEvent>{open, claimed};
+    castle.dailyEvents = std::vector<DailyEvent>{MakeDailyEvent("Slime", 2, 5, 3), claimed};
 
     data_->SaveProc();
 

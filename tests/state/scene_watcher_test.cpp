@@ -259,21 +259,21 @@ TEST_F(SceneWatcherTest, NoBannerWhileTheScreensSwitchItOffOrInTheTutorial) {
 TEST_F(SceneWatcherTest, AutosaveAndUnloadingDueTogetherSaveFirstAndUnloadNextFrame) {
     StartDriver();
     // A document no load holds any more.
-    engine::AssetHandle handle = assets_->LoadAsync("Assets/Model/Monster/Starter9.asset");
+    engine::AssetHandle handle = content_.Assets().LoadAsync("Assets/Model/Monster/Starter9.asset");
     Step(2);
     handle.Release();
     Model::PooLResourceMasters.clear();
     Game().monsters.clear();
-    const std::size_t cached = assets_->CachedDocuments();
+    const std::size_t cached = content_.Assets().CachedDocuments();
     ASSERT_GT(cached, 0u);
     Game().AddPrayer(1);
     ASSERT_TRUE(Game().IsSave());
 
     World().Step(301.0f);
     EXPECT_FALSE(Game().IsSave()) << "saved";
-    EXPECT_EQ(assets_->CachedDocuments(), cached) << "not unloaded in the same frame";
+    EXPECT_EQ(content_.Assets().CachedDocuments(), cached) << "not unloaded in the same frame";
     pump_.Step();
-    EXPECT_LT(assets_->CachedDocuments(), cached);
+    EXPECT_LT(content_.Assets().CachedDocuments(), cached);
 }
 
 TEST_F(SceneWatcherTest, TheGameIsSavedEveryTenSecondsAndWhenTheAppIsLeft) {

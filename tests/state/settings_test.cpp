@@ -1,4 +1,3 @@
-#include "engine/assets.h"
 #include "state/building.h"
 #include "state/building_master.h"
 #include "state/data_center.h"
@@ -8,10 +7,9 @@
 #include "state/settings.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/memory_preferences.h"
+#include "tests/support/temp_content_folder.h"
 #include "tests/support/temp_data_folder.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,13 +29,10 @@ TEST(SettingsTest, MaxWoodFollowsTheWarehouse) {
 }
 
 TEST(SettingsTest, EveryRunIsTheTutorialUntilTheCastleReachesStageFour) {
-    support::TempDataFolder folder;
-    const auto content = folder.Data() / "content";
-    std::filesystem::create_directories(content / "Resources");
-    std::ofstream(content / "Resources/CastleDataMaster.json")
-        << R"({"enemyCastleLevels": [{"level": 9, "castleMaster": "Assets/Model/CastleMaster/Keep.asset"}]})";
-    engine::AssetSystem assets(content);
-    engine::SetAssets(&assets);
+    support::TempContentFolder content;
+    content.Write(
+        "Resources/CastleDataMaster",
+        R"({"enemyCastleLevels": [{"level": 9, "castleMaster": "Assets/Model/CastleMaster/Keep.asset"}]})");
     DataCenter::data = std::make_shared<GameData>();
 
     EXPECT_TRUE(Settings::IsTutorial()) << "not loaded";
@@ -51,7 +46,6 @@ TEST(SettingsTest, EveryRunIsTheTutorialUntilTheCastleReachesStageFour) {
 
     DataCenter::loaded = false;
     DataCenter::data.reset();
-    engine::SetAssets(nullptr);
 }
 
 TEST(SettingsTest, ComputedConstants) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/assets.h"
 #include "engine/preferences.h"
 #include "state/data_center.h"
 #include "state/deck.h"
@@ -25,7 +24,6 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 
 // A start-up on a temporary data folder with nine starter monsters, fake clocks and a frame
@@ -35,15 +33,8 @@ protected:
     static constexpr int Starters = 9;
     static constexpr int FramesPerSecond = 64;
 
-    StartupTest() : content_(folder_.Data().parent_path() / "content", Starters) {
-        ResetStatics();
-        assets_ = std::make_unique<engine::AssetSystem>(content_.Root());
-        engine::SetAssets(assets_.get());
-    }
-    ~StartupTest() override {
-        ResetStatics();
-        engine::SetAssets(nullptr);
-    }
+    StartupTest() { ResetStatics(); }
+    ~StartupTest() override { ResetStatics(); }
 
     static void ResetStatics() {
         DataCenter::Reset();
@@ -100,10 +91,9 @@ protected:
     }
 
     support::TempDataFolder folder_;
-    support::StarterContent content_;
+    support::StarterContent content_{Starters};
     support::FakeClock clock_;
     support::MemoryPreferences preferences_;
     support::CapturedLog log_;
-    std::unique_ptr<engine::AssetSystem> assets_;
     support::FramePump pump_;
 };

@@ -1,46 +1,13 @@
 #pragma once
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
+#include "tests/support/temp_content_folder.h"
+
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 
 namespace tools_test {
 
 using nlohmann::json;
-
-// A content folder of a test's own under the system's temporary folder, removed afterwards.
-class ContentFolder {
-public:
-    ContentFolder() {
-        static std::atomic<int> next{0};
-        root_ = std::filesystem::temp_directory_path() /
-                ("castle-cards-content-" + std::to_string(::getpid()) + "-" + std::to_string(next++));
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_);
-    }
-    ~ContentFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-    ContentFolder(const ContentFolder&) = delete;
-    ContentFolder& operator=(const ContentFolder&) = delete;
-
-    const std::filesystem::path& Root() const { return root_; }
-
-    // Writes a file relative to the folder ("Assets/Model/Monster/Goblin.asset.json").
-    void WriteText(const std::string& file, const std::string& text) const {
-        const auto path = root_ / file;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << text;
-    }
-    void Write(const std::string& file, const json& record) const { WriteText(file, record.dump(2)); }
-
-private:
-    std::filesystem::path root_;
-};
 
 // One text per language, as the masters author their localised fields.
 inline json Titles(const std::string& text) {
@@ -63,8 +30,13 @@ inline std::string MonsterAddress(const std::string& name) {
     return "Assets/Model/Monster/" + name + ".asset";
 }
 
+// The file of an asset, as the validator names it in its reports.
+inline std::string FileOf(const std::string& address) {
+    return address + ".json";
+}
+
 inline std::string MonsterFile(const std::string& name) {
-    return MonsterAddress(name) + ".json";
+    return FileOf(MonsterAddress(name));
 }
 
 // A monster master that keeps every rule when its weapon and battle data exist.
@@ -95,14 +67,14 @@ inline std::string CastleAddress(int stage) {
 // Stage tables with one castle per stage 0..lastStage, the castle of stage s at level
 // levelOf(s), written together with those castles.
 template <class LevelOf>
-void WriteCampaign(const ContentFolder& folder, int lastStage, LevelOf levelOf,
+void WriteCampaign(support::TempContentFolder& folder, int lastStage, LevelOf levelOf,
                    const std::string& monster = "Goblin") {
     json rows = json::array();
     for (int stage = 0; stage <= lastStage; ++stage) {
-        folder.Write(CastleAddress(stage) + ".json", Castle(levelOf(stage), monster));
+        folder.WriteRecord(CastleAddress(stage), Castle(levelOf(stage), monster));
         rows.push_back({{"level", stage}, {"castleMaster", CastleAddress(stage)}});
     }
-    folder.Write("Resources/CastleDataMaster.json", {{"enemyCastleLevels", rows}});
+    folder.WriteRecord("Resources/CastleDataMaster", {{"enemyCastleLevels", rows}});
 }
 
 } // namespace tools_test

@@ -13,18 +13,18 @@ void PrintTo(const Violation& violation, std::ostream* out) {
 
 namespace {
 
-using tools_test::ContentFolder;
+using tools_test::FileOf;
 using tools_test::json;
 using tools_test::MonsterAddress;
 using tools_test::MonsterFile;
 
 struct BrokenFixture {
     const char* fault;
-    std::function<void(const ContentFolder&)> write;
+    std::function<void(support::TempContentFolder&)> write;
     Violation expected;
 };
 
-Violations ViolationsOf(const ContentFolder& folder) {
+Violations ViolationsOf(const support::TempContentFolder& folder) {
     const ContentPack pack(folder.Root());
     return CheckContent(pack);
 }
@@ -32,18 +32,18 @@ Violations ViolationsOf(const ContentFolder& folder) {
 void ExpectEachRuleFires(const std::vector<BrokenFixture>& fixtures) {
     for (const auto& fixture : fixtures) {
         SCOPED_TRACE(fixture.fault);
-        ContentFolder folder;
+        support::TempContentFolder folder;
         fixture.write(folder);
         EXPECT_THAT(ViolationsOf(folder), ::testing::Contains(fixture.expected));
     }
 }
 
 // A monster with its battle data and main weapon, so only the fixture's own fault is broken.
-void WriteMonster(const ContentFolder& folder, const std::string& name, const json& monster) {
-    folder.Write(MonsterFile(name), monster);
-    folder.Write("Assets/Model/MonsterData/Goblin.asset.json",
-                 {{"monsterCoreAnimationData", "Prefabs/Monster/Goblin"}});
-    folder.Write("Assets/Model/Weapon/Sword.asset.json", {{"animationPrefab", "Prefabs/Weapon/Sword"}});
+void WriteMonster(support::TempContentFolder& folder, const std::string& name, const json& monster) {
+    folder.WriteRecord(MonsterAddress(name), monster);
+    folder.WriteRecord("Assets/Model/MonsterData/Goblin.asset",
+                       {{"monsterCoreAnimationData", "Prefabs/Monster/Goblin"}});
+    folder.WriteRecord("Assets/Model/Weapon/Sword.asset", {{"animationPrefab", "Prefabs/Weapon/Sword"}});
 }
 
 json With(json record, const json& changes) {
@@ -105,7 +105,7 @@ TEST(ContentRulesTest, MonsterRulesFire) {
          [](auto& f) {
              WriteMonster(f, "Goblin",
                           With(tools_test::Monster(), {{"summonMonster", MonsterAddress("Snake")}}));
-             f.Write(MonsterFile("Snake"), tools_test::Monster(1));
+             f.WriteRecord(MonsterAddress("Snake"), tools_test::Monster(1));
          },
          {goblin, "summonCount", "must be at least 1"}},
         {"summon chain through two monsters",
@@ -113,9 +113,9 @@ TEST(ContentRulesTest, MonsterRulesFire) {
              WriteMonster(f, "Goblin",
                           With(tools_test::Monster(),
                                {{"summonMonster", MonsterAddress("Snake")}, {"summonCount", 1}}));
-             f.Write(MonsterFile("Snake"),
-                     With(tools_test::Monster(1),
-                          {{"deathSummonMonster", MonsterAddress("Goblin")}, {"deathSummonCount", 1}}));
+             f.WriteRecord(MonsterAddress("Snake"),
+                           With(tools_test::Monster(1),
+                                {{"deathSummonMonster", MonsterAddress("Goblin")}, {"deathSummonCount", 1}}));
          },
          {goblin, "summonMonster", "the summon chain never ends: Goblin -> Snake -> Goblin"}},
         {"monster summoning itself on death",
@@ -136,10 +136,10 @@ TEST(ContentRulesTest, MonsterRulesFire) {
          },
          {goblin, "rare", "wrong type"}},
         {"file that is not JSON",
-         [](auto& f) { f.WriteText(MonsterFile("Goblin"), "{\"cost\": "); },
+         [](auto& f) { f.Write(MonsterAddress("Goblin"), "{\"cost\": "); },
          {goblin, "(file)", "is not readable JSON"}},
         {"no battle data",
-         [](auto& f) { f.Write(MonsterFile("Goblin"), tools_test::Monster()); },
+         [](auto& f) { f.WriteRecord(MonsterAddress("Goblin"), tools_test::Monster()); },
          {goblin, "battleMasterReference",
           "names no battle data master: Assets/Model/MonsterData/Goblin.asset"}},
         {"help monster without master",
@@ -151,33 +151,33 @@ TEST(ContentRulesTest, MonsterRulesFire) {
 TEST(ContentRulesTest, WeaponRulesFire) {
     ExpectEachRuleFires({
         {"weapon named after no kind",
-         [](auto& f) { f.Write("Assets/Model/Weapon/Club.asset.json", json::object()); },
+         [](auto& f) { f.WriteRecord("Assets/Model/Weapon/Club.asset", json::object()); },
          {"Assets/Model/Weapon/Club.asset.json", "(name)", "is no weapon kind: Club"}},
         {"castle weapon missing",
          [](auto&) {},
          {"Assets/Model/Weapon/Castle.asset.json", "(file)", "is missing: the battle creates this weapon"}},
         {"damage timing past the attack",
          [](auto& f) {
-             f.Write("Assets/Model/Weapon/Sword.asset.json", {{"damageTiming", 120}});
+             f.WriteRecord("Assets/Model/Weapon/Sword.asset", {{"damageTiming", 120}});
          },
          {"Assets/Model/Weapon/Sword.asset.json", "damageTiming", "must be 0 to 100"}},
         {"attack without time",
          [](auto& f) {
-             f.Write("Assets/Model/Weapon/Sword.asset.json", {{"attackTime", 0}});
+             f.WriteRecord("Assets/Model/Weapon/Sword.asset", {{"attackTime", 0}});
          },
          {"Assets/Model/Weapon/Sword.asset.json", "attackTime", "must be above 0"}},
         {"weapon without template",
-         [](auto& f) { f.Write("Assets/Model/Weapon/Sword.asset.json", json::object()); },
+         [](auto& f) { f.WriteRecord("Assets/Model/Weapon/Sword.asset", json::object()); },
          {"Assets/Model/Weapon/Sword.asset.json", "animationPrefab", "is not set"}},
     });
 }
 
 TEST(ContentRulesTest, CastleRulesFire) {
-    const std::string castle = "Assets/Model/Castle/Castle1.asset.json";
+    const std::string castle = "Assets/Model/Castle/Castle1.asset";
     const auto writeCastle = [castle](const json& record) {
-        return [castle, record](const ContentFolder& f) {
-            f.Write(MonsterFile("Goblin"), tools_test::Monster(2));
-            f.Write(castle, record);
+        return [castle, record](support::TempContentFolder& f) {
+            f.WriteRecord(MonsterAddress("Goblin"), tools_test::Monster(2));
+            f.WriteRecord(castle, record);
         };
     };
     json emptyGroup = tools_test::Castle(5);
@@ -189,42 +189,42 @@ TEST(ContentRulesTest, CastleRulesFire) {
     ExpectEachRuleFires({
         {"group dearer than the pool",
          writeCastle(tools_test::Castle(5, "Goblin", 11)),
-         {castle, "monsterGroups[0].useCost", "must be 1 to 10"}},
+         {FileOf(castle), "monsterGroups[0].useCost", "must be 1 to 10"}},
         {"group costing nothing",
          writeCastle(tools_test::Castle(5, "Goblin", 0)),
-         {castle, "monsterGroups[0].useCost", "must be 1 to 10"}},
+         {FileOf(castle), "monsterGroups[0].useCost", "must be 1 to 10"}},
         {"group cost other than its monsters'",
          writeCastle(tools_test::Castle(5, "Goblin", 3)),
-         {castle, "monsterGroups[0].useCost", "must equal the sum of its monsters' costs (2)"}},
+         {FileOf(castle), "monsterGroups[0].useCost", "must equal the sum of its monsters' costs (2)"}},
         {"group without monsters",
          writeCastle(emptyGroup),
-         {castle, "monsterGroups[0].monsterDatas", "must hold at least one monster"}},
+         {FileOf(castle), "monsterGroups[0].monsterDatas", "must hold at least one monster"}},
         {"row naming a missing monster",
          writeCastle(tools_test::Castle(5, "Nowhere")),
-         {castle, "monsterGroups[0].monsterDatas[0].monsterMaster",
+         {FileOf(castle), "monsterGroups[0].monsterDatas[0].monsterMaster",
           "names no monster master: Assets/Model/Monster/Nowhere.asset"}},
         {"castle without groups",
          writeCastle(With(tools_test::Castle(5), {{"monsterGroups", json::array()}})),
-         {castle, "monsterGroups", "must hold at least one group"}},
+         {FileOf(castle), "monsterGroups", "must hold at least one group"}},
         {"castle map missing",
          writeCastle(tools_test::Castle(5)),
-         {castle, "mapReference", "names no map master: Assets/Model/Map/Map1.asset"}},
+         {FileOf(castle), "mapReference", "names no map master: Assets/Model/Map/Map1.asset"}},
         {"castle level past the cap",
          writeCastle(tools_test::Castle(19)),
-         {castle, "castleLevel", "must be 1 to 18"}},
+         {FileOf(castle), "castleLevel", "must be 1 to 18"}},
     });
 }
 
 TEST(ContentRulesTest, StageRulesFire) {
     const std::string stages = "Resources/CastleDataMaster.json";
     const auto rows = [](std::initializer_list<int> levels) {
-        return [levels](const ContentFolder& f) {
+        return [levels](support::TempContentFolder& f) {
             json table = json::array();
             for (int level : levels) {
-                f.Write(tools_test::CastleAddress(level) + ".json", tools_test::Castle(1));
+                f.WriteRecord(tools_test::CastleAddress(level), tools_test::Castle(1));
                 table.push_back({{"level", level}, {"castleMaster", tools_test::CastleAddress(level)}});
             }
-            f.Write("Resources/CastleDataMaster.json", {{"enemyCastleLevels2", table}});
+            f.WriteRecord("Resources/CastleDataMaster", {{"enemyCastleLevels2", table}});
         };
     };
     ExpectEachRuleFires({
@@ -243,8 +243,8 @@ TEST(ContentRulesTest, StageRulesFire) {
          {stages, "stages", "boss stage 10 must bring stronger castles than stage 9"}},
         {"row naming a missing castle",
          [](auto& f) {
-             f.Write(
-                 "Resources/CastleDataMaster.json",
+             f.WriteRecord(
+                 "Resources/CastleDataMaster",
                  {{"enemyCastleLevels", {{{"level", 0}, {"castleMaster", tools_test::CastleAddress(0)}}}}});
          },
          {stages, "enemyCastleLevels[0].castleMaster",
@@ -253,20 +253,20 @@ TEST(ContentRulesTest, StageRulesFire) {
 }
 
 TEST(ContentRulesTest, MapAndMusicRulesFire) {
-    const std::string map = "Assets/Model/Map/Map1.asset.json";
+    const std::string map = "Assets/Model/Map/Map1.asset";
     ExpectEachRuleFires({
         {"map music missing",
          [map](auto& f) {
-             f.Write(map, {{"mapData", "Prefabs/Map/Map1"},
-                           {"musicAssetReference", "Assets/Model/BGM/Battle1.asset"}});
+             f.WriteRecord(map, {{"mapData", "Prefabs/Map/Map1"},
+                                 {"musicAssetReference", "Assets/Model/BGM/Battle1.asset"}});
          },
-         {map, "musicAssetReference", "names no music master: Assets/Model/BGM/Battle1.asset"}},
+         {FileOf(map), "musicAssetReference", "names no music master: Assets/Model/BGM/Battle1.asset"}},
         {"map without template",
-         [map](auto& f) { f.Write(map, json::object()); },
-         {map, "mapData", "is not set"}},
+         [map](auto& f) { f.WriteRecord(map, json::object()); },
+         {FileOf(map), "mapData", "is not set"}},
         {"silent music",
          [](auto& f) {
-             f.Write("Assets/Model/BGM/Battle1.asset.json", {{"clip", "Sounds/BGM/Battle1"}, {"volume", 0}});
+             f.WriteRecord("Assets/Model/BGM/Battle1.asset", {{"clip", "Sounds/BGM/Battle1"}, {"volume", 0}});
          },
          {"Assets/Model/BGM/Battle1.asset.json", "volume", "must be above 0 and at most 1"}},
     });
@@ -283,12 +283,12 @@ json Building(std::initializer_list<std::array<int, 3>> rows) {
 }
 
 TEST(ContentRulesTest, BuildingRulesFire) {
-    const std::string mine = "Assets/Model/Building/Mine.asset.json";
-    const std::string warehouse = "Assets/Model/Building/Warehouse.asset.json";
+    const std::string mine = "Assets/Model/Building/Mine.asset";
+    const std::string warehouse = "Assets/Model/Building/Warehouse.asset";
     ExpectEachRuleFires({
         {"building named after no kind",
          [](auto& f) {
-             f.Write("Assets/Model/Building/Tower.asset.json", Building({{1, 100, 1}}));
+             f.WriteRecord("Assets/Model/Building/Tower.asset", Building({{1, 100, 1}}));
          },
          {"Assets/Model/Building/Tower.asset.json", "(name)", "is no building kind: Tower"}},
         {"building kind without master",
@@ -297,45 +297,47 @@ TEST(ContentRulesTest, BuildingRulesFire) {
           "is missing: every building kind needs its master"}},
         {"deck building of 7 levels",
          [](auto& f) {
-             f.Write("Assets/Model/Building/Deck.asset.json",
-                     Building({{1, 1, 1}, {2, 1, 1}, {3, 1, 1}, {4, 1, 1}, {5, 1, 1}, {6, 1, 1}, {7, 1, 1}}));
+             f.WriteRecord(
+                 "Assets/Model/Building/Deck.asset",
+                 Building({{1, 1, 1}, {2, 1, 1}, {3, 1, 1}, {4, 1, 1}, {5, 1, 1}, {6, 1, 1}, {7, 1, 1}}));
          },
          {"Assets/Model/Building/Deck.asset.json", "needLevelUPs",
           "the deck building has at most 6 levels (has 7)"}},
         {"more wood than a player without warehouse holds",
          [mine](auto& f) {
-             f.Write(mine, Building({{2, 100, 11}}));
+             f.WriteRecord(mine, Building({{2, 100, 11}}));
          },
-         {mine, "needLevelUPs[0].needWoods", "needs more wood than the cap of 10 a player can have by then"}},
+         {FileOf(mine), "needLevelUPs[0].needWoods",
+          "needs more wood than the cap of 10 a player can have by then"}},
         {"warehouse row beyond the cap of the level it leaves",
          [warehouse](auto& f) {
-             f.Write(warehouse, Building({{3, 100, 10}, {5, 100, 21}}));
+             f.WriteRecord(warehouse, Building({{3, 100, 10}, {5, 100, 21}}));
          },
-         {warehouse, "needLevelUPs[1].needWoods",
+         {FileOf(warehouse), "needLevelUPs[1].needWoods",
           "needs more wood than the cap of 20 a player can have by then"}},
         {"row past the last stage",
          [mine](auto& f) {
              tools_test::WriteCampaign(f, 2, [](int) { return 1; });
-             f.Write(mine, Building({{5, 100, 1}}));
+             f.WriteRecord(mine, Building({{5, 100, 1}}));
          },
-         {mine, "needLevelUPs[0].needAttacks", "must be a stage from 0 to the last"}},
+         {FileOf(mine), "needLevelUPs[0].needAttacks", "must be a stage from 0 to the last"}},
         {"building that cannot be built",
-         [mine](auto& f) { f.Write(mine, Building({})); },
-         {mine, "needLevelUPs", "must hold at least one row"}},
+         [mine](auto& f) { f.WriteRecord(mine, Building({})); },
+         {FileOf(mine), "needLevelUPs", "must hold at least one row"}},
         {"row paying gold",
          [mine](auto& f) {
-             f.Write(mine, Building({{1, -100, 1}}));
+             f.WriteRecord(mine, Building({{1, -100, 1}}));
          },
-         {mine, "needLevelUPs[0].needGolds", "must not be negative"}},
+         {FileOf(mine), "needLevelUPs[0].needGolds", "must not be negative"}},
     });
 }
 
 TEST(ContentRulesTest, WoodCapFollowsTheWarehouseBuiltByThen) {
     for (const auto& [mineStage, capExceeded] : {std::pair(3, false), std::pair(2, true)}) {
         SCOPED_TRACE(mineStage);
-        ContentFolder folder;
-        folder.Write("Assets/Model/Building/Warehouse.asset.json", Building({{3, 100, 8}}));
-        folder.Write("Assets/Model/Building/Mine.asset.json", Building({{mineStage, 100, 20}}));
+        support::TempContentFolder folder;
+        folder.WriteRecord("Assets/Model/Building/Warehouse.asset", Building({{3, 100, 8}}));
+        folder.WriteRecord("Assets/Model/Building/Mine.asset", Building({{mineStage, 100, 20}}));
         const Violation cap{"Assets/Model/Building/Mine.asset.json", "needLevelUPs[0].needWoods",
                             "needs more wood than the cap of 10 a player can have by then"};
         EXPECT_EQ(::testing::Value(ViolationsOf(folder), ::testing::Contains(cap)), capExceeded);
@@ -351,48 +353,48 @@ json Chest(int needAttacks, int normal, int rare, int superRare) {
 }
 
 TEST(ContentRulesTest, ChestRulesFire) {
-    const std::string chest = "Assets/Model/Chest/Chest1.asset.json";
+    const std::string chest = "Assets/Model/Chest/Chest1.asset";
     ExpectEachRuleFires({
         {"rates short of 100",
-         [chest](auto& f) { f.Write(chest, Chest(1, 70, 20, 0)); },
-         {chest, "rates", "normalRate + rareRate + superRareRate must be 100 (is 90)"}},
+         [chest](auto& f) { f.WriteRecord(chest, Chest(1, 70, 20, 0)); },
+         {FileOf(chest), "rates", "normalRate + rareRate + superRareRate must be 100 (is 90)"}},
         {"chest of another name",
-         [](auto& f) { f.Write("Assets/Model/Chest/Chest6.asset.json", Chest(1, 75, 25, 0)); },
+         [](auto& f) { f.WriteRecord("Assets/Model/Chest/Chest6.asset", Chest(1, 75, 25, 0)); },
          {"Assets/Model/Chest/Chest6.asset.json", "(name)", "is no chest name Chest1 to Chest5: Chest6"}},
         {"chest missing",
          [](auto&) {},
          {"Assets/Model/Chest/Chest3.asset.json", "(file)", "is missing: the main screen offers this chest"}},
         {"free gold chest",
          [chest](auto& f) {
-             f.Write(chest, With(Chest(1, 75, 25, 0), {{"basePrice", 0}}));
+             f.WriteRecord(chest, With(Chest(1, 75, 25, 0), {{"basePrice", 0}}));
          },
-         {chest, "basePrice", "must be above 0"}},
+         {FileOf(chest), "basePrice", "must be above 0"}},
         {"prayer chest paying prayers",
          [chest](auto& f) {
-             f.Write(chest, With(Chest(1, 75, 25, 0), {{"basePrayer", -5}}));
+             f.WriteRecord(chest, With(Chest(1, 75, 25, 0), {{"basePrayer", -5}}));
          },
-         {chest, "basePrayer", "must be above 0"}},
+         {FileOf(chest), "basePrayer", "must be above 0"}},
         {"negative rate",
-         [chest](auto& f) { f.Write(chest, Chest(1, 110, -10, 0)); },
-         {chest, "rareRate", "must not be negative"}},
+         [chest](auto& f) { f.WriteRecord(chest, Chest(1, 110, -10, 0)); },
+         {FileOf(chest), "rareRate", "must not be negative"}},
         {"chest opening past the last stage",
          [chest](auto& f) {
              tools_test::WriteCampaign(f, 2, [](int) { return 1; });
-             f.Write(chest, Chest(3, 75, 25, 0));
+             f.WriteRecord(chest, Chest(3, 75, 25, 0));
          },
-         {chest, "needAttacks", "must be a stage from 0 to the last"}},
+         {FileOf(chest), "needAttacks", "must be a stage from 0 to the last"}},
     });
 }
 
 TEST(ContentRulesTest, SuperRareChestOpensOnlyOnceASuperRareMonsterWasMet) {
     for (const auto& [chestStage, tooEarly] : {std::pair(1, true), std::pair(2, false)}) {
         SCOPED_TRACE(chestStage);
-        ContentFolder folder;
-        folder.Write(MonsterFile("Goblin"), tools_test::Monster(2));
-        folder.Write(MonsterFile("Dragon"), With(tools_test::Monster(2), {{"rare", "SuperRare"}}));
+        support::TempContentFolder folder;
+        folder.WriteRecord(MonsterAddress("Goblin"), tools_test::Monster(2));
+        folder.WriteRecord(MonsterAddress("Dragon"), With(tools_test::Monster(2), {{"rare", "SuperRare"}}));
         tools_test::WriteCampaign(folder, 3, [](int) { return 1; });
-        folder.Write(tools_test::CastleAddress(2) + ".json", tools_test::Castle(1, "Dragon"));
-        folder.Write("Assets/Model/Chest/Chest4.asset.json", Chest(chestStage, 60, 35, 5));
+        folder.WriteRecord(tools_test::CastleAddress(2), tools_test::Castle(1, "Dragon"));
+        folder.WriteRecord("Assets/Model/Chest/Chest4.asset", Chest(chestStage, 60, 35, 5));
         const Violation early{"Assets/Model/Chest/Chest4.asset.json", "needAttacks",
                               "gives super-rare cards from stage " + std::to_string(chestStage) +
                                   ", but no super-rare monster has been met by then"};
@@ -400,13 +402,13 @@ TEST(ContentRulesTest, SuperRareChestOpensOnlyOnceASuperRareMonsterWasMet) {
     }
 }
 
-void WriteStarters(const ContentFolder& folder, const std::vector<std::string>& names) {
+void WriteStarters(support::TempContentFolder& folder, const std::vector<std::string>& names) {
     json list = json::array();
     for (const auto& name : names) {
-        folder.Write(MonsterFile(name), tools_test::Monster());
+        folder.WriteRecord(MonsterAddress(name), tools_test::Monster());
         list.push_back(MonsterAddress(name));
     }
-    folder.Write("Resources/InitMonsters.json", {{"monsterMasters", list}});
+    folder.WriteRecord("Resources/InitMonsters", {{"monsterMasters", list}});
 }
 
 TEST(ContentRulesTest, StarterRulesFire) {
@@ -424,7 +426,7 @@ TEST(ContentRulesTest, StarterRulesFire) {
          {starters, "monsterMasters[1]", "repeats Assets/Model/Monster/M0.asset"}},
         {"starter without master",
          [](auto& f) {
-             f.Write("Resources/InitMonsters.json", {{"monsterMasters", {MonsterAddress("Nowhere")}}});
+             f.WriteRecord("Resources/InitMonsters", {{"monsterMasters", {MonsterAddress("Nowhere")}}});
          },
          {starters, "monsterMasters[0]", "names no monster master: Assets/Model/Monster/Nowhere.asset"}},
     });
@@ -439,21 +441,21 @@ json Table(std::initializer_list<std::string> keys) {
 }
 
 TEST(ContentRulesTest, TextTableRulesFire) {
-    const std::string system = "Resources/Localize/System.json";
+    const std::string system = "Resources/Localize/System";
     json chineseMissing = Table({"GoldNotEnough"});
     chineseMissing["oneLine"][0]["LCValue"].erase(3);
     ExpectEachRuleFires({
         {"key the game reads missing",
-         [system](auto& f) { f.Write(system, Table({"GoldNotEnough"})); },
-         {system, "keys", "lacks the key MineMax"}},
+         [system](auto& f) { f.WriteRecord(system, Table({"GoldNotEnough"})); },
+         {FileOf(system), "keys", "lacks the key MineMax"}},
         {"key authored twice",
          [system](auto& f) {
-             f.Write(system, Table({"GoldNotEnough", "GoldNotEnough"}));
+             f.WriteRecord(system, Table({"GoldNotEnough", "GoldNotEnough"}));
          },
-         {system, "oneLine[1].key", "repeats the key GoldNotEnough"}},
+         {FileOf(system), "oneLine[1].key", "repeats the key GoldNotEnough"}},
         {"text without Chinese",
-         [system, chineseMissing](auto& f) { f.Write(system, chineseMissing); },
-         {system, "oneLine[0].LCValue", "has no ChineseSimplified text"}},
+         [system, chineseMissing](auto& f) { f.WriteRecord(system, chineseMissing); },
+         {FileOf(system), "oneLine[0].LCValue", "has no ChineseSimplified text"}},
         {"table missing", [](auto&) {}, {"Resources/Localize/Help.json", "(file)", "is missing"}},
         {"several-line text without Spanish",
          [system](auto& f) {
@@ -461,9 +463,9 @@ TEST(ContentRulesTest, TextTableRulesFire) {
              json messages = tools_test::Messages("Line one\nline two");
              messages.erase(2);
              table["multiLine"].push_back({{"key", "Notice"}, {"LCValue", messages}});
-             f.Write(system, table);
+             f.WriteRecord(system, table);
          },
-         {system, "multiLine[0].LCValue", "has no Spanish text"}},
+         {FileOf(system), "multiLine[0].LCValue", "has no Spanish text"}},
     });
 }
 

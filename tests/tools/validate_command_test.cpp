@@ -55,8 +55,8 @@ TEST(ValidateCommandTest, PassesTheShippedPack) {
 }
 
 TEST(ValidateCommandTest, PrintsEachViolationAndFails) {
-    tools_test::ContentFolder folder;
-    folder.Write(tools_test::MonsterFile("Goblin"), tools_test::Monster(11));
+    support::TempContentFolder folder;
+    folder.WriteRecord(tools_test::MonsterAddress("Goblin"), tools_test::Monster(11));
     const ValidatorRun run = Validate(folder.Root().string());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("Assets/Model/Monster/Goblin.asset.json: cost: must be 1 to 10\n"),
