@@ -1,21 +1,11 @@
 #include "state/chest_master.h"
 
 #include "state/castle.h"
+#include "state/clamp_to_int.h"
 #include "state/data_center.h"
 #include "state/game_data.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
-
-namespace {
-
-int ClampToInt(std::int64_t value) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-} // namespace
 
 ChestMaster::ChestMaster(int basePrice, int basePrayer, int baseAddPrice)
     : basePrice_(basePrice), basePrayer_(basePrayer), baseAddPrice_(baseAddPrice) {}

@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "platform/secure_random.h"
+#include "state/clamp_to_int.h"
 #include "state/data_center.h"
 #include "state/deck.h"
 #include "state/game_hooks.h"
@@ -22,8 +23,7 @@ constexpr double SecondsPerDay = 24.0 * 60 * 60;
 
 // Sums that may pass the int range (shop packs, operator grants) stop at its bounds.
 int SaturatedSum(int value, std::int64_t change) {
-    return static_cast<int>(std::clamp<std::int64_t>(value + change, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return ClampToInt(value + change);
 }
 
 // Days are the player's local calendar days, whatever kind each stamp was taken in.

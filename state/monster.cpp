@@ -3,6 +3,7 @@
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
+#include "state/clamp_to_int.h"
 #include "state/data_center.h"
 #include "state/deck.h"
 #include "state/game_data.h"
@@ -57,11 +58,6 @@ bool ValueIn(const std::array<std::pair<E, std::string_view>, N>& names, std::st
     }
     value = found->first;
     return true;
-}
-
-int ClampToInt(std::int64_t value) {
-    return static_cast<int>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int ClampLevel(int level) {
