@@ -2,6 +2,7 @@
 
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "state/authored_fields.h"
 #include "state/settings.h"
 #include "state/string_extenstions.h"
 #include "state/util.h"
@@ -111,19 +112,10 @@ void LocalizeMaster::ReadFields(engine::JsonFields& fields) {
 }
 
 std::unique_ptr<LocalizeMaster> LocalizeMaster::Load(const std::string& resourceName) {
-    auto master = std::make_unique<LocalizeMaster>();
     const engine::AssetDocument document = engine::GetAssets().LoadBuiltIn(resourceName);
-    if (document == nullptr) {
-        return master;
-    }
     auto loaded = std::make_unique<LocalizeMaster>();
-    engine::JsonFields fields(*document, resourceName);
-    loaded->ReadFields(fields);
-    if (!fields.Ok()) {
-        for (const auto& error : fields.Errors()) {
-            engine::LogError("Text table unreadable: " + error);
-        }
-        return master;
+    if (document == nullptr || !ReadAuthoredFields(*loaded, *document, resourceName, "Text table")) {
+        return std::make_unique<LocalizeMaster>();
     }
     return loaded;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/assets.h"
-#include "engine/json_fields.h"
-#include "engine/log.h"
+#include "state/authored_fields.h"
 #include "state/i_resource_master.h"
 
 #include <memory>
@@ -48,12 +47,7 @@ private:
             return nullptr;
         }
         auto master = std::make_shared<T>();
-        engine::JsonFields fields(*document, address);
-        master->ReadFields(fields);
-        if (!fields.Ok()) {
-            for (const auto& error : fields.Errors()) {
-                engine::LogError(std::string(T::ClassName) + " unreadable: " + error);
-            }
+        if (!ReadAuthoredFields(*master, *document, address, T::ClassName)) {
             return nullptr;
         }
         master->name = IResourceMaster::AssetNameOf(address);

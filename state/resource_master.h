@@ -2,9 +2,8 @@
 
 #include "engine/asset_load.h"
 #include "engine/asset_reference.h"
-#include "engine/json_fields.h"
-#include "engine/log.h"
 #include "engine/task.h"
+#include "state/authored_fields.h"
 #include "state/i_resource_master.h"
 #include "state/util.h"
 
@@ -38,12 +37,7 @@ private:
             co_return nullptr;
         }
         auto master = std::make_shared<T>();
-        engine::JsonFields fields(*handle.Result(), address);
-        master->ReadFields(fields);
-        if (!fields.Ok()) {
-            for (const auto& error : fields.Errors()) {
-                engine::LogError(std::string(T::ClassName) + " unreadable: " + error);
-            }
+        if (!ReadAuthoredFields(*master, *handle.Result(), address, T::ClassName)) {
             handle.Release();
             co_return nullptr;
         }
