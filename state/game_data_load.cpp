@@ -26,11 +26,10 @@ bool IsCurrent(const GameData& game) {
     return DataCenter::data.get() == &game;
 }
 
-void DeleteUnreadableFile(const std::string& className, const std::string& id) {
-    const std::filesystem::path file = FileUtils::persistentDataPath + "/" + className + "/" + id +
-                                       std::string(FileUtils::SaveFileExtension);
+// The model's file only: its copy stays and is tried again at the next start.
+void DeleteUnreadableFile(const Model& model) {
     std::error_code error;
-    std::filesystem::remove(file, error);
+    std::filesystem::remove(FileUtils::persistentDataPath + model.fileName(), error);
 }
 
 } // namespace
@@ -117,9 +116,8 @@ engine::Task<> GameData::LoadFiles(std::vector<std::shared_ptr<T>>& list, std::s
             list.push_back(model);
             binds.push_back(model->AfterLoad());
         } catch (const std::exception&) {
-            // The copy stays and is tried again at the next start.
             Util::ErrorLog(className + "(" + listed + ")の読み込みに失敗しました。");
-            DeleteUnreadableFile(className, id);
+            DeleteUnreadableFile(*baseModel);
         }
     }
     if (binds.empty()) {
