@@ -33,10 +33,10 @@ public:
     static std::string_view BackupKeyName() { return BACKUP_KEY; }
     static bool CheckHash(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b);
 
-    // Makes the store's salt, used for every file it writes.
     // The pass phrase of the settings file ("savePassPhrase"), else the default.
     static std::string ConfiguredPassPhrase();
 
+    // Makes the store's salt, used for every file it writes.
     explicit StorageManager(std::string passPhrase = ConfiguredPassPhrase());
 
     // Writes the file, then its copy when the serializer asks for backups; each is written to a temporary
