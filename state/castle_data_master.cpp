@@ -1,8 +1,7 @@
 #include "state/castle_data_master.h"
 
-#include "engine/assets.h"
-#include "engine/log.h"
 #include "engine/task_when_all.h"
+#include "state/built_in_master.h"
 #include "state/castle_master.h"
 #include "state/list_extension.h"
 #include "state/map_master.h"
@@ -66,22 +65,7 @@ void CastleDataMaster::ReadFields(engine::JsonFields& fields) {
 }
 
 std::shared_ptr<CastleDataMaster> CastleDataMaster::LoadBuiltIn() {
-    const std::string resourceName(BuiltInName);
-    const engine::AssetDocument document = engine::GetAssets().LoadBuiltIn(resourceName);
-    if (document == nullptr) {
-        return nullptr;
-    }
-    auto master = std::make_shared<CastleDataMaster>();
-    engine::JsonFields fields(*document, resourceName);
-    master->ReadFields(fields);
-    if (!fields.Ok()) {
-        for (const auto& error : fields.Errors()) {
-            engine::LogError(std::string(ClassName) + " unreadable: " + error);
-        }
-        return nullptr;
-    }
-    master->name = resourceName;
-    return master;
+    return LoadBuiltInMaster<CastleDataMaster>();
 }
 
 std::vector<const std::vector<CastleDataMaster::CastleLevel>*> CastleDataMaster::AllCastleGroup() const {
