@@ -34,6 +34,8 @@ void AddNextStageRow(std::vector<CastleDataMaster::CastleLevel>& table) {
 // The map template itself (both castles and the path between them) is checked by the battle's map
 // loader; here only what the masters hold.
 engine::Task<> CheckMap(CastleDataMaster& tables, std::shared_ptr<CastleMaster> castle) {
+    // Fire and forget: tables held by a shared pointer stay alive until the check ends.
+    const auto keepAlive = tables.weak_from_this().lock();
     const std::shared_ptr<MapMaster> map = co_await castle->GetMapData();
     if (map != nullptr &&
         std::ranges::find(tables.checkedMapNames, map->name) == tables.checkedMapNames.end()) {
