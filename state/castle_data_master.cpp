@@ -1,8 +1,7 @@
 #include "state/castle_data_master.h"
 
-#include "engine/assets.h"
-#include "engine/log.h"
 #include "engine/task_when_all.h"
+#include "state/built_in_master.h"
 #include "state/castle_master.h"
 #include "state/list_extension.h"
 #include "state/map_master.h"
@@ -35,6 +34,8 @@ void AddNextStageRow(std::vector<CastleDataMaster::CastleLevel>& table) {
 // The map template itself (both castles and the path between them) is checked by the battle's map
 // loader; here only what the masters hold.
 engine::Task<> CheckMap(CastleDataMaster& tables, std::shared_ptr<CastleMaster> castle) {
+    // Fire and forget: tables held by a shared pointer stay alive until the check ends.
+    const auto keepAlive = tables.weak_from_this().lock();
     const std::shared_ptr<MapMaster> map = co_await castle->GetMapData();
     if (map != nullptr &&
         std::ranges::find(tables.checkedMapNames, map->name) == tables.checkedMapNames.end()) {
@@ -66,22 +67,7 @@ void CastleDataMaster::ReadFields(engine::JsonFields& fields) {
 }
 
 std::shared_ptr<CastleDataMaster> CastleDataMaster::LoadBuiltIn() {
-    const std::string resourceName(BuiltInName);
-    const engine::AssetDocument document = engine::GetAssets().LoadBuiltIn(resourceName);
-    if (document == nullptr) {
-        return nullptr;
-    }
-    auto master = std::make_shared<CastleDataMaster>();
-    engine::JsonFields fields(*document, resourceName);
-    master->ReadFields(fields);
-    if (!fields.Ok()) {
-        for (const auto& error : fields.Errors()) {
-            engine::LogError(std::string(ClassName) + " unreadable: " + error);
-        }
-        return nullptr;
-    }
-    master->name = resourceName;
-    return master;
+    return LoadBuiltInMaster<CastleDataMaster>();
 }
 
 std::vector<const std::vector<CastleDataMaster::CastleLevel>*> CastleDataMaster::AllCastleGroup() const {

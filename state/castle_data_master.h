@@ -14,7 +14,7 @@ class CastleMaster;
 class MonsterMaster;
 
 // The built-in stage tables (which enemy castles each stage may bring) and the castle formulas.
-class CastleDataMaster : public IResourceMaster {
+class CastleDataMaster : public IResourceMaster, public std::enable_shared_from_this<CastleDataMaster> {
 public:
     static constexpr std::string_view ClassName = "CastleDataMaster";
     static constexpr std::string_view BuiltInName = "CastleDataMaster";

@@ -46,8 +46,9 @@ Monster::Rare RollRarity(GameData& data, const ChestMaster& chest) {
     }
     if (normalAndRare < 100) {
         // A chest that can give super-rare cards gives one first while the player owns none.
+        // A monster whose master did not load has no rarity to read.
         const bool ownsSuperRare = std::ranges::any_of(data.monsters, [](const auto& monster) {
-            return monster->GetRare() == Monster::Rare::SuperRare;
+            return monster->Master() != nullptr && monster->GetRare() == Monster::Rare::SuperRare;
         });
         if (!ownsSuperRare) {
             return Monster::Rare::SuperRare;

@@ -17,6 +17,8 @@ using MonsterList = std::vector<std::shared_ptr<Monster>>;
 // Half the time any owned monster; otherwise the lowest-level ones below super rare.
 MonsterList TargetCandidates() {
     MonsterList owned = DataCenter::data != nullptr ? DataCenter::data->Monsters() : MonsterList{};
+    // A monster whose master did not load has no rarity to read and no asset name to target.
+    std::erase_if(owned, [](const auto& monster) { return monster->Master() == nullptr; });
     if (Util::RandBool()) {
         return owned;
     }

@@ -1,5 +1,6 @@
 #include "state/monster_master.h"
 
+#include "state/character_count.h"
 #include "state/game_hooks.h"
 #include "state/monster_data_master.h"
 #include "state/resource_master.h"
@@ -10,12 +11,6 @@
 #include <set>
 
 namespace {
-
-// Characters as the player sees them: UTF-8 code points.
-std::size_t CharacterCount(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 // Shortest text that reads back as the same float.
 std::string FloatText(float value) {

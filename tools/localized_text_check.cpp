@@ -1,5 +1,7 @@
 #include "tools/localized_text_check.h"
 
+#include "state/character_count.h"
+
 #include <algorithm>
 
 namespace {
@@ -49,10 +51,4 @@ void CheckMinimumLength(const std::vector<Localization::LangMessage>& texts, std
                                std::to_string(minimum) + " characters"});
         }
     }
-}
-
-std::size_t CharacterCount(std::string_view utf8) {
-    // Continuation bytes (10xxxxxx) do not start a character.
-    return static_cast<std::size_t>(std::ranges::count_if(
-        utf8, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
 }

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // Every localised field holds one non-empty text for each offered language.
@@ -16,6 +15,3 @@ void CheckLanguages(const std::vector<Localization::LangMessage>& texts, const s
 // Each offered language's text has at least minimum characters (not bytes).
 void CheckMinimumLength(const std::vector<Localization::LangMessage>& texts, std::size_t minimum,
                         const std::string& file, const std::string& field, Violations& out);
-
-// Characters of a UTF-8 text.
-std::size_t CharacterCount(std::string_view utf8);

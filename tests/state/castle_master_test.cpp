@@ -220,6 +220,19 @@ TEST_F(CastleMasterTest, StageRowsAreAppendedAfterTheLast) {
     EXPECT_TRUE(tables.enemyCastleLevels2.empty()) << "an empty table has no last row";
 }
 
+TEST_F(CastleMasterTest, AMapCheckInFlightKeepsItsTablesAlive) {
+    auto tables = std::make_shared<CastleDataMaster>();
+    const std::weak_ptr<CastleDataMaster> watch = tables;
+    tables->MapCheck(Row(0, KeepAddress));
+    tables.reset();
+    EXPECT_FALSE(watch.expired()) << "the pending check still records the map it tests";
+    for (int frame = 0; frame < 20 && !watch.expired(); ++frame) {
+        content_.Assets().CompleteDue();
+    }
+    EXPECT_TRUE(watch.expired()) << "and lets go once it ends";
+    Model::PooLResourceMasters.clear();
+}
+
 TEST_F(CastleMasterTest, DevelopmentChecksReportAuthoringProblems) {
     DevelopmentBuild development;
     std::vector<std::string> alerts;

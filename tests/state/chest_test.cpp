@@ -118,6 +118,12 @@ TEST_F(ChestTest, TheFirstSuperRareIsFreeAndHalvesTheCounter) {
     EXPECT_EQ(random_.Draws().back(), (support::ScriptedRandom::Draw{0, 2}));
 }
 
+TEST_F(ChestTest, AMonsterWhoseMasterDidNotLoadOwnsNoRarity) {
+    data_->monsters.push_back(std::make_shared<Monster>());
+    random_.Queue({0, 99, 0});
+    EXPECT_EQ(Draw(*MakeChest("Chest2", 70, 25), allRarities_), "Dragon") << "still no super-rare owned";
+}
+
 TEST_F(ChestTest, TheCounterForcesASuperRareOnTheTwentiethCardWithoutOne) {
     OwnSuperRare();
     const auto chest = MakeChest("Chest2", 70, 25);

@@ -178,6 +178,19 @@ TEST_F(DailyEventTest, TargetsAndRewardsByRarity) {
     EXPECT_EQ(unknown, empty) << "a kind without rules draws nothing and stays empty";
 }
 
+TEST_F(DailyEventTest, AMonsterWhoseMasterDidNotLoadIsNoCandidate) {
+    Own("Goblin", Monster::Rare::Normal);
+    root_->monsters.push_back(std::make_shared<Monster>());
+    // Any owned monster, then the lowest-level ones: either way only the bound one is picked.
+    for (const int branch : {0, 50}) {
+        support::ScriptedRandom random;
+        random.Queue({branch, 0, 2, 99, 2, 99});
+        const DailyEvent event(Kind::ChiceMonsterBattle, 1);
+        EXPECT_EQ(event.targetAssetsName, "Goblin") << "branch draw " << branch;
+        EXPECT_EQ(random.Draws()[1], (support::ScriptedRandom::Draw{0, 1})) << "branch draw " << branch;
+    }
+}
+
 TEST_F(DailyEventTest, WinsCountWhileTheTargetIsInTheCurrentDeckUntilTheCount) {
     Own("Goblin", Monster::Rare::Normal);
     DailyEvent inDeck = MakeDailyEvent("Goblin", 0, 2, 3);
