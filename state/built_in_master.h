@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/assets.h"
-#include "engine/json_fields.h"
-#include "engine/log.h"
+#include "state/authored_fields.h"
 
 #include <memory>
 #include <string>
@@ -16,12 +15,7 @@ template <class T> std::shared_ptr<T> LoadBuiltInMaster() {
         return nullptr;
     }
     auto master = std::make_shared<T>();
-    engine::JsonFields fields(*document, resourceName);
-    master->ReadFields(fields);
-    if (!fields.Ok()) {
-        for (const auto& error : fields.Errors()) {
-            engine::LogError(std::string(T::ClassName) + " unreadable: " + error);
-        }
+    if (!ReadAuthoredFields(*master, *document, resourceName, T::ClassName)) {
         return nullptr;
     }
     master->name = resourceName;
