@@ -50,6 +50,14 @@ std::optional<PreferenceTable::Value> FromJson(const nlohmann::json& entry) {
     const auto first = entry.begin();
     const std::string& tag = first.key();
     const nlohmann::json& value = first.value();
+    if (tag == IntTag && value.is_number_unsigned()) {
+        // Read as unsigned: a value above the signed 64-bit range would wrap when read as signed.
+        const auto number = value.get<unsigned long long>();
+        if (number > static_cast<unsigned long long>(std::numeric_limits<int>::max())) {
+            return std::nullopt;
+        }
+        return static_cast<int>(number);
+    }
     if (tag == IntTag && value.is_number_integer()) {
         const auto number = value.get<long long>();
         if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
@@ -58,7 +66,12 @@ std::optional<PreferenceTable::Value> FromJson(const nlohmann::json& entry) {
         return static_cast<int>(number);
     }
     if (tag == FloatTag && value.is_number()) {
-        return static_cast<float>(value.get<double>());
+        // Held to what SetFloat accepts: a value beyond float would come back infinite.
+        const auto number = static_cast<float>(value.get<double>());
+        if (!std::isfinite(number)) {
+            return std::nullopt;
+        }
+        return number;
     }
     if (tag == StringTag && value.is_string()) {
         return value.get<std::string>();
