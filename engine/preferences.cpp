@@ -1,11 +1,11 @@
 #include "engine/preferences.h"
 
 #include "engine/atomic_file.h"
+#include "engine/json_fields.h"
 #include "engine/log.h"
 
 #include <cmath>
 #include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
@@ -50,20 +50,8 @@ std::optional<PreferenceTable::Value> FromJson(const nlohmann::json& entry) {
     const auto first = entry.begin();
     const std::string& tag = first.key();
     const nlohmann::json& value = first.value();
-    if (tag == IntTag && value.is_number_unsigned()) {
-        // Read as unsigned: a value above the signed 64-bit range would wrap when read as signed.
-        const auto number = value.get<unsigned long long>();
-        if (number > static_cast<unsigned long long>(std::numeric_limits<int>::max())) {
-            return std::nullopt;
-        }
-        return static_cast<int>(number);
-    }
-    if (tag == IntTag && value.is_number_integer()) {
-        const auto number = value.get<long long>();
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
-            return std::nullopt;
-        }
-        return static_cast<int>(number);
+    if (tag == IntTag) {
+        return JsonInteger<int>(value);
     }
     if (tag == FloatTag && value.is_number()) {
         // Held to what SetFloat accepts: a value beyond float would come back infinite.
