@@ -1,5 +1,6 @@
 #include "engine/main_thread_dispatcher.h"
 
+#include <exception>
 #include <utility>
 
 namespace engine {
@@ -20,8 +21,20 @@ void MainThreadDispatcher::Drain() {
         std::lock_guard lock(mutex_);
         batch.swap(queue_);
     }
+    // One action's error must not cost the actions queued behind it: they came from other threads
+    // and cannot be posted again.
+    std::exception_ptr firstError;
     for (auto& action : batch) {
-        action();
+        try {
+            action();
+        } catch (...) {
+            if (!firstError) {
+                firstError = std::current_exception();
+            }
+        }
+    }
+    if (firstError) {
+        std::rethrow_exception(firstError);
     }
 }
 

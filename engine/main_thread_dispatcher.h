@@ -14,7 +14,7 @@ public:
     static MainThreadDispatcher& Instance();
 
     void Post(std::function<void()> action);
-    // Runs what was queued before the call began.
+    // Runs what was queued before the call began. An action's error is rethrown once all of them ran.
     void Drain();
     std::size_t Pending() const;
     // Drops everything queued (scene tear-down in tests).
