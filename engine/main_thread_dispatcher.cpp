@@ -1,6 +1,7 @@
 #include "engine/main_thread_dispatcher.h"
 
-#include <exception>
+#include "engine/run_all.h"
+
 #include <utility>
 
 namespace engine {
@@ -16,26 +17,13 @@ void MainThreadDispatcher::Post(std::function<void()> action) {
 }
 
 void MainThreadDispatcher::Drain() {
-    std::deque<std::function<void()>> batch;
+    std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(mutex_);
         batch.swap(queue_);
     }
-    // One action's error must not cost the actions queued behind it: they came from other threads
-    // and cannot be posted again.
-    std::exception_ptr firstError;
-    for (auto& action : batch) {
-        try {
-            action();
-        } catch (...) {
-            if (!firstError) {
-                firstError = std::current_exception();
-            }
-        }
-    }
-    if (firstError) {
-        std::rethrow_exception(firstError);
-    }
+    // The actions came from other threads and cannot be posted again, so each one runs.
+    RunAll(batch);
 }
 
 std::size_t MainThreadDispatcher::Pending() const {

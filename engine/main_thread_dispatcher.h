@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 
@@ -22,7 +22,7 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::deque<std::function<void()>> queue_;
+    std::vector<std::function<void()>> queue_;
 };
 
 } // namespace engine
