@@ -1,6 +1,7 @@
 #include "engine/assets.h"
 
 #include "engine/log.h"
+#include "engine/run_all.h"
 
 #include <fstream>
 #include <iterator>
@@ -156,9 +157,7 @@ void AssetSystem::CompleteDue() {
         load.callbacks.clear();
     }
     // Callbacks may start or release loads, so they run after the walk.
-    for (auto& callback : due) {
-        callback();
-    }
+    RunAll(due);
 }
 
 void AssetSystem::UnloadUnused() {

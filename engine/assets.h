@@ -63,7 +63,8 @@ public:
     // missing or malformed.
     AssetDocument LoadDependency(const std::string& address);
 
-    // Frame step: completes the loads whose latency has run out and runs their callbacks.
+    // Frame step: completes the loads whose latency has run out and runs their callbacks. A callback's
+    // error is rethrown once every callback of the step has run.
     void CompleteDue();
     // Drops cached documents that no load holds any more.
     void UnloadUnused();

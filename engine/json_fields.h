@@ -2,15 +2,29 @@
 
 #include <concepts>
 #include <cstdint>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
+
+// The whole number a JSON value holds when T can hold it; empty for another type or a value out of
+// T's range. Non-negative numbers are parsed as unsigned, so each sign is range-checked as read.
+template <std::integral T> std::optional<T> JsonInteger(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto raw = value.get<std::uint64_t>();
+        return std::in_range<T>(raw) ? std::optional<T>(static_cast<T>(raw)) : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto raw = value.get<std::int64_t>();
+        return std::in_range<T>(raw) ? std::optional<T>(static_cast<T>(raw)) : std::nullopt;
+    }
+    return std::nullopt;
+}
 
 // An enumeration authored by member name provides `bool FromName(std::string_view, T&)` beside it.
 template <class T>
@@ -72,24 +86,11 @@ private:
             member = static_cast<T>(raw);
             return true;
         } else if constexpr (std::is_integral_v<T>) {
-            if (!value.is_number_integer()) {
+            const std::optional<T> number = JsonInteger<T>(value);
+            if (!number) {
                 return false;
             }
-            if (value.is_number_unsigned()) {
-                const auto raw = value.get<std::uint64_t>();
-                if (raw > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
-                    return false;
-                }
-                member = static_cast<T>(raw);
-                return true;
-            }
-            const auto raw = value.get<std::int64_t>();
-            if (raw < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-                (raw > 0 && static_cast<std::uint64_t>(raw) >
-                                static_cast<std::uint64_t>(std::numeric_limits<T>::max()))) {
-                return false;
-            }
-            member = static_cast<T>(raw);
+            member = *number;
             return true;
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!value.is_number()) {

@@ -1,5 +1,7 @@
 #include "engine/main_thread_dispatcher.h"
 
+#include "engine/run_all.h"
+
 #include <utility>
 
 namespace engine {
@@ -15,14 +17,13 @@ void MainThreadDispatcher::Post(std::function<void()> action) {
 }
 
 void MainThreadDispatcher::Drain() {
-    std::deque<std::function<void()>> batch;
+    std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(mutex_);
         batch.swap(queue_);
     }
-    for (auto& action : batch) {
-        action();
-    }
+    // The actions came from other threads and cannot be posted again, so each one runs.
+    RunAll(batch);
 }
 
 std::size_t MainThreadDispatcher::Pending() const {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 
@@ -14,7 +14,7 @@ public:
     static MainThreadDispatcher& Instance();
 
     void Post(std::function<void()> action);
-    // Runs what was queued before the call began.
+    // Runs what was queued before the call began. An action's error is rethrown once all of them ran.
     void Drain();
     std::size_t Pending() const;
     // Drops everything queued (scene tear-down in tests).
@@ -22,7 +22,7 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::deque<std::function<void()>> queue_;
+    std::vector<std::function<void()>> queue_;
 };
 
 } // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/preferences.h"
 
 #include "engine/atomic_file.h"
+#include "engine/json_fields.h"
 #include "engine/log.h"
 
 #include <cmath>
 #include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
@@ -50,15 +50,16 @@ std::optional<PreferenceTable::Value> FromJson(const nlohmann::json& entry) {
     const auto first = entry.begin();
     const std::string& tag = first.key();
     const nlohmann::json& value = first.value();
-    if (tag == IntTag && value.is_number_integer()) {
-        const auto number = value.get<long long>();
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
-            return std::nullopt;
-        }
-        return static_cast<int>(number);
+    if (tag == IntTag) {
+        return JsonInteger<int>(value);
     }
     if (tag == FloatTag && value.is_number()) {
-        return static_cast<float>(value.get<double>());
+        // Held to what SetFloat accepts: a value beyond float would come back infinite.
+        const auto number = static_cast<float>(value.get<double>());
+        if (!std::isfinite(number)) {
+            return std::nullopt;
+        }
+        return number;
     }
     if (tag == StringTag && value.is_string()) {
         return value.get<std::string>();

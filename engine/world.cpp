@@ -128,7 +128,7 @@ void World::Step(float deltaSeconds) {
     ++frameCount_;
 
     input_.Latch();
-    MainThreadDispatcher::Instance().Drain();
+    ReportFailure("main-thread action", [] { MainThreadDispatcher::Instance().Drain(); });
     if (HasAssets()) {
         ReportFailure("asset load continuation", [] { GetAssets().CompleteDue(); });
     }

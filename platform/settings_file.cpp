@@ -1,10 +1,10 @@
 #include "platform/settings_file.h"
 
+#include "engine/json_fields.h"
 #include "engine/log.h"
 #include "platform/app_paths.h"
 
 #include <fstream>
-#include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -86,23 +86,9 @@ std::string SettingsFile::GetString(std::string_view key, std::string_view defau
 int SettingsFile::GetInt(std::string_view key, int defaultValue) {
     int result = defaultValue;
     Lookup(key, "a whole number in the int range", [&](const nlohmann::json& value) {
-        if (!value.is_number_integer()) {
-            return false;
-        }
-        if (value.is_number_unsigned()) {
-            const auto number = value.get<unsigned long long>();
-            if (number > static_cast<unsigned long long>(std::numeric_limits<int>::max())) {
-                return false;
-            }
-            result = static_cast<int>(number);
-            return true;
-        }
-        const auto number = value.get<long long>();
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
-            return false;
-        }
-        result = static_cast<int>(number);
-        return true;
+        const std::optional<int> number = engine::JsonInteger<int>(value);
+        result = number.value_or(defaultValue);
+        return number.has_value();
     });
     return result;
 }

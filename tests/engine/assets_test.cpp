@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -98,6 +99,19 @@ TEST_F(AssetSystemTest, FailuresAndReleasesLeaveNoHandleOpen) {
     Pump(assets, 1);
     EXPECT_TRUE(heard) << "a waiter of a released load hears of it";
     EXPECT_EQ(assets.OpenHandles(), 0u);
+}
+
+TEST_F(AssetSystemTest, AFailingCallbackDoesNotCostTheOthersOfTheFrame) {
+    AssetSystem assets(root_);
+    AssetHandle first = assets.LoadAsync("Assets/Model/Monster/Goblin.asset");
+    AssetHandle second = assets.LoadAsync("Assets/Model/Monster/Goblin.asset");
+    bool secondHeard = false;
+    assets.WhenDone(first, [] { throw std::runtime_error("broken continuation"); });
+    assets.WhenDone(second, [&] { secondHeard = true; });
+    EXPECT_THROW(assets.CompleteDue(), std::runtime_error);
+    EXPECT_TRUE(secondHeard);
+    first.Release();
+    second.Release();
 }
 
 TEST_F(AssetSystemTest, DependenciesReadAtOnceFromTheCatalogueOnly) {

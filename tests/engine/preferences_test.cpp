@@ -121,12 +121,14 @@ TEST_F(FilePreferencesTest, AFailedWriteKeepsThePreviousFileWhole) {
 
 TEST_F(FilePreferencesTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::string cases[] = {
-        "{\"kept\": {\"int\": 5",         // torn JSON
-        "[1, 2]",                         // not an object
-        "{\"a\": 5}",                     // an entry without its type
-        "{\"a\": {\"int\": \"five\"}}",   // a value of the wrong type
-        "{\"a\": {\"int\": 4294967296}}", // an int out of range
-        "{\"a\": {\"bool\": true}}",      // an unknown type
+        "{\"kept\": {\"int\": 5",                   // torn JSON
+        "[1, 2]",                                   // not an object
+        "{\"a\": 5}",                               // an entry without its type
+        "{\"a\": {\"int\": \"five\"}}",             // a value of the wrong type
+        "{\"a\": {\"int\": 4294967296}}",           // an int out of range
+        "{\"a\": {\"int\": 18446744073709551615}}", // an unsigned 64-bit value, which would wrap to -1
+        "{\"a\": {\"float\": 1e300}}",              // beyond float, which would become infinite
+        "{\"a\": {\"bool\": true}}",                // an unknown type
     };
     for (const auto& text : cases) {
         SCOPED_TRACE(text);

@@ -1,10 +1,11 @@
+#include "engine/main_thread_dispatcher.h"
 #include "engine/world.h"
 #include "tests/engine/recording_behaviour.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/frame_pump.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +50,8 @@ TEST(WorldSchedulingTest, ADestroyedHostEndsItsRoutinesAndTimers) {
     pump.GetWorld().Destroy(object);
     pump.Step(3);
     EXPECT_EQ(alive.use_count(), 1) << "the routine's frame is gone with its host";
-    EXPECT_EQ(std::count(log.begin(), log.end(), "timer"), 1) << "the host lives to the end of its last frame";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "timer"), 1)
+        << "the host lives to the end of its last frame";
     EXPECT_EQ(pump.GetWorld().Routines().RunningCount(), 0u);
 }
 
@@ -67,6 +69,21 @@ TEST(WorldSchedulingTest, AFailingRoutineIsLoggedAndTheFrameGoesOn) {
     pump.Step();
     EXPECT_TRUE(log.Contains("routine failed: broken step"));
     EXPECT_EQ(hooks.back(), "host.LateUpdate");
+}
+
+TEST(WorldSchedulingTest, AFailingPostedActionIsLoggedAndThoseBehindItStillRun) {
+    support::CapturedLog log;
+    std::vector<std::string> hooks;
+    support::FramePump pump;
+    pump.GetWorld().CreateObject("host").AddComponent<RecordingBehaviour>(hooks, "host");
+    hooks.clear();
+    auto& dispatcher = MainThreadDispatcher::Instance();
+    dispatcher.Post([] { throw std::runtime_error("broken action"); });
+    dispatcher.Post([&] { hooks.push_back("second action"); });
+    pump.Step();
+    EXPECT_TRUE(log.Contains("main-thread action failed: broken action"));
+    EXPECT_EQ(hooks,
+              (std::vector<std::string>{"second action", "host.Start", "host.Update", "host.LateUpdate"}));
 }
 
 } // namespace

@@ -1,17 +1,13 @@
 #include "tests/support/temp_content_folder.h"
 
-#include <cstdlib>
+#include "tests/support/temp_folder.h"
+
 #include <fstream>
-#include <stdexcept>
 
 namespace support {
 
 TempContentFolder::TempContentFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "castle-cards-content-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder from " + pattern);
-    }
-    root_ = pattern;
+    root_ = MakeTempFolder("castle-cards-content-");
     Rebuild();
 }
 

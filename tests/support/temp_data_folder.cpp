@@ -2,20 +2,15 @@
 
 #include "platform/app_paths.h"
 #include "platform/settings_file.h"
+#include "tests/support/temp_folder.h"
 
-#include <cstdlib>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 
 namespace support {
 
 TempDataFolder::TempDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "castle-cards-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot make a temporary folder from " + pattern);
-    }
-    root_ = pattern;
+    root_ = MakeTempFolder("castle-cards-test-");
     data_ = root_ / "data";
     config_ = root_ / "config";
     std::filesystem::create_directories(data_);
