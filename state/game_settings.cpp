@@ -25,7 +25,11 @@ std::string GameSettings::FireBaseGuestPassword() {
 int GameSettings::MaxWood() {
     const auto& data = DataCenter::data;
     const auto warehouse = data ? data->GetBuilding(Building::Kind::Warehouse) : nullptr;
-    return warehouse ? 10 * warehouse->level + 10 : 10;
+    return MaxWoodFor(warehouse ? warehouse->level : 0);
+}
+
+int GameSettings::MaxWoodFor(int warehouseLevel) {
+    return 10 * warehouseLevel + 10;
 }
 
 engine::Color GameSettings::NGColor() {

@@ -45,6 +45,8 @@ public:
 
     // 10 per warehouse level + 10 when the saved game owns a warehouse, else 10.
     static int MaxWood();
+    // The wood cap with a warehouse of that level (0: none built).
+    static int MaxWoodFor(int warehouseLevel);
 
     // The colour of texts that show a shortfall or a full resource.
     static engine::Color NGColor();

@@ -3,6 +3,7 @@
 #include "state/building.h"
 #include "state/building_master.h"
 #include "state/castle_data_master.h"
+#include "state/game_settings.h"
 #include "tools/localized_text_check.h"
 
 #include <array>
@@ -13,10 +14,6 @@ namespace {
 
 constexpr std::array<std::string_view, 5> KindNames = {"Warehouse", "Mine", "Temple", "Deck", "Chat"};
 constexpr std::size_t MaxDeckLevels = 6;
-
-int WoodCap(int warehouseLevel) {
-    return 10 * warehouseLevel + 10;
-}
 
 // The warehouse level a player can have built by a stage: its rows taken in order while their
 // stage is reached.
@@ -51,9 +48,9 @@ void CheckRows(const BuildingMaster& building, Building::Kind kind, const Buildi
             out.push_back({file, field + ".needGolds", "must not be negative"});
         }
         // The warehouse's own row is paid with the cap of the level it leaves.
-        const int cap =
-            WoodCap(kind == Building::Kind::Warehouse ? static_cast<int>(level)
-                                                      : WarehouseLevelAt(warehouse, row.needAttacks));
+        const int cap = GameSettings::MaxWoodFor(kind == Building::Kind::Warehouse
+                                                     ? static_cast<int>(level)
+                                                     : WarehouseLevelAt(warehouse, row.needAttacks));
         if (row.needWoods < 0) {
             out.push_back({file, field + ".needWoods", "must not be negative"});
         } else if (row.needWoods > cap) {
