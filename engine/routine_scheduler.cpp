@@ -1,5 +1,6 @@
 #include "engine/routine_scheduler.h"
 
+#include "engine/first_error.h"
 #include "engine/routine_state.h"
 
 #include <algorithm>
@@ -51,11 +52,9 @@ RoutineHandle RoutineScheduler::Start(LifetimeView host, Routine routine) {
     root.promise().state_ = state;
 
     RoutineHandle handle(state);
-    std::exception_ptr error;
+    FirstError error;
     Step(*state, error);
-    if (error) {
-        std::rethrow_exception(error);
-    }
+    error.RethrowIfAny();
     return handle;
 }
 
@@ -65,7 +64,7 @@ void RoutineScheduler::ResumeFrame(double dt) {
     }
     passFrame_ = currentFrame_();
     inPass_ = true;
-    std::exception_ptr firstError;
+    FirstError firstError;
     // Routines started during the pass sit past count: their first resume is next frame.
     const std::size_t count = running_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -84,9 +83,7 @@ void RoutineScheduler::ResumeFrame(double dt) {
     inPass_ = false;
     EndStoppedOfEndedHosts();
     Compact();
-    if (firstError) {
-        std::rethrow_exception(firstError);
-    }
+    firstError.RethrowIfAny();
 }
 
 void RoutineScheduler::StopAll(const LifetimeView& host) {
@@ -141,15 +138,12 @@ void RoutineScheduler::Resume(RoutineState& state) {
     running_.push_back(&state);
 }
 
-void RoutineScheduler::Step(RoutineState& state, std::exception_ptr& firstError) {
+void RoutineScheduler::Step(RoutineState& state, FirstError& firstError) {
     state.stepping = true;
     state.leaf.resume();
     state.stepping = false;
     if (state.root.done()) {
-        std::exception_ptr error = state.root.promise().TakeError();
-        if (error && !firstError) {
-            firstError = error;
-        }
+        firstError.Keep(state.root.promise().TakeError());
         End(state);
     } else if (state.endWhenStepDone) {
         End(state);

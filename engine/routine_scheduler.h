@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/first_error.h"
 #include "engine/lifetime.h"
 #include "engine/routine.h"
 #include "engine/routine_handle.h"
@@ -44,7 +45,7 @@ private:
     void Stop(detail::RoutineState& state);
     void Resume(detail::RoutineState& state);
     // Runs one step; the first error of a batch is kept in firstError.
-    void Step(detail::RoutineState& state, std::exception_ptr& firstError);
+    void Step(detail::RoutineState& state, FirstError& firstError);
     void End(detail::RoutineState& state);
     void Unlink(detail::RoutineState& state);
     void EndStoppedOfEndedHosts();

@@ -1,23 +1,19 @@
 #include "engine/run_all.h"
 
-#include <exception>
+#include "engine/first_error.h"
 
 namespace engine {
 
 void RunAll(const std::vector<std::function<void()>>& actions) {
-    std::exception_ptr firstError;
+    FirstError firstError;
     for (const auto& action : actions) {
         try {
             action();
         } catch (...) {
-            if (!firstError) {
-                firstError = std::current_exception();
-            }
+            firstError.Capture();
         }
     }
-    if (firstError) {
-        std::rethrow_exception(firstError);
-    }
+    firstError.RethrowIfAny();
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/first_error.h"
 #include "engine/lifetime.h"
 
 #include <cstddef>
@@ -54,7 +55,7 @@ public:
 
     // A callback's error is rethrown once every subscriber has heard the value.
     void OnNext(const T&... values) {
-        std::exception_ptr firstError;
+        FirstError firstError;
         ++sending_;
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) {
@@ -66,17 +67,13 @@ public:
             try {
                 entry->callback(values...);
             } catch (...) {
-                if (!firstError) {
-                    firstError = std::current_exception();
-                }
+                firstError.Capture();
             }
         }
         if (--sending_ == 0) {
             std::erase_if(entries_, [](const std::shared_ptr<Entry>& entry) { return !entry->Live(); });
         }
-        if (firstError) {
-            std::rethrow_exception(firstError);
-        }
+        firstError.RethrowIfAny();
     }
 
     std::size_t SubscriberCount() const {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/first_error.h"
 #include "engine/task.h"
 
-#include <exception>
 #include <vector>
 
 namespace engine {
@@ -12,36 +12,28 @@ namespace engine {
 template <typename T> Task<std::vector<T>> WhenAll(std::vector<Task<T>> tasks) {
     std::vector<T> results;
     results.reserve(tasks.size());
-    std::exception_ptr firstError;
+    FirstError firstError;
     for (Task<T>& task : tasks) {
         try {
             results.push_back(co_await task);
         } catch (...) {
-            if (!firstError) {
-                firstError = std::current_exception();
-            }
+            firstError.Capture();
         }
     }
-    if (firstError) {
-        std::rethrow_exception(firstError);
-    }
+    firstError.RethrowIfAny();
     co_return results;
 }
 
 inline Task<void> WhenAll(std::vector<Task<void>> tasks) {
-    std::exception_ptr firstError;
+    FirstError firstError;
     for (Task<void>& task : tasks) {
         try {
             co_await task;
         } catch (...) {
-            if (!firstError) {
-                firstError = std::current_exception();
-            }
+            firstError.Capture();
         }
     }
-    if (firstError) {
-        std::rethrow_exception(firstError);
-    }
+    firstError.RethrowIfAny();
 }
 
 } // namespace engine

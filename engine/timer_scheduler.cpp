@@ -1,5 +1,7 @@
 #include "engine/timer_scheduler.h"
 
+#include "engine/first_error.h"
+
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -125,7 +127,7 @@ void TimerScheduler::Tick(double dt) {
     }
     ticking_ = true;
     const std::uint64_t frame = currentFrame_();
-    std::exception_ptr firstError;
+    FirstError firstError;
     // Timers made by a callback sit past count and were made this frame anyway.
     const std::size_t count = timers_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -139,17 +141,13 @@ void TimerScheduler::Tick(double dt) {
         try {
             timer.callback();
         } catch (...) {
-            if (!firstError) {
-                firstError = std::current_exception();
-            }
+            firstError.Capture();
         }
     }
     std::erase_if(timers_,
                   [](const std::shared_ptr<detail::TimerState>& timer) { return !timer->IsActive(); });
     ticking_ = false;
-    if (firstError) {
-        std::rethrow_exception(firstError);
-    }
+    firstError.RethrowIfAny();
 }
 
 std::size_t TimerScheduler::ActiveCount() const {
