@@ -1,14 +1,18 @@
-# castle_cards_library(<folder> [NAME <target>] [DEPS <targets>...])
-# Builds every .cpp directly inside <folder>; a folder without sources is an interface library,
+# castle_cards_library(<folder> [NAME <target>] [DEPS <targets>...] [EXCLUDE <sub-folders>...])
+# Builds every .cpp inside <folder> and its rooms (sub-folders), except the sub-folders named in
+# EXCLUDE (libraries or programs of their own); a folder without sources is an interface library,
 # so later folders can already depend on it.
 function(castle_cards_library folder)
-    cmake_parse_arguments(ARG "" "NAME" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "NAME" "DEPS;EXCLUDE" ${ARGN})
     if(ARG_NAME)
         set(target ${ARG_NAME})
     else()
         set(target ${folder})
     endif()
-    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    foreach(excluded ${ARG_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${folder}/${excluded}/")
+    endforeach()
     if(sources)
         add_library(${target} STATIC ${sources})
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -23,10 +27,10 @@ function(castle_cards_library folder)
     endif()
 endfunction()
 
-# castle_cards_test(<folder> DEPS <targets>...): one test executable for tests/<folder>.
+# castle_cards_test(<folder> DEPS <targets>...): one test executable for tests/<folder> and its rooms.
 function(castle_cards_test folder)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
     if(NOT sources)
         return()
     endif()
