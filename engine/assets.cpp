@@ -13,6 +13,11 @@ namespace {
 constexpr std::string_view DocumentSuffix = ".json";
 constexpr std::string_view BuiltInFolder = "Resources/";
 
+// Pictures and sounds that back ends read from their own files.
+bool IsMediaExtension(std::string_view extension) {
+    return extension == ".svg" || extension == ".png" || extension == ".wav" || extension == ".ogg";
+}
+
 AssetSystem* installed = nullptr;
 
 } // namespace
@@ -60,6 +65,11 @@ AssetSystem::AssetSystem(const std::filesystem::path& contentRoot) {
             continue;
         }
         std::string relative = it->path().lexically_relative(contentRoot).generic_string();
+        if (const std::string extension = it->path().extension().string(); IsMediaExtension(extension)) {
+            relative.resize(relative.size() - extension.size());
+            media_.emplace(relative, it->path());
+            continue;
+        }
         if (!relative.ends_with(DocumentSuffix)) {
             continue;
         }
@@ -77,6 +87,14 @@ AssetSystem::AssetSystem(const std::filesystem::path& contentRoot) {
 
 bool AssetSystem::Contains(const std::string& address) const {
     return addresses_.contains(address);
+}
+
+std::optional<std::filesystem::path> AssetSystem::MediaFile(const std::string& address) const {
+    const auto file = media_.find(address);
+    if (file == media_.end()) {
+        return std::nullopt;
+    }
+    return file->second;
 }
 
 bool AssetSystem::ContainsBuiltIn(const std::string& name) const {

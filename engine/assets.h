@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,8 +41,9 @@ private:
 
 // Authored content by address. The catalogue is built once from the content folder: each JSON file
 // "<address>.json" under it is the asset at <address>, and each file under "Resources/" is a built-in
-// resource named by its path there. An address is only ever looked up in the catalogue, never joined
-// into a path, so no saved or remote name can reach outside the content folder.
+// resource named by its path there. A picture or sound ("<address>.svg", ".png", ".wav", ".ogg") is
+// a media file at <address> that a back end reads itself. An address is only ever looked up in the catalogue,
+// never joined into a path, so no saved or remote name can reach outside the content folder.
 class AssetSystem {
 public:
     explicit AssetSystem(const std::filesystem::path& contentRoot);
@@ -50,6 +52,8 @@ public:
 
     bool Contains(const std::string& address) const;
     bool ContainsBuiltIn(const std::string& name) const;
+    // The file of the picture or sound at the address; nothing when the catalogue has none.
+    std::optional<std::filesystem::path> MediaFile(const std::string& address) const;
     std::vector<std::string> Addresses() const;
 
     // Starts a load that completes on a later frame (CompleteDue). An address missing from the
@@ -92,6 +96,7 @@ private:
 
     std::map<std::string, std::filesystem::path> addresses_;
     std::map<std::string, std::filesystem::path> builtIns_;
+    std::map<std::string, std::filesystem::path> media_;
     std::map<std::string, AssetDocument> cache_;
     std::map<std::uint64_t, Load> loads_;
     std::vector<std::function<void()>> releasedCallbacks_;

@@ -19,6 +19,8 @@ protected:
         Write("Resources/InitMonsters.json", R"({"monsterMasters": []})");
         Write("Broken.json", "{");
         Write("notes.txt", "not an asset");
+        Write("UI/Frame/Normal.svg", "<svg/>");
+        Write("Sounds/Tap.wav", "RIFF");
         std::filesystem::create_directories(root_.parent_path() / (root_.filename().string() + "-outside"));
         Write("../" + root_.filename().string() + "-outside/Secret.json", "{}");
         std::filesystem::create_symlink(root_.parent_path() /
@@ -49,6 +51,10 @@ TEST_F(AssetSystemTest, CatalogueMapsAddressesAndBuiltInsOnly) {
     EXPECT_TRUE(assets.ContainsBuiltIn("InitMonsters"));
     EXPECT_FALSE(assets.Contains("Resources/InitMonsters"));
     EXPECT_FALSE(assets.Contains("notes.txt"));
+    EXPECT_EQ(assets.MediaFile("UI/Frame/Normal"), root_ / "UI/Frame/Normal.svg");
+    EXPECT_EQ(assets.MediaFile("Sounds/Tap"), root_ / "Sounds/Tap.wav");
+    EXPECT_FALSE(assets.MediaFile("notes"));
+    EXPECT_FALSE(assets.Contains("UI/Frame/Normal")) << "a picture is no document";
     EXPECT_FALSE(assets.Contains("Linked")) << "a symbolic link may point outside the content folder";
     EXPECT_FALSE(assets.Contains("../" + root_.filename().string() + "-outside/Secret"));
     ASSERT_NE(assets.LoadBuiltIn("InitMonsters"), nullptr);
