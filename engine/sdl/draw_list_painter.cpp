@@ -1,0 +1,197 @@
+#include "engine/sdl/draw_list_painter.h"
+
+#include "engine/log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+namespace {
+
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+void Tint(SDL_Texture* texture, const Color& color) {
+    SDL_SetTextureColorMod(texture, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+    SDL_SetTextureAlphaMod(texture, ToByte(color.a));
+}
+
+int RasterSide(float destination, float sourceFraction) {
+    return std::clamp(static_cast<int>(std::lround(destination / sourceFraction)), 1,
+                      DrawListPainter::MaxRasterPixels);
+}
+
+SDL_Rect ToPixels(const Rect& area) {
+    const int left = static_cast<int>(std::floor(area.x));
+    const int top = static_cast<int>(std::floor(area.y));
+    const int right = static_cast<int>(std::ceil(area.x + area.width));
+    const int bottom = static_cast<int>(std::ceil(area.y + area.height));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+} // namespace
+
+DrawListPainter::DrawListPainter(SDL_Renderer* renderer, const SdlFont& font)
+    : renderer_(renderer), font_(font) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // A rotated fill is a white pixel stretched, tinted and turned as sprites are.
+    SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+    if (pixel != nullptr) {
+        SDL_FillRect(pixel.get(), nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
+        white_ = MakeTexture(pixel.get());
+    }
+    if (white_ == nullptr) {
+        LogError(std::string("drawing: cannot make the fill texture: ") + SDL_GetError());
+    }
+}
+
+void DrawListPainter::Paint(const ui::DrawList& list) {
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const Color& clear = list.clearColor;
+    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    SDL_RenderClear(renderer_);
+    for (const ui::DrawCommand& command : list.commands) {
+        switch (command.kind) {
+        case ui::DrawCommand::Kind::Quad:
+            PaintQuad(command.quad);
+            break;
+        case ui::DrawCommand::Kind::Text:
+            PaintText(command.text);
+            break;
+        case ui::DrawCommand::Kind::Clip:
+            if (command.clip.push) {
+                PushClip(command.clip.area);
+            } else {
+                PopClip();
+            }
+            break;
+        }
+    }
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    sprites_.EndFrame();
+    texts_.EndFrame();
+}
+
+DrawListPainter::Counts DrawListPainter::GetCounts() const {
+    return {sprites_.GetCounts(), texts_.GetCounts()};
+}
+
+void DrawListPainter::PaintQuad(const ui::DrawQuad& quad) {
+    const Rect& source = quad.source;
+    if (quad.destination.width <= 0 || quad.destination.height <= 0 || source.width <= 0 ||
+        source.height <= 0 || quad.color.a <= 0) {
+        return;
+    }
+    const SDL_FRect destination{quad.destination.x, quad.destination.y, quad.destination.width,
+                                quad.destination.height};
+    const bool fill = quad.spriteAddress.empty();
+    if (fill && quad.rotation == 0) {
+        SDL_SetRenderDrawColor(renderer_, ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b),
+                               ToByte(quad.color.a));
+        SDL_RenderFillRectF(renderer_, &destination);
+        return;
+    }
+    SDL_Texture* texture = fill ? white_.get() : SpriteTexture(quad);
+    if (texture == nullptr) {
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    const SDL_Rect part{static_cast<int>(std::lround(source.x * static_cast<float>(width))),
+                        static_cast<int>(std::lround(source.y * static_cast<float>(height))),
+                        static_cast<int>(std::lround(source.width * static_cast<float>(width))),
+                        static_cast<int>(std::lround(source.height * static_cast<float>(height)))};
+    if (part.w <= 0 || part.h <= 0) {
+        return;
+    }
+    Tint(texture, quad.color);
+    if (quad.rotation == 0 && !quad.flipX) {
+        SDL_RenderCopyF(renderer_, texture, &part, &destination);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, &part, &destination, quad.rotation, nullptr,
+                          quad.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    }
+}
+
+void DrawListPainter::PaintText(const ui::DrawText& text) {
+    if (text.utf8.empty() || text.color.a <= 0) {
+        return;
+    }
+    const int pixels = SdlFont::WholePixels(text.pixelSize);
+    SDL_Texture* texture = texts_.Get({text.utf8, pixels}, [&] {
+        const SurfacePtr surface = font_.Render(text.utf8, text.pixelSize);
+        return surface != nullptr ? MakeTexture(surface.get()) : nullptr;
+    });
+    if (texture == nullptr) {
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    // Whole pixels, so glyphs rendered at their size are copied one to one and stay sharp.
+    const SDL_Rect destination{static_cast<int>(std::lround(text.position.x)),
+                               static_cast<int>(std::lround(text.position.y)), width, height};
+    Tint(texture, text.color);
+    SDL_RenderCopy(renderer_, texture, nullptr, &destination);
+}
+
+SDL_Texture* DrawListPainter::SpriteTexture(const ui::DrawQuad& quad) {
+    const std::string& address = quad.spriteAddress;
+    // Vector art is rasterised at the size of the whole sprite as drawn: the destination is only
+    // the source part of it.
+    const bool vector = rasterizer_.IsVector(address);
+    const int width = vector ? RasterSide(quad.destination.width, quad.source.width) : 0;
+    const int height = vector ? RasterSide(quad.destination.height, quad.source.height) : 0;
+    return sprites_.Get({address, width, height}, [&] {
+        const SurfacePtr surface = rasterizer_.Rasterize(address, width, height);
+        return surface != nullptr ? MakeTexture(surface.get()) : nullptr;
+    });
+}
+
+void DrawListPainter::PushClip(const Rect& area) {
+    SDL_Rect clip = ToPixels(area);
+    if (!clips_.empty()) {
+        SDL_Rect inside{};
+        if (SDL_IntersectRect(&clips_.back(), &clip, &inside) == SDL_FALSE) {
+            inside = {clip.x, clip.y, 0, 0};
+        }
+        clip = inside;
+    }
+    clips_.push_back(clip);
+    ApplyClip();
+}
+
+void DrawListPainter::PopClip() {
+    if (!clips_.empty()) {
+        clips_.pop_back();
+    }
+    ApplyClip();
+}
+
+void DrawListPainter::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // An empty clip rect does not clip on every SDL renderer; one beside the target shows nothing.
+    const SDL_Rect& clip = clips_.back();
+    const SDL_Rect nothing{-1, -1, 1, 1};
+    SDL_RenderSetClipRect(renderer_, clip.w > 0 && clip.h > 0 ? &clip : &nothing);
+}
+
+TexturePtr DrawListPainter::MakeTexture(SDL_Surface* surface) const {
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
+    if (texture == nullptr) {
+        LogError(std::string("drawing: cannot make a texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+} // namespace engine::sdl
