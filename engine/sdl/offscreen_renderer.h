@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/renderer.h"
 #include "engine/sdl/draw_list_painter.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sdl_library.h"
@@ -24,11 +25,11 @@ struct Rgba {
 
 // Draws a draw list into a surface in memory with SDL's software renderer: screenshots and tests
 // need neither a window nor a display. The surface takes the list's screen size.
-class OffscreenRenderer {
+class OffscreenRenderer final : public Renderer {
 public:
     explicit OffscreenRenderer(const SdlFont& font);
 
-    void Draw(const ui::DrawList& list);
+    void Draw(const ui::DrawList& list) override;
     // The last picture drawn, as a PNG file; the reason when it could not be written.
     std::optional<std::string> SavePng(const std::filesystem::path& file) const;
     // A pixel of the last picture; transparent black outside it or before the first draw.
