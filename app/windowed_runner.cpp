@@ -9,6 +9,7 @@
 #include "app/stop_signals.h"
 #include "app/window_input.h"
 #include "engine/clock.h"
+#include "engine/sdl/sdl_battery.h"
 #include "engine/sdl/sdl_font.h"
 #include "engine/sdl/window_renderer.h"
 #include "state/startup_hooks.h"
@@ -27,6 +28,19 @@ public:
     ~MinimiseOnBackground() { StartupHooks::Instance().moveToBackground = nullptr; }
     MinimiseOnBackground(const MinimiseOnBackground&) = delete;
     MinimiseOnBackground& operator=(const MinimiseOnBackground&) = delete;
+};
+
+// The header reads the machine's battery while the window lives; headless runs keep none, so they
+// repeat on any machine.
+class MachineBattery {
+public:
+    MachineBattery() { engine::SetBattery(&battery_); }
+    ~MachineBattery() { engine::SetBattery(nullptr); }
+    MachineBattery(const MachineBattery&) = delete;
+    MachineBattery& operator=(const MachineBattery&) = delete;
+
+private:
+    engine::sdl::SdlBattery battery_;
 };
 
 } // namespace
@@ -63,6 +77,7 @@ int RunWindowed(const Options& options, std::ostream& errors) {
     }
     world.SetRenderer(&windowRenderer);
     const MinimiseOnBackground background(window);
+    const MachineBattery battery;
 
     GameScriptHost host(
         world, [&windowRenderer](const engine::ui::DrawList& list, const std::filesystem::path& file) {
