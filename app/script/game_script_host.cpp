@@ -1,8 +1,10 @@
 #include "app/script/game_script_host.h"
 
 #include "engine/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/screen_rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_node.h"
 #include "engine/world.h"
 
 namespace app {
@@ -23,6 +25,17 @@ std::optional<std::string> GameScriptHost::TextOf(const engine::GameObject& obje
 }
 
 engine::Vector2 GameScriptHost::CanvasToScreen(engine::Vector2 canvasPoint) const {
+    // The front-most screen canvas: the last one laid out.
+    const std::vector<engine::ui::UiNode>& nodes = world_.Drawing().Nodes();
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        const auto* canvas = node->object->GetComponent<engine::ui::Canvas>();
+        const auto area = canvas != nullptr && canvas->renderMode == engine::ui::CanvasRenderMode::ScreenSpace
+                              ? engine::ui::ScreenRectOf(*node->object)
+                              : std::nullopt;
+        if (area) {
+            return engine::Vector2{area->x, area->y} + canvasPoint * canvas->ScaleFactor();
+        }
+    }
     return canvasPoint;
 }
 

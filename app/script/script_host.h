@@ -24,7 +24,8 @@ public:
     virtual std::optional<engine::Rect> ScreenRectOf(const engine::GameObject& object) const = 0;
     // The text the object's text widget shows; nothing when it has none.
     virtual std::optional<std::string> TextOf(const engine::GameObject& object) const = 0;
-    // A point of the scene's canvas (its reference resolution) in screen pixels.
+    // A point of the front-most screen canvas (canvas units from its top left, y down) in screen
+    // pixels; without a canvas the point is taken as screen pixels.
     virtual engine::Vector2 CanvasToScreen(engine::Vector2 canvasPoint) const = 0;
     // The screen as it stands, as a PNG file; the reason when it could not be written.
     virtual std::optional<std::string> SaveScreenshot(const std::filesystem::path& file) = 0;
