@@ -6,6 +6,11 @@
 #include <cstring>
 
 namespace engine::sdl {
+namespace {
+
+constexpr Uint32 OpaqueFormat = SDL_PIXELFORMAT_RGB888;
+
+} // namespace
 
 OffscreenRenderer::OffscreenRenderer(const SdlFont& font) : font_(font) {}
 
@@ -26,10 +31,10 @@ Rgba OffscreenRenderer::PixelAt(int x, int y) const {
     if (surface_ == nullptr || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) {
         return {};
     }
-    // The surface is RGBA32: the bytes r, g, b, a in memory order.
-    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    Uint32 value = 0;
+    std::memcpy(&value, static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4, 4);
     Rgba pixel;
-    std::memcpy(&pixel, row + x * 4, 4);
+    SDL_GetRGBA(value, surface_->format, &pixel.r, &pixel.g, &pixel.b, &pixel.a);
     return pixel;
 }
 
@@ -47,7 +52,9 @@ bool OffscreenRenderer::Resize(int width, int height) {
     // The painter's textures belong to the old renderer.
     painter_.reset();
     renderer_.reset();
-    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    // Opaque, as a window is: blending into it gives a window's pixels, and screenshots have no
+    // see-through edges.
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, OpaqueFormat));
     if (surface_ != nullptr) {
         renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     }
