@@ -12,7 +12,7 @@
 #include "engine/sdl/sdl_battery.h"
 #include "engine/sdl/sdl_font.h"
 #include "engine/sdl/window_renderer.h"
-#include "state/startup_hooks.h"
+#include "state/hooks/startup_hooks.h"
 
 #include <ostream>
 
