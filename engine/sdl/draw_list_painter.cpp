@@ -1,6 +1,7 @@
 #include "engine/sdl/draw_list_painter.h"
 
 #include "engine/log.h"
+#include "engine/sdl/sprite_pieces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +18,8 @@ void Tint(SDL_Texture* texture, const Color& color) {
     SDL_SetTextureAlphaMod(texture, ToByte(color.a));
 }
 
-int RasterSide(float destination, float sourceFraction) {
-    return std::clamp(static_cast<int>(std::lround(destination / sourceFraction)), 1,
-                      DrawListPainter::MaxRasterPixels);
+int RasterSide(float wholeSize) {
+    return std::clamp(static_cast<int>(std::lround(wholeSize)), 1, DrawListPainter::MaxRasterPixels);
 }
 
 SDL_Rect ToPixels(const Rect& area) {
@@ -52,10 +52,20 @@ void DrawListPainter::Paint(const ui::DrawList& list) {
     const Color& clear = list.clearColor;
     SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
     SDL_RenderClear(renderer_);
-    for (const ui::DrawCommand& command : list.commands) {
+    // The whole-sprite size of the pieces of one image, up to piecesEnd.
+    std::size_t piecesEnd = 0;
+    Vector2 wholeSize;
+    for (std::size_t at = 0; at < list.commands.size(); ++at) {
+        const ui::DrawCommand& command = list.commands[at];
         switch (command.kind) {
         case ui::DrawCommand::Kind::Quad:
-            PaintQuad(command.quad);
+            if (at >= piecesEnd && !command.quad.spriteAddress.empty() && command.quad.source.width > 0 &&
+                command.quad.source.height > 0) {
+                const SpritePieces pieces = PiecesFrom(list.commands, at);
+                piecesEnd = at + pieces.count;
+                wholeSize = pieces.wholeSize;
+            }
+            PaintQuad(command.quad, wholeSize);
             break;
         case ui::DrawCommand::Kind::Text:
             PaintText(command.text);
@@ -79,7 +89,7 @@ DrawListPainter::Counts DrawListPainter::GetCounts() const {
     return {sprites_.GetCounts(), texts_.GetCounts()};
 }
 
-void DrawListPainter::PaintQuad(const ui::DrawQuad& quad) {
+void DrawListPainter::PaintQuad(const ui::DrawQuad& quad, Vector2 wholeSize) {
     const Rect& source = quad.source;
     if (quad.destination.width <= 0 || quad.destination.height <= 0 || source.width <= 0 ||
         source.height <= 0 || quad.color.a <= 0) {
@@ -94,7 +104,7 @@ void DrawListPainter::PaintQuad(const ui::DrawQuad& quad) {
         SDL_RenderFillRectF(renderer_, &destination);
         return;
     }
-    SDL_Texture* texture = fill ? white_.get() : SpriteTexture(quad);
+    SDL_Texture* texture = fill ? white_.get() : SpriteTexture(quad.spriteAddress, wholeSize);
     if (texture == nullptr) {
         return;
     }
@@ -139,13 +149,11 @@ void DrawListPainter::PaintText(const ui::DrawText& text) {
     SDL_RenderCopy(renderer_, texture, nullptr, &destination);
 }
 
-SDL_Texture* DrawListPainter::SpriteTexture(const ui::DrawQuad& quad) {
-    const std::string& address = quad.spriteAddress;
-    // Vector art is rasterised at the size of the whole sprite as drawn: the destination is only
-    // the source part of it.
+SDL_Texture* DrawListPainter::SpriteTexture(const std::string& address, Vector2 wholeSize) {
+    // Vector art is rasterised at the size of the whole sprite as drawn; a picture keeps its own.
     const bool vector = rasterizer_.IsVector(address);
-    const int width = vector ? RasterSide(quad.destination.width, quad.source.width) : 0;
-    const int height = vector ? RasterSide(quad.destination.height, quad.source.height) : 0;
+    const int width = vector ? RasterSide(wholeSize.x) : 0;
+    const int height = vector ? RasterSide(wholeSize.y) : 0;
     return sprites_.Get({address, width, height}, [&] {
         const SurfacePtr surface = rasterizer_.Rasterize(address, width, height);
         return surface != nullptr ? MakeTexture(surface.get()) : nullptr;

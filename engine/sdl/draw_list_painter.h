@@ -35,12 +35,13 @@ private:
     using SpriteKey = std::tuple<std::string, int, int>;
     using TextKey = std::pair<std::string, int>;
 
-    void PaintQuad(const ui::DrawQuad& quad);
+    // wholeSize: the whole sprite's size in pixels as this quad's image draws it.
+    void PaintQuad(const ui::DrawQuad& quad, Vector2 wholeSize);
     void PaintText(const ui::DrawText& text);
     void PushClip(const Rect& area);
     void PopClip();
     void ApplyClip();
-    SDL_Texture* SpriteTexture(const ui::DrawQuad& quad);
+    SDL_Texture* SpriteTexture(const std::string& address, Vector2 wholeSize);
     TexturePtr MakeTexture(SDL_Surface* surface) const;
 
     SDL_Renderer* renderer_;

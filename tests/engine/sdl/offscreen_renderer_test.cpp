@@ -149,6 +149,28 @@ TEST_F(OffscreenRendererTest, AnSvgSpriteIsRasterisedAtItsDrawnSizeAndItsSourceR
     EXPECT_EQ(renderer.GetCounts().sprites.misses, 3u);
 }
 
+TEST_F(OffscreenRendererTest, TheNinePiecesOfASlicedImageComeFromOneRasterOfTheWholeSprite) {
+    WriteHalvesSvg("UI/Halves");
+    // A border of a quarter of the sprite, 10 pixels on screen: the whole sprite is 40 pixels.
+    const float xs[4] = {0, 10, 190, 200};
+    const float ys[4] = {0, 10, 50, 60};
+    const float parts[4] = {0, 0.25f, 0.75f, 1};
+    DrawList list = Screen(200, 60);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            list.commands.push_back(Sprite(
+                "UI/Halves", {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]},
+                {parts[column], parts[row], parts[column + 1] - parts[column], parts[row + 1] - parts[row]}));
+        }
+    }
+    // A second image of the same sprite right after starts its own pieces.
+    list.commands.push_back(Sprite("UI/Halves", {0, 0, 20, 20}));
+    renderer.Draw(list);
+    EXPECT_EQ(renderer.GetCounts().sprites.misses, 2u);
+    EXPECT_EQ(renderer.PixelAt(25, 30), Red) << "the left half stretched";
+    EXPECT_EQ(renderer.PixelAt(195, 55), Blue) << "the right border";
+}
+
 TEST_F(OffscreenRendererTest, ASpriteTintMultipliesItsColours) {
     WriteHalvesSvg("UI/Halves");
     DrawList list = Screen(100, 100);
