@@ -22,6 +22,14 @@ int RasterSide(float wholeSize) {
     return std::clamp(static_cast<int>(std::lround(wholeSize)), 1, DrawListPainter::MaxRasterPixels);
 }
 
+// Edges rounded to whole pixels: pieces that share an edge share it on screen, with no seam.
+SDL_Rect Snapped(float x, float y, float width, float height) {
+    const int left = static_cast<int>(std::lround(x));
+    const int top = static_cast<int>(std::lround(y));
+    return {left, top, static_cast<int>(std::lround(x + width)) - left,
+            static_cast<int>(std::lround(y + height)) - top};
+}
+
 SDL_Rect ToPixels(const Rect& area) {
     const int left = static_cast<int>(std::floor(area.x));
     const int top = static_cast<int>(std::floor(area.y));
@@ -95,13 +103,14 @@ void DrawListPainter::PaintQuad(const ui::DrawQuad& quad, Vector2 wholeSize) {
         source.height <= 0 || quad.color.a <= 0) {
         return;
     }
-    const SDL_FRect destination{quad.destination.x, quad.destination.y, quad.destination.width,
-                                quad.destination.height};
+    const Rect& area = quad.destination;
+    const bool turned = quad.rotation != 0 || quad.flipX;
+    const SDL_Rect snapped = Snapped(area.x, area.y, area.width, area.height);
     const bool fill = quad.spriteAddress.empty();
-    if (fill && quad.rotation == 0) {
+    if (fill && !turned) {
         SDL_SetRenderDrawColor(renderer_, ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b),
                                ToByte(quad.color.a));
-        SDL_RenderFillRectF(renderer_, &destination);
+        SDL_RenderFillRect(renderer_, &snapped);
         return;
     }
     SDL_Texture* texture = fill ? white_.get() : SpriteTexture(quad.spriteAddress, wholeSize);
@@ -111,17 +120,17 @@ void DrawListPainter::PaintQuad(const ui::DrawQuad& quad, Vector2 wholeSize) {
     int width = 0;
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    const SDL_Rect part{static_cast<int>(std::lround(source.x * static_cast<float>(width))),
-                        static_cast<int>(std::lround(source.y * static_cast<float>(height))),
-                        static_cast<int>(std::lround(source.width * static_cast<float>(width))),
-                        static_cast<int>(std::lround(source.height * static_cast<float>(height)))};
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    const SDL_Rect part = Snapped(source.x * w, source.y * h, source.width * w, source.height * h);
     if (part.w <= 0 || part.h <= 0) {
         return;
     }
     Tint(texture, quad.color);
-    if (quad.rotation == 0 && !quad.flipX) {
-        SDL_RenderCopyF(renderer_, texture, &part, &destination);
+    if (!turned) {
+        SDL_RenderCopy(renderer_, texture, &part, &snapped);
     } else {
+        const SDL_FRect destination{area.x, area.y, area.width, area.height};
         SDL_RenderCopyExF(renderer_, texture, &part, &destination, quad.rotation, nullptr,
                           quad.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     }
