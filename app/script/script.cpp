@@ -24,7 +24,11 @@ struct KeyName {
 constexpr std::array KeyNames = {
     KeyName{"back", engine::BackKey},       KeyName{"escape", engine::Key::Escape},
     KeyName{"return", engine::Key::Return}, KeyName{"enter", engine::Key::Return},
-    KeyName{"space", engine::Key::Space},
+    KeyName{"space", engine::Key::Space},   KeyName{"backspace", engine::Key::Backspace},
+    KeyName{"delete", engine::Key::Delete}, KeyName{"left", engine::Key::Left},
+    KeyName{"right", engine::Key::Right},   KeyName{"up", engine::Key::Up},
+    KeyName{"down", engine::Key::Down},     KeyName{"home", engine::Key::Home},
+    KeyName{"end", engine::Key::End},       KeyName{"tab", engine::Key::Tab},
 };
 
 // Splits a line into its arguments; a '#' outside quotes ends the line.
@@ -171,7 +175,11 @@ std::optional<ScriptStep> ReadStep(const std::vector<std::string>& words, std::s
                 return step;
             }
         }
-        error = "key needs one of back, escape, return, enter, space";
+        std::string names;
+        for (const KeyName& name : KeyNames) {
+            names += (names.empty() ? "" : ", ") + std::string(name.name);
+        }
+        error = "key needs one of " + names;
         return std::nullopt;
     }
     if (verb == "type" || verb == "screenshot") {

@@ -85,9 +85,13 @@ TEST_F(SdlWindowTest, EscapeIsTheBackKeyOnceWhileHeldAndEditingKeysRepeatOnlyWhi
     window.PollEvents();
     PushKey(SDLK_ESCAPE, KMOD_NONE, 1);
     PushKey(SDLK_RETURN, KMOD_NONE, 1);
+    PushKey(SDLK_BACKSPACE, KMOD_NONE, 1);
+    PushKey(SDLK_LEFT);
     events = window.PollEvents();
-    ASSERT_EQ(events.size(), 1u);
+    ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].key, Key::Return);
+    EXPECT_EQ(events[1].key, Key::Backspace);
+    EXPECT_EQ(events[2].key, Key::Left);
 }
 
 TEST_F(SdlWindowTest, TypedTextCompositionAndAPastedClipboardArriveAsText) {
