@@ -52,13 +52,16 @@ DrawingSystem::DrawingSystem(const Camera& camera, const Input& input)
 void DrawingSystem::Add(Component& component) {
     if (dynamic_cast<ui::Canvas*>(&component) != nullptr) {
         canvases_.push_back({&component, nextSequence_++});
-    } else if (dynamic_cast<Drawer*>(&component) != nullptr && dynamic_cast<ui::Graphic*>(&component) == nullptr) {
+    } else if (dynamic_cast<Drawer*>(&component) != nullptr &&
+               dynamic_cast<ui::Graphic*>(&component) == nullptr) {
         worldDrawers_.push_back({&component, nextSequence_++});
     }
 }
 
 void DrawingSystem::RemoveDestroying() {
-    const auto destroying = [](const Registered& entry) { return entry.component->GetGameObject().Destroying(); };
+    const auto destroying = [](const Registered& entry) {
+        return entry.component->GetGameObject().Destroying();
+    };
     const std::size_t before = canvases_.size() + worldDrawers_.size();
     std::erase_if(canvases_, destroying);
     std::erase_if(worldDrawers_, destroying);
@@ -96,8 +99,8 @@ void DrawingSystem::LayOut() {
         if (!object.Runs() || UnderCanvas(object)) {
             continue;
         }
-        worldItems_.push_back({drawer->SortingOrder(), object.WorldPosition().z, entry.sequence, drawer, nullptr,
-                               PlacementThrough(world, object)});
+        worldItems_.push_back({drawer->SortingOrder(), object.WorldPosition().z, entry.sequence, drawer,
+                               nullptr, PlacementThrough(world, object)});
     }
     std::vector<std::pair<ui::Canvas*, std::uint32_t>> screenCanvases;
     for (const Registered& entry : canvases_) {
@@ -108,8 +111,8 @@ void DrawingSystem::LayOut() {
             continue;
         }
         if (canvas->renderMode == ui::CanvasRenderMode::World) {
-            worldItems_.push_back({canvas->sortingOrder, object.WorldPosition().z, entry.sequence, nullptr, canvas,
-                                   PlacementThrough(world, object)});
+            worldItems_.push_back({canvas->sortingOrder, object.WorldPosition().z, entry.sequence, nullptr,
+                                   canvas, PlacementThrough(world, object)});
         } else {
             screenCanvases.emplace_back(canvas, entry.sequence);
         }

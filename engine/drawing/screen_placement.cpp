@@ -28,8 +28,10 @@ Vector2 ScreenPlacement::ToLocal(Vector2 screen) const {
     return {scale.x != 0 ? turned.x / scale.x : 0, scale.y != 0 ? -turned.y / scale.y : 0};
 }
 
-ScreenPlacement ScreenPlacement::Child(Vector2 localPosition, Vector2 localScale, float localRotationDegrees) const {
-    return {ToScreen(localPosition), {scale.x * localScale.x, scale.y * localScale.y},
+ScreenPlacement ScreenPlacement::Child(Vector2 localPosition, Vector2 localScale,
+                                       float localRotationDegrees) const {
+    return {ToScreen(localPosition),
+            {scale.x * localScale.x, scale.y * localScale.y},
             rotation - localRotationDegrees};
 }
 

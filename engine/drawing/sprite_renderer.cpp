@@ -1,10 +1,18 @@
 #include "engine/drawing/sprite_renderer.h"
 
+#include "engine/enum_names.h"
 #include "engine/game_object.h"
 #include "engine/sprites/sprite_library.h"
 #include "engine/world.h"
 
 namespace engine::drawing {
+
+bool FromName(std::string_view name, SpriteMaskInteraction& value) {
+    return FromNameIn<SpriteMaskInteraction>(
+        {{SpriteMaskInteraction::None, "None"},
+         {SpriteMaskInteraction::VisibleInsideMask, "VisibleInsideMask"}},
+        name, value);
+}
 namespace {
 
 Vector2 SizeOf(const sprites::Sprite& sprite, const std::optional<Vector2>& drawSize) {

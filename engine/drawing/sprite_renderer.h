@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine::drawing {
 
@@ -15,6 +16,8 @@ enum class SpriteMaskInteraction {
     // Clipped to the bounds of the sprite mask on the same object.
     VisibleInsideMask,
 };
+
+bool FromName(std::string_view name, SpriteMaskInteraction& value);
 
 // A sprite drawn in the world at its object's position, one world unit per sprite's
 // pixelsPerUnit pixels, about the sprite's pivot.

@@ -3,6 +3,8 @@
 #include "engine/component.h"
 #include "engine/vector.h"
 
+#include <string_view>
+
 namespace engine::ui {
 
 // How a canvas's reference resolution scales into the screen.
@@ -20,6 +22,9 @@ enum class CanvasRenderMode {
     // a world unit times its object's scale.
     World,
 };
+
+bool FromName(std::string_view name, CanvasScaleMode& value);
+bool FromName(std::string_view name, CanvasRenderMode& value);
 
 // The root of a UI tree, on an object with a rect transform. A screen canvas's rect is the screen
 // in canvas units: the screen size divided by the scale factor, which the reference resolution

@@ -114,7 +114,8 @@ void CanvasLayout::LayOutChildren(GameObject& parent, const UiNode& parentNode, 
             rect->anchorReference_ = reference;
             node.localRect = {-rect->pivot.x * size.x, -rect->pivot.y * size.y, size.x, size.y};
         }
-        node.placement = parentNode.placement.Child(localPosition, LocalScale(*child), transform.localRotationZ);
+        node.placement =
+            parentNode.placement.Child(localPosition, LocalScale(*child), transform.localRotationZ);
         Append(*child, node, nodes);
     }
 }

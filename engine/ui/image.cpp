@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 
+#include "engine/enum_names.h"
 #include "engine/game_object.h"
 #include "engine/sprites/sprite_library.h"
 #include "engine/ui/button.h"
@@ -8,6 +9,22 @@
 #include <cmath>
 
 namespace engine::ui {
+
+bool FromName(std::string_view name, ImageType& value) {
+    return FromNameIn<ImageType>(
+        {{ImageType::Simple, "Simple"}, {ImageType::Sliced, "Sliced"}, {ImageType::Filled, "Filled"}}, name,
+        value);
+}
+
+bool FromName(std::string_view name, FillMethod& value) {
+    return FromNameIn<FillMethod>(
+        {{FillMethod::Horizontal, "Horizontal"}, {FillMethod::Vertical, "Vertical"}}, name, value);
+}
+
+bool FromName(std::string_view name, ImageMaterial& value) {
+    return FromNameIn<ImageMaterial>({{ImageMaterial::Default, "Default"}, {ImageMaterial::Focus, "Focus"}},
+                                     name, value);
+}
 namespace {
 
 Color Multiply(Color a, Color b) {
@@ -63,7 +80,8 @@ void AppendSliced(DrawList& list, const sprites::Sprite& sprite, Rect destinatio
         for (int column = 0; column < 3; ++column) {
             AppendQuad(list, sprite.address,
                        {xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]},
-                       {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]}, color, rotation);
+                       {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]}, color,
+                       rotation);
         }
     }
 }
@@ -102,7 +120,8 @@ void Image::AppendDrawCommands(const drawing::DrawContext& context) {
                        {0, 0, amount, 1}, tint, rotation);
         } else {
             const float height = shown.height * amount;
-            AppendQuad(context.list, found->address, {shown.x, shown.y + shown.height - height, shown.width, height},
+            AppendQuad(context.list, found->address,
+                       {shown.x, shown.y + shown.height - height, shown.width, height},
                        {0, 1 - amount, 1, amount}, tint, rotation);
         }
         return;
@@ -110,8 +129,8 @@ void Image::AppendDrawCommands(const drawing::DrawContext& context) {
     case ImageType::Simple:
         break;
     }
-    AppendQuad(context.list, found->address, preserveAspect ? FitAspect(area, found->size) : area, {0, 0, 1, 1},
-               tint, rotation);
+    AppendQuad(context.list, found->address, preserveAspect ? FitAspect(area, found->size) : area,
+               {0, 0, 1, 1}, tint, rotation);
 }
 
 } // namespace engine::ui

@@ -3,6 +3,7 @@
 #include "engine/ui/graphic.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine::ui {
 
@@ -18,6 +19,10 @@ enum class FillMethod { Horizontal, Vertical };
 // `Focus` lifts the image over everything else on its canvas (a tutorial spotlight's target shows
 // through the dark overlay).
 enum class ImageMaterial { Default, Focus };
+
+bool FromName(std::string_view name, ImageType& value);
+bool FromName(std::string_view name, FillMethod& value);
+bool FromName(std::string_view name, ImageMaterial& value);
 
 // A UI image: a sprite by address (none draws a plain fill of the colour). A button on the same
 // object tints it while pressed or not interactable.

@@ -39,7 +39,8 @@ bool Overlay::Button(Rect area, std::string label, float pixelSize) {
     const TextMeasurer& measurer = CurrentTextMeasurer();
     const float width = measurer.LineWidth(label, pixelSize);
     const float height = measurer.LineHeight(pixelSize);
-    Label({area.x + (area.width - width) / 2, area.y + (area.height - height) / 2}, std::move(label), pixelSize);
+    Label({area.x + (area.width - width) / 2, area.y + (area.height - height) / 2}, std::move(label),
+          pixelSize);
     return over && input_.PointerUp() && pressedAt_ && area.Contains(*pressedAt_);
 }
 

@@ -20,7 +20,8 @@ struct Token {
 };
 
 std::string_view Unquoted(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
         return value.substr(1, value.size() - 2);
     }
     return value;
@@ -44,7 +45,8 @@ bool ReadTag(std::string_view tag, Token& token) {
         const std::string_view number = Unquoted(body.substr(5));
         float size = 0;
         const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), size);
-        if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(size) || size <= 0) {
+        if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(size) ||
+            size <= 0) {
             return false;
         }
         token.size = size;

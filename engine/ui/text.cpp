@@ -14,14 +14,15 @@ void Text::SetText(std::string text) {
 void Text::AppendDrawCommands(const drawing::DrawContext& context) {
     const Rect box = context.placement.ScreenRectOf(context.localRect);
     const TextMeasurer& measurer = CurrentTextMeasurer();
-    const TextLayoutRequest request{box.width,           box.height,         std::abs(context.placement.scale.y),
-                                    alignment,           horizontalOverflow, verticalOverflow};
+    const TextLayoutRequest request{box.width, box.height,         std::abs(context.placement.scale.y),
+                                    alignment, horizontalOverflow, verticalOverflow};
     // Compared field by field, so an unchanged frame copies nothing.
     const bool current = hasLayout_ && laidOut_.text == text_ && laidOut_.fontSize == fontSize &&
                          laidOut_.richText == supportRichText && laidOut_.request == request &&
                          laidOut_.measurer == &measurer;
     if (!current) {
-        runs_ = LayOutText(ParseRichText(text_, static_cast<float>(fontSize), supportRichText), request, measurer);
+        runs_ = LayOutText(ParseRichText(text_, static_cast<float>(fontSize), supportRichText), request,
+                           measurer);
         laidOut_ = {text_, fontSize, supportRichText, request, &measurer};
         hasLayout_ = true;
     }

@@ -72,7 +72,8 @@ float PixelSize(const StyledRun& run, const TextLayoutRequest& request) {
 }
 
 // Splits a piece too wide for any line into pieces that fit, one code point at least each.
-std::vector<Piece> SplitWide(const Piece& piece, float maxWidth, float pixelSize, const TextMeasurer& measurer) {
+std::vector<Piece> SplitWide(const Piece& piece, float maxWidth, float pixelSize,
+                             const TextMeasurer& measurer) {
     std::vector<Piece> parts;
     Piece part = piece;
     part.text.clear();
@@ -100,7 +101,9 @@ std::vector<Line> BreakLines(std::vector<Piece> pieces, const std::vector<Styled
     for (Piece& piece : pieces) {
         piece.width = piece.newline ? 0 : measurer.LineWidth(piece.text, PixelSize(runs[piece.run], request));
     }
-    const auto lineEndsWithSpace = [](const Line& line) { return !line.pieces.empty() && line.pieces.back().space; };
+    const auto lineEndsWithSpace = [](const Line& line) {
+        return !line.pieces.empty() && line.pieces.back().space;
+    };
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
         if (piece.newline) {
@@ -129,7 +132,8 @@ std::vector<Line> BreakLines(std::vector<Piece> pieces, const std::vector<Styled
         }
         Line& target = lines.back();
         if (wrap && target.pieces.empty() && piece.width > request.boxWidth) {
-            std::vector<Piece> parts = SplitWide(piece, request.boxWidth, PixelSize(runs[piece.run], request), measurer);
+            std::vector<Piece> parts =
+                SplitWide(piece, request.boxWidth, PixelSize(runs[piece.run], request), measurer);
             for (std::size_t p = 0; p + 1 < parts.size(); ++p) {
                 lines.back().pieces.push_back(parts[p]);
                 lines.back().width = parts[p].width;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine::ui {
 
 // Where a text's lines sit in its rect.
@@ -18,5 +20,9 @@ enum class TextAnchor {
 enum class HorizontalWrap { Wrap, Overflow };
 // Truncate drops the lines below the rect; Overflow draws them.
 enum class VerticalWrap { Truncate, Overflow };
+
+bool FromName(std::string_view name, TextAnchor& value);
+bool FromName(std::string_view name, HorizontalWrap& value);
+bool FromName(std::string_view name, VerticalWrap& value);
 
 } // namespace engine::ui
