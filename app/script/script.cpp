@@ -1,6 +1,7 @@
 #include "app/script/script.h"
 
-#include <array>
+#include "engine/enum_names.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -16,19 +17,13 @@ using Kind = ScriptStep::Kind;
 // Longer waits than this are surely a typing error (over a year of game time).
 constexpr double MaxWaitSeconds = 3.2e7;
 
-struct KeyName {
-    std::string_view name;
-    engine::Key key;
-};
-
-constexpr std::array KeyNames = {
-    KeyName{"back", engine::BackKey},       KeyName{"escape", engine::Key::Escape},
-    KeyName{"return", engine::Key::Return}, KeyName{"enter", engine::Key::Return},
-    KeyName{"space", engine::Key::Space},   KeyName{"backspace", engine::Key::Backspace},
-    KeyName{"delete", engine::Key::Delete}, KeyName{"left", engine::Key::Left},
-    KeyName{"right", engine::Key::Right},   KeyName{"up", engine::Key::Up},
-    KeyName{"down", engine::Key::Down},     KeyName{"home", engine::Key::Home},
-    KeyName{"end", engine::Key::End},       KeyName{"tab", engine::Key::Tab},
+// Some keys have two names: "back" and "escape", "return" and "enter".
+const engine::EnumNames<engine::Key> KeyNames = {
+    {engine::BackKey, "back"},       {engine::Key::Escape, "escape"}, {engine::Key::Return, "return"},
+    {engine::Key::Return, "enter"},  {engine::Key::Space, "space"},   {engine::Key::Backspace, "backspace"},
+    {engine::Key::Delete, "delete"}, {engine::Key::Left, "left"},     {engine::Key::Right, "right"},
+    {engine::Key::Up, "up"},         {engine::Key::Down, "down"},     {engine::Key::Home, "home"},
+    {engine::Key::End, "end"},       {engine::Key::Tab, "tab"},
 };
 
 // Splits a line into its arguments; a '#' outside quotes ends the line.
@@ -168,16 +163,13 @@ std::optional<ScriptStep> ReadStep(const std::vector<std::string>& words, std::s
         return step;
     }
     if (verb == "key") {
-        for (const KeyName& name : KeyNames) {
-            if (count == 1 && words[1] == name.name) {
-                step.kind = Kind::PressKey;
-                step.key = name.key;
-                return step;
-            }
+        if (count == 1 && engine::FromNameIn(KeyNames, words[1], step.key)) {
+            step.kind = Kind::PressKey;
+            return step;
         }
         std::string names;
-        for (const KeyName& name : KeyNames) {
-            names += (names.empty() ? "" : ", ") + std::string(name.name);
+        for (const auto& [key, name] : KeyNames) {
+            names += (names.empty() ? "" : ", ") + std::string(name);
         }
         error = "key needs one of " + names;
         return std::nullopt;
