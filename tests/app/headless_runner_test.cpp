@@ -34,7 +34,7 @@ std::vector<std::string> WithoutDisplay() {
 // Starts the program with the arguments, no shell between; its output and errors go to the file
 // when one is given.
 pid_t StartProgram(const std::vector<std::string>& arguments, std::vector<std::string> environment = {},
-                   const std::filesystem::path& output = {}) {
+                   const std::filesystem::path& output = {}, const std::filesystem::path& folder = {}) {
     std::vector<std::string> all = {CASTLE_CARDS_BINARY};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -49,6 +49,9 @@ pid_t StartProgram(const std::vector<std::string>& arguments, std::vector<std::s
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!folder.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    }
     if (!output.empty()) {
         posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
@@ -123,6 +126,46 @@ TEST_F(HeadlessRunnerTest, AScriptTakesAScreenshotOnAMachineWithNoDisplay) {
     EXPECT_EQ(picture->w, 360);
     EXPECT_EQ(picture->h, 640);
     SDL_FreeSurface(picture);
+}
+
+// The pixels of a PNG file as RGBA bytes; empty when it cannot be read.
+std::vector<std::uint8_t> PixelsOf(const std::filesystem::path& file) {
+    SDL_Surface* read = IMG_Load(file.c_str());
+    SDL_Surface* pixels =
+        read != nullptr ? SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    std::vector<std::uint8_t> bytes;
+    if (pixels != nullptr) {
+        const auto* begin = static_cast<const std::uint8_t*>(pixels->pixels);
+        bytes.assign(begin, begin + static_cast<std::ptrdiff_t>(pixels->pitch) * pixels->h);
+    }
+    SDL_FreeSurface(pixels);
+    SDL_FreeSurface(read);
+    return bytes;
+}
+
+TEST_F(HeadlessRunnerTest, TheWindowedGameRunsTheSameScriptToTheSamePicture) {
+    const std::filesystem::path script = scratch.Data() / "steps.txt";
+    std::ofstream(script) << "wait 20 frames\nexpect scene SplashScene\nscreenshot shot.png\n";
+    const std::filesystem::path output = scratch.Data() / "output.txt";
+    const std::filesystem::path headless = scratch.Data() / "headless";
+    const std::filesystem::path windowed = scratch.Data() / "windowed";
+    // Relative screenshot paths are taken from the folder the program runs in.
+    std::filesystem::create_directories(headless);
+    std::filesystem::create_directories(windowed);
+    const std::vector<std::string> common = {"--script", script.string(), "--size", "360x640"};
+    std::vector<std::string> arguments = common;
+    arguments.insert(arguments.end(), {"--headless", "--data-dir", (headless / "data").string()});
+    ASSERT_EQ(WaitForExit(StartProgram(arguments, WithoutDisplay(), output, headless)), 0) << ReadAll(output);
+    // SDL's dummy video driver: a window with no display.
+    std::vector<std::string> dummy = WithoutDisplay();
+    dummy.push_back("SDL_VIDEODRIVER=dummy");
+    arguments = common;
+    arguments.insert(arguments.end(), {"--data-dir", (windowed / "data").string()});
+    ASSERT_EQ(WaitForExit(StartProgram(arguments, dummy, output, windowed)), 0) << ReadAll(output);
+
+    const std::vector<std::uint8_t> fromHeadless = PixelsOf(headless / "shot.png");
+    ASSERT_EQ(fromHeadless.size(), 360u * 640u * 4u);
+    EXPECT_TRUE(fromHeadless == PixelsOf(windowed / "shot.png"));
 }
 
 TEST_F(HeadlessRunnerTest, AFailedExpectationExitsWithOneNamingTheStepAndABadScriptWithTwo) {
