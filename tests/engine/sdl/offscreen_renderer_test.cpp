@@ -171,6 +171,21 @@ TEST_F(OffscreenRendererTest, TheNinePiecesOfASlicedImageComeFromOneRasterOfTheW
     EXPECT_EQ(renderer.PixelAt(195, 55), Blue) << "the right border";
 }
 
+TEST_F(OffscreenRendererTest, APngSpriteIsScaledFromItsOwnSize) {
+    std::filesystem::create_directories(content.Root() / "UI");
+    const SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 4, 2, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(picture.get(), nullptr, SDL_MapRGBA(picture->format, 0, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(picture.get(), (content.Root() / "UI/Blue.png").c_str()), 0);
+    content.Rebuild();
+    DrawList list = Screen(100, 100);
+    list.commands = {Sprite("UI/Blue", {0, 0, 80, 40}), Sprite("UI/Blue", {0, 50, 40, 20})};
+    renderer.Draw(list);
+    EXPECT_EQ(renderer.PixelAt(40, 20), Blue);
+    EXPECT_EQ(renderer.PixelAt(20, 60), Blue);
+    EXPECT_EQ(renderer.PixelAt(50, 60), Background);
+    EXPECT_EQ(renderer.GetCounts().sprites.misses, 1u) << "one picture whatever size it is drawn at";
+}
+
 TEST_F(OffscreenRendererTest, ASpriteTintMultipliesItsColours) {
     WriteHalvesSvg("UI/Halves");
     DrawList list = Screen(100, 100);
