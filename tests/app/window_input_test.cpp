@@ -1,6 +1,7 @@
 #include "app/window_input.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/frame_pump.h"
+#include "tests/support/recording_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -41,15 +42,20 @@ TEST(WindowInputTest, PointerWheelKeysAndTextReachTheFramesInput) {
 TEST(WindowInputTest, ANewSizeLaysTheScreenOutAgainAndASizeOfZeroIsSkipped) {
     support::FramePump pump;
     engine::World& world = pump.GetWorld();
+    support::RecordingRenderer renderer;
+    world.SetRenderer(&renderer);
     const support::CapturedLog log;
     EXPECT_TRUE(FeedWindowEvents({Event(Type::Resized, 1280, 720)}, world));
-    EXPECT_EQ(world.MainCamera().ScreenWidth(), 1280);
-    EXPECT_EQ(world.MainCamera().ScreenHeight(), 720);
-    EXPECT_TRUE(FeedWindowEvents({Event(Type::Resized, 0, 0), Event(Type::Resized, 1280, 0)}, world));
-    EXPECT_EQ(world.MainCamera().ScreenWidth(), 1280);
-    EXPECT_EQ(world.MainCamera().ScreenHeight(), 720);
-    EXPECT_TRUE(log.Lines().empty()) << "a minimised window is no error";
     pump.Step();
+    EXPECT_TRUE(FeedWindowEvents({Event(Type::Resized, 0, 0), Event(Type::Resized, 1280, 0)}, world));
+    pump.Step();
+    ASSERT_EQ(renderer.frames.size(), 2u);
+    for (const engine::ui::DrawList& frame : renderer.frames) {
+        EXPECT_EQ(frame.screenWidth, 1280);
+        EXPECT_EQ(frame.screenHeight, 720);
+    }
+    EXPECT_TRUE(log.Lines().empty()) << "a minimised window is no error";
+    world.SetRenderer(nullptr);
 }
 
 TEST(WindowInputTest, FocusPausesAndQuitEndsTheLoop) {
