@@ -243,10 +243,21 @@ ParsedScript ParseScript(const std::string& text, const std::string& name) {
 }
 
 ParsedScript ReadScript(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string text(in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string());
-    if (!in.is_open() || in.bad()) {
-        return {std::nullopt, "cannot read the script " + file.string()};
+    const ParsedScript unreadable{std::nullopt, "cannot read the script " + file.string()};
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return unreadable;
+    }
+    std::string text;
+    try {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+        if (!in.is_open() || in.bad()) {
+            return unreadable;
+        }
+    } catch (const std::ios_base::failure&) {
+        // The file went away or failed under the read.
+        return unreadable;
     }
     return ParseScript(text, file.string());
 }

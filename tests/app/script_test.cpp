@@ -98,9 +98,11 @@ TEST(ScriptTest, AMalformedLineIsNamedByItsNumberAndWhatIsWrong) {
 }
 
 TEST(ScriptTest, AFileThatCannotBeReadIsReported) {
-    const ParsedScript parsed = ReadScript("/nonexistent/steps.txt");
-    EXPECT_FALSE(parsed.script);
-    EXPECT_THAT(parsed.error, HasSubstr("cannot read the script /nonexistent/steps.txt"));
+    for (const std::string path : {"/nonexistent/steps.txt", "/tmp"}) {
+        const ParsedScript parsed = ReadScript(path);
+        EXPECT_FALSE(parsed.script) << path;
+        EXPECT_THAT(parsed.error, HasSubstr("cannot read the script " + path));
+    }
 }
 
 } // namespace
