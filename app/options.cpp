@@ -31,8 +31,8 @@ std::optional<double> ParseSeconds(const std::string& text) {
     return value;
 }
 
-// Larger than any screen; a screenshot this size is still a sane amount of memory.
-constexpr int MaxSide = 16384;
+// Beyond common screens; a screenshot this size still fits in memory (256 MB).
+constexpr int MaxSide = 8192;
 
 // "WIDTHxHEIGHT", both from 1 to MaxSide.
 std::optional<ScreenSize> ParseSize(const std::string& text) {

@@ -47,7 +47,7 @@ TEST(OptionsTest, ReadsTheScriptAndTheScreenSize) {
     ASSERT_EQ(parsed.outcome, ParsedOptions::Outcome::Run) << parsed.error;
     EXPECT_EQ(parsed.options.script, std::filesystem::path("steps.txt"));
     EXPECT_EQ(parsed.options.size, (ScreenSize{1280, 720}));
-    EXPECT_EQ(ParseOptions({"--size", "1x16384"}).options.size, (ScreenSize{1, 16384}));
+    EXPECT_EQ(ParseOptions({"--size", "1x8192"}).options.size, (ScreenSize{1, 8192}));
 }
 
 TEST(OptionsTest, BadCommandLinesPrintTheUsageAndExitWithTwo) {
@@ -80,7 +80,7 @@ TEST(OptionsTest, BadCommandLinesPrintTheUsageAndExitWithTwo) {
         {"--size", "720x-1"},
         {"--size", "720x1280x3"},
         {"--size", "x1280"},
-        {"--size", "20000x100"},
+        {"--size", "8193x100"},
         {"--size", "1x1", "--size", "2x2"},
     };
     for (const auto& arguments : cases) {
