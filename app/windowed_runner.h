@@ -8,7 +8,7 @@ namespace app {
 
 // The window's size at the start, unless --size gives another: portrait, and small enough for
 // common desktop screens.
-inline constexpr ScreenSize StartWindowSize{540, 960};
+inline constexpr ScreenSize StartWindowSize{450, 800};
 
 // Runs the game in a window until it is closed (or its script ends: 0 when every step held, 1 at
 // the first that did not, 2 when the script cannot be read). Answers 1 when no window can be
