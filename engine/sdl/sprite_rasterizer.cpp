@@ -2,6 +2,7 @@
 
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine/sprites/image_size.h"
 
 #include <SDL_image.h>
 
@@ -27,6 +28,10 @@ SurfacePtr SpriteRasterizer::Rasterize(const std::string& address, int width, in
     const auto file = HasAssets() ? GetAssets().MediaFile(address) : std::nullopt;
     if (!file) {
         return Fail(address, "no picture at this address");
+    }
+    // SDL_image keeps what it parsed of an SVG without a size; one is not handed to it.
+    if (HasSvgExtension(*file) && !sprites::ReadImageSize(*file)) {
+        return Fail(address, "not an SVG picture with a size");
     }
     SDL_RWops* stream = SDL_RWFromFile(file->c_str(), "rb");
     if (stream == nullptr) {
