@@ -43,8 +43,9 @@ SurfacePtr SpriteRasterizer::Rasterize(const std::string& address, int width, in
     if (loaded == nullptr) {
         return Fail(address, IMG_GetError());
     }
-    // One pixel format for every picture, with alpha, so tints and blending behave the same.
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // One pixel format for every picture, with alpha, so tints and blending behave the same; the
+    // order of the screen's own channels, so SDL blends them on its fast path.
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (converted == nullptr) {
         return Fail(address, SDL_GetError());
     }
