@@ -30,7 +30,7 @@ void ClickDispatcher::Dispatch(const Input& input) {
         pressed->pressed_ = false;
     }
     if (pressed == nullptr || pressed != FrontMostAt(input.PointerPosition()) || !pressed->interactable_ ||
-        !pressed->onClick_) {
+        !pressed->Enabled() || !pressed->onClick_) {
         return;
     }
     // A copy, so the handler may replace its own binding.

@@ -227,7 +227,8 @@ std::optional<ClickTarget*> DrawingSystem::ClickTargetAt(Vector2 screenPoint) co
         return std::nullopt;
     }
     for (GameObject* object = front->object; object != nullptr; object = object->Parent()) {
-        if (auto* target = object->GetComponent<ClickTarget>()) {
+        // A disabled target passes the click on to its parents, as if it were not there.
+        if (auto* target = object->GetComponent<ClickTarget>(); target != nullptr && target->Enabled()) {
             return target;
         }
     }

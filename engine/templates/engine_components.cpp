@@ -1,5 +1,6 @@
 #include "engine/templates/engine_components.h"
 
+#include "engine/drawing/particle_emitter.h"
 #include "engine/drawing/sprite_renderer.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
@@ -63,6 +64,24 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
                 .Field("drawSize", &drawing::SpriteRenderer::drawSize)
                 .Field("maskInteraction", &drawing::SpriteRenderer::maskInteraction);
         });
+    registry.Register<drawing::ParticleEmitter>("ParticleEmitter",
+                                                [](FieldTable<drawing::ParticleEmitter>& table) {
+                                                    using drawing::ParticleEmitter;
+                                                    table.Media("sprite", &ParticleEmitter::sprite)
+                                                        .Field("burstCount", &ParticleEmitter::burstCount)
+                                                        .Field("lifetime", &ParticleEmitter::lifetime)
+                                                        .Field("speed", &ParticleEmitter::speed)
+                                                        .Field("direction", &ParticleEmitter::direction)
+                                                        .Field("spread", &ParticleEmitter::spread)
+                                                        .Field("gravity", &ParticleEmitter::gravity)
+                                                        .Field("startColor", &ParticleEmitter::startColor)
+                                                        .Field("endColor", &ParticleEmitter::endColor)
+                                                        .Field("startSize", &ParticleEmitter::startSize)
+                                                        .Field("endSize", &ParticleEmitter::endSize)
+                                                        .Field("playOnAwake", &ParticleEmitter::playOnAwake)
+                                                        .Field("sortingOrder", &ParticleEmitter::sortingOrder)
+                                                        .Field("seed", &ParticleEmitter::seed);
+                                                });
     registry.Register<drawing::SpriteMask>("SpriteMask", [](FieldTable<drawing::SpriteMask>& table) {
         table.Media("sprite", &drawing::SpriteMask::sprite);
     });
