@@ -6,8 +6,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/list_view.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
 
 namespace engine::templates {
 namespace {
@@ -55,6 +60,38 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
             .Field("disabledColor", &ui::Button::disabledColor);
     });
     registry.Register<ui::RectMask>("RectMask");
+    registry.Register<ui::ScrollRect>("ScrollRect", [](FieldTable<ui::ScrollRect>& table) {
+        table.Reference("content", &ui::ScrollRect::content)
+            .Reference("viewport", &ui::ScrollRect::viewport)
+            .Field("horizontal", &ui::ScrollRect::horizontal)
+            .Field("vertical", &ui::ScrollRect::vertical)
+            .Field("scrollSensitivity", &ui::ScrollRect::scrollSensitivity);
+    });
+    registry.Register<ui::ListView>("ListView");
+    registry.Register<ui::InputField>("InputField", [](FieldTable<ui::InputField>& table) {
+        table.Reference("textComponent", &ui::InputField::textComponent)
+            .Reference("placeholder", &ui::InputField::placeholder)
+            .Field("characterLimit", &ui::InputField::characterLimit)
+            .Field("lineType", &ui::InputField::lineType)
+            .Field("interactable", &ui::InputField::interactable)
+            .Property<std::string>(
+                "text", [](ui::InputField& field, std::string text) { field.SetText(std::move(text)); });
+    });
+    registry.Register<ui::Slider>("Slider", [](FieldTable<ui::Slider>& table) {
+        table.Field("minValue", &ui::Slider::minValue)
+            .Field("maxValue", &ui::Slider::maxValue)
+            .Field("wholeNumbers", &ui::Slider::wholeNumbers)
+            .Field("interactable", &ui::Slider::interactable)
+            .Reference("fillRect", &ui::Slider::fillRect)
+            .Reference("handleRect", &ui::Slider::handleRect)
+            .Property<float>("value", [](ui::Slider& slider, float value) { slider.SetValue(value); });
+    });
+    registry.Register<ui::Toggle>("Toggle", [](FieldTable<ui::Toggle>& table) {
+        table.Reference("graphic", &ui::Toggle::graphic)
+            .Property<bool>("isOn", [](ui::Toggle& toggle, bool on) { toggle.SetIsOn(on); })
+            .Property<bool>("interactable",
+                            [](ui::Toggle& toggle, bool value) { toggle.SetInteractable(value); });
+    });
     registry.Register<drawing::SpriteRenderer>(
         "SpriteRenderer", [](FieldTable<drawing::SpriteRenderer>& table) {
             table.Media("sprite", &drawing::SpriteRenderer::sprite)
