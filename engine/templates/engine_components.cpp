@@ -9,6 +9,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -59,6 +60,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
             .Field("pressedColor", &ui::Button::pressedColor)
             .Field("disabledColor", &ui::Button::disabledColor);
     });
+    // Authored as an object's "rect"; named here so references to it can be checked.
+    registry.Register<ui::RectTransform>("RectTransform");
     registry.Register<ui::RectMask>("RectMask");
     registry.Register<ui::ScrollRect>("ScrollRect", [](FieldTable<ui::ScrollRect>& table) {
         table.Reference("content", &ui::ScrollRect::content)
