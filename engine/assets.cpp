@@ -101,13 +101,25 @@ bool AssetSystem::ContainsBuiltIn(const std::string& name) const {
     return builtIns_.contains(name);
 }
 
-std::vector<std::string> AssetSystem::Addresses() const {
-    std::vector<std::string> result;
-    result.reserve(addresses_.size());
-    for (const auto& entry : addresses_) {
-        result.push_back(entry.first);
+namespace {
+
+std::vector<std::string> KeysOf(const std::map<std::string, std::filesystem::path>& entries) {
+    std::vector<std::string> keys;
+    keys.reserve(entries.size());
+    for (const auto& entry : entries) {
+        keys.push_back(entry.first);
     }
-    return result;
+    return keys;
+}
+
+} // namespace
+
+std::vector<std::string> AssetSystem::Addresses() const {
+    return KeysOf(addresses_);
+}
+
+std::vector<std::string> AssetSystem::BuiltInNames() const {
+    return KeysOf(builtIns_);
 }
 
 AssetHandle AssetSystem::LoadAsync(const std::string& address) {

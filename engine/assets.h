@@ -55,6 +55,7 @@ public:
     // The file of the picture or sound at the address; nothing when the catalogue has none.
     std::optional<std::filesystem::path> MediaFile(const std::string& address) const;
     std::vector<std::string> Addresses() const;
+    std::vector<std::string> BuiltInNames() const;
 
     // Starts a load that completes on a later frame (CompleteDue). An address missing from the
     // catalogue fails the load, logged.

@@ -29,8 +29,8 @@ void ClickDispatcher::Dispatch(const Input& input) {
     if (pressed != nullptr) {
         pressed->pressed_ = false;
     }
-    if (pressed == nullptr || pressed != FrontMostAt(input.PointerPosition()) || !pressed->interactable_ ||
-        !pressed->onClick_) {
+    if (pressed == nullptr || input.PointerDragged() || pressed != FrontMostAt(input.PointerPosition()) ||
+        !pressed->interactable_ || !pressed->Enabled() || !pressed->onClick_) {
         return;
     }
     // A copy, so the handler may replace its own binding.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/component.h"
+#include "engine/behaviour.h"
 #include "engine/rect.h"
 
 #include <functional>
@@ -9,8 +9,9 @@
 namespace engine {
 
 // A screen area that reports a click: the pointer pressed and released over it, with no other
-// target in front of it at either moment. Clicks are dispatched before the frame's updates.
-class ClickTarget : public Component {
+// target in front of it at either moment. Clicks are dispatched before the frame's updates. A
+// disabled target takes no clicks. It is a behaviour so it can host routines (a button's bounce).
+class ClickTarget : public Behaviour {
 public:
     const Rect& ScreenRect() const { return screenRect_; }
     void SetScreenRect(Rect rect) { screenRect_ = rect; }

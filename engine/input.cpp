@@ -45,6 +45,9 @@ void Input::SetTextInputWanted(bool wanted, Rect fieldScreenRect) {
 }
 
 void Input::Latch() {
+    if (pressArrived_) {
+        pointerDragged_ = false;
+    }
     pointerDown_ = pressArrived_;
     pointerUp_ = releaseArrived_;
     pointerHeld_ = heldNow_;

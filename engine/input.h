@@ -48,6 +48,11 @@ public:
     const std::string& TypedText() const { return typedText_; }
     const std::string& Composition() const { return composition_; }
 
+    // The UI turned the current press into a drag (a scroll): its release clicks nothing. Cleared
+    // by the next press.
+    void MarkPointerDragged() { pointerDragged_ = true; }
+    bool PointerDragged() const { return pointerDragged_; }
+
     // What the UI asks of the front end: a focused input field wants text input (the front end
     // starts the platform's text input and places the IME box at the field's screen rect).
     void SetTextInputWanted(bool wanted, Rect fieldScreenRect = {});
@@ -74,6 +79,7 @@ private:
     std::string typedText_;
     std::string composition_;
 
+    bool pointerDragged_ = false;
     bool textInputWanted_ = false;
     Rect textInputRect_;
 };

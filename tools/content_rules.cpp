@@ -10,6 +10,7 @@
 #include "tools/monster_rules.h"
 #include "tools/stage_rules.h"
 #include "tools/summon_chain_rules.h"
+#include "tools/template_rules.h"
 #include "tools/text_table_rules.h"
 #include "tools/weapon_rules.h"
 
@@ -17,7 +18,7 @@ Violations CheckContent(const ContentPack& pack) {
     Violations violations = pack.ReadViolations();
     for (auto* check :
          {&CheckMonsters, &CheckSummonChains, &CheckHelpMonsters, &CheckWeapons, &CheckCastles, &CheckStages,
-          &CheckMaps, &CheckMusic, &CheckBuildings, &CheckChests, &CheckInitMonsters, &CheckTextTables}) {
+          &CheckMaps, &CheckMusic, &CheckBuildings, &CheckChests, &CheckInitMonsters, &CheckTextTables, &CheckTemplates}) {
         check(pack, violations);
     }
     return violations;

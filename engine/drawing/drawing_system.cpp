@@ -217,6 +217,21 @@ void DrawingSystem::RaycastAll(Vector2 screenPoint, std::vector<GameObject*>& hi
     }
 }
 
+GameObject* DrawingSystem::FrontMostObjectAt(Vector2 screenPoint) const {
+    const ui::UiNode* front = FrontMostAt(screenPoint);
+    return front != nullptr ? front->object : nullptr;
+}
+
+bool DrawingSystem::FrontMostIsWithin(Vector2 screenPoint, const GameObject& root) const {
+    for (const GameObject* object = FrontMostObjectAt(screenPoint); object != nullptr;
+         object = object->Parent()) {
+        if (object == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool DrawingSystem::PointerOverUi(Vector2 screenPoint) const {
     return FrontMostAt(screenPoint) != nullptr;
 }
@@ -227,7 +242,8 @@ std::optional<ClickTarget*> DrawingSystem::ClickTargetAt(Vector2 screenPoint) co
         return std::nullopt;
     }
     for (GameObject* object = front->object; object != nullptr; object = object->Parent()) {
-        if (auto* target = object->GetComponent<ClickTarget>()) {
+        // A disabled target passes the click on to its parents, as if it were not there.
+        if (auto* target = object->GetComponent<ClickTarget>(); target != nullptr && target->Enabled()) {
             return target;
         }
     }

@@ -60,6 +60,10 @@ public:
     // as of the last layout.
     void RaycastAll(Vector2 screenPoint, std::vector<GameObject*>& hits) const;
     bool PointerOverUi(Vector2 screenPoint) const;
+    // The object of the front-most raycast target under the point; null when none.
+    GameObject* FrontMostObjectAt(Vector2 screenPoint) const;
+    // Whether that object is the given one or lies under it (a press that belongs to a widget).
+    bool FrontMostIsWithin(Vector2 screenPoint, const GameObject& root) const;
     // For the click dispatcher: nothing when no UI raycast target is under the point, else the
     // click target on the front-most one's object or its nearest ancestor with one (null when
     // none has one: the UI still covers what is behind it).

@@ -59,7 +59,7 @@ void SpriteRenderer::AppendDrawCommands(const DrawContext& context) {
     }
     ui::DrawCommand command;
     command.kind = ui::DrawCommand::Kind::Quad;
-    command.quad.spriteAddress = found->address;
+    command.quad.spriteAddress = textureOverride.empty() ? found->address : textureOverride;
     command.quad.destination = context.placement.ScreenRectOf(LocalBounds(*found, SizeOf(*found, drawSize)));
     command.quad.color = color;
     command.quad.rotation = context.placement.rotation;

@@ -31,6 +31,8 @@ public:
     // World units; none: the sprite's own size.
     std::optional<Vector2> drawSize;
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    // Drawn in the sprite's place when set, the sprite's size and pivot kept (a replacement texture).
+    std::string textureOverride;
 
     // The size drawn in world units (zero without a readable sprite).
     Vector2 Size() const;

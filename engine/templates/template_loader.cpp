@@ -16,6 +16,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view TemplatePrefix = "Prefabs/";
+constexpr std::string_view RectTransformTypeName = "RectTransform";
 constexpr std::array<std::string_view, 8> ObjectKeys = {"name", "active",    "layer",      "tag",
                                                         "rect", "transform", "components", "children"};
 constexpr std::array<std::string_view, 5> RectKeys = {"anchorMin", "anchorMax", "pivot", "anchoredPosition",
@@ -83,6 +84,12 @@ public:
             checked.name = name->get<std::string>();
         }
         CheckPlacement(object, path, "rect", RectKeys);
+        if (const auto rect = object.find("rect"); rect != object.end() && rect->is_object()) {
+            // An authored rect is the object's rect transform, which references may name.
+            if (const ComponentType* type = registry_.Find(RectTransformTypeName)) {
+                checked.types.push_back(type);
+            }
+        }
         CheckPlacement(object, path, "transform", TransformKeys);
         CheckComponents(object, path, checked);
         if (const auto children = object.find("children"); children != object.end() && !children->is_null()) {

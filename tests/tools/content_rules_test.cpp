@@ -470,3 +470,33 @@ TEST(ContentRulesTest, TextTableRulesFire) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ContentRulesTest, TemplateRulesFire) {
+    ExpectEachRuleFires({
+        {"unknown component in a template",
+         [](auto& f) {
+             f.WriteRecord("Prefabs/Dialog/Alert", json::parse(R"({"components": [{"type": "Glow"}]})"));
+         },
+         {"Prefabs/Dialog/Alert.json", "components[0].type", "unknown component type \"Glow\""}},
+        {"built-in template with a missing sprite",
+         [](auto& f) {
+             f.WriteRecord("Resources/Prefabs/Parts/Badge",
+                           json::parse(R"({"children": [{"components": [{"type": "Image",
+                                           "fields": {"sprite": "Sprites/Gone"}}]}]})"));
+         },
+         {"Resources/Prefabs/Parts/Badge.json", "children[0].components[0].fields.sprite",
+          "no asset at \"Sprites/Gone\""}},
+        {"presentation behaviour field of the wrong type",
+         [](auto& f) {
+             f.WriteRecord("Prefabs/Scene/Camera",
+                           json::parse(R"({"components": [{"type": "CameraSizeUpdater",
+                                           "fields": {"_baseType": "Diagonal"}}]})"));
+         },
+         {"Prefabs/Scene/Camera.json", "components[0].fields._baseType",
+          "wrong type: expected a member's name"}},
+    });
+}
+
+} // namespace
