@@ -1,6 +1,7 @@
 #include "engine/assets.h"
 #include "engine/sdl/offscreen_renderer.h"
 #include "engine/sdl/sdl_font.h"
+#include "engine/templates/template_loader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -9,6 +10,7 @@
 #include "engine/world.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,14 +19,43 @@ namespace {
 constexpr int ScreenWidth = 720;
 constexpr int ScreenHeight = 1080;
 
-// A home screen's worth of UI on the shipped art: a sliced panel, 20 sliced buttons with labels,
-// 12 monster pictures and 80 more texts in the four languages, on a 1280x1920 canvas.
-class FixtureScreen {
+enum class Screen : std::int64_t {
+    // The screenshot fixture: an image, a nine-sliced frame, a button, a clipped scroll list and
+    // texts in the four languages.
+    Fixture,
+    // A home screen's worth of UI on the shipped art: a sliced panel, 20 sliced buttons with
+    // labels, 12 monster pictures and 80 more texts in the four languages.
+    Home,
+};
+
+// A screen laid out with the window's font on a 1280x1920 canvas, and its draw list.
+class BenchScreen {
 public:
-    FixtureScreen() : assets_(CASTLE_CARDS_CONTENT_DIR) {
+    explicit BenchScreen(Screen screen)
+        : assets_(screen == Screen::Fixture ? CASTLE_CARDS_SCREENSHOT_FIXTURE : CASTLE_CARDS_CONTENT_DIR) {
         engine::SetAssets(&assets_);
         engine::ui::SetTextMeasurer(&font_);
         world_.MainCamera().SetScreenSize(ScreenWidth, ScreenHeight);
+        if (screen == Screen::Fixture) {
+            engine::templates::InstantiateAddress(world_, "Prefabs/Fixture/Screenshot");
+        } else {
+            BuildHome();
+        }
+        world_.Step(1.0f / 64.0f);
+        world_.BuildDrawList(list_);
+    }
+    ~BenchScreen() {
+        engine::ui::SetTextMeasurer(nullptr);
+        engine::SetAssets(nullptr);
+    }
+    BenchScreen(const BenchScreen&) = delete;
+    BenchScreen& operator=(const BenchScreen&) = delete;
+
+    const engine::ui::DrawList& List() const { return list_; }
+    const engine::sdl::SdlFont& Font() const { return font_; }
+
+private:
+    void BuildHome() {
         engine::GameObject& canvas = world_.CreateObject("Canvas");
         auto& canvasRect = canvas.AddComponent<engine::ui::RectTransform>();
         canvasRect.anchorMin = {0, 0};
@@ -52,20 +83,8 @@ public:
                  {-450.0f + 300.0f * static_cast<float>(i % 4), -30.0f - 42.0f * static_cast<float>(i / 4)},
                  {290, 40}, 24, {0.25f, 0.18f, 0.1f, 1});
         }
-        world_.Step(1.0f / 64.0f);
-        world_.BuildDrawList(list_);
     }
-    ~FixtureScreen() {
-        engine::ui::SetTextMeasurer(nullptr);
-        engine::SetAssets(nullptr);
-    }
-    FixtureScreen(const FixtureScreen&) = delete;
-    FixtureScreen& operator=(const FixtureScreen&) = delete;
 
-    const engine::ui::DrawList& List() const { return list_; }
-    const engine::sdl::SdlFont& Font() const { return font_; }
-
-private:
     engine::GameObject& Place(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
                               engine::Vector2 size) {
         engine::GameObject& object = world_.CreateObject(name, &parent);
@@ -115,7 +134,7 @@ void Report(benchmark::State& state, const engine::sdl::OffscreenRenderer& rende
 
 // Every frame after the first: each sprite and line comes from the caches.
 void BM_OffscreenDrawWarm(benchmark::State& state) {
-    const FixtureScreen screen;
+    const BenchScreen screen(static_cast<Screen>(state.range(0)));
     engine::sdl::OffscreenRenderer renderer(screen.Font());
     renderer.Draw(screen.List());
     const engine::sdl::DrawListPainter::Counts first = renderer.GetCounts();
@@ -124,11 +143,12 @@ void BM_OffscreenDrawWarm(benchmark::State& state) {
     }
     Report(state, renderer, first, screen.List().commands.size());
 }
-BENCHMARK(BM_OffscreenDrawWarm)->Unit(benchmark::kMillisecond);
+// 0: the screenshot fixture, 1: the home screen.
+BENCHMARK(BM_OffscreenDrawWarm)->ArgName("screen")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A first frame: every sprite rasterised and every line rendered.
 void BM_OffscreenDrawCold(benchmark::State& state) {
-    const FixtureScreen screen;
+    const BenchScreen screen(static_cast<Screen>(state.range(0)));
     std::uint64_t commands = screen.List().commands.size();
     for (auto _ : state) {
         engine::sdl::OffscreenRenderer renderer(screen.Font());
@@ -137,6 +157,6 @@ void BM_OffscreenDrawCold(benchmark::State& state) {
     }
     state.counters["commands"] = static_cast<double>(commands);
 }
-BENCHMARK(BM_OffscreenDrawCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OffscreenDrawCold)->ArgName("screen")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -42,7 +42,6 @@ SDL_Rect ToPixels(const Rect& area) {
 
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, const SdlFont& font)
     : renderer_(renderer), font_(font) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // A rotated fill is a white pixel stretched, tinted and turned as sprites are.
     SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
     if (pixel != nullptr) {
@@ -110,6 +109,8 @@ void DrawListPainter::PaintQuad(const ui::DrawQuad& quad, Vector2 wholeSize) {
     if (fill && !turned) {
         SDL_SetRenderDrawColor(renderer_, ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b),
                                ToByte(quad.color.a));
+        // An opaque fill covers what is under it: no blending, which is far cheaper in software.
+        SDL_SetRenderDrawBlendMode(renderer_, quad.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderFillRect(renderer_, &snapped);
         return;
     }
