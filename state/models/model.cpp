@@ -12,6 +12,7 @@
 #include <typeinfo>
 
 std::vector<std::shared_ptr<IResourceMaster>> Model::PooLResourceMasters;
+const engine::RunStaticReset Model::reset_{engine::ResetOrder::Pools, [] { PooLResourceMasters.clear(); }};
 
 namespace {
 

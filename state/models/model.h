@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/date_time.h"
+#include "engine/run_statics.h"
 #include "engine/task.h"
 #include "state/masters/i_resource_master.h"
 #include "state/persist/i_serializer.h"
@@ -125,6 +126,7 @@ protected:
     std::shared_ptr<IResourceMaster> master_;
 
 private:
+    static const engine::RunStaticReset reset_;
     bool InPool() const;
 };
 
