@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,14 +53,18 @@ public:
 
 private:
     class AccessScope;
+    struct LoadFailure;
 
     IO_RESULT WriteBackup(const ISerializer& serializer, const std::string& path,
                           std::span<const std::uint8_t> fileBytes);
     // The object read, or null once the failure is logged.
     std::unique_ptr<ISerializer> ReadFile(const ISerializer& serializer, const std::string& path);
-    std::unique_ptr<ISerializer> LoadMain(const ISerializer& serializer, const std::string& path);
+    // The object read, or null with the failure of a file that is not one the store can read; a
+    // file it cannot read at all (missing, cut short) throws.
+    std::unique_ptr<ISerializer> LoadMain(const ISerializer& serializer, const std::string& path,
+                                          LoadFailure& failure);
     void EncryptFile(ModelFile& file, std::span<const std::uint8_t> payload);
-    std::vector<std::uint8_t> DecryptFile(const ModelFile& file);
+    std::optional<std::vector<std::uint8_t>> DecryptFile(const ModelFile& file, LoadFailure& failure);
 
     mutable std::mutex sync_;
     bool isAccessing_ = false;
