@@ -56,6 +56,10 @@ private:
     StorageManager& store_;
 };
 
+std::unique_ptr<ModelStore> ModelStore::MakeDefault() {
+    return std::make_unique<StorageManager>();
+}
+
 bool StorageManager::CheckHash(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
