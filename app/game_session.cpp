@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 
 #include "app/game_scenes.h"
+#include "engine/run_statics.h"
 #include "platform/app_paths.h"
 #include "state/models/game_data.h"
 #include "state/startup/data_center.h"
@@ -45,7 +46,7 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::ostr
 }
 
 GameSession::GameSession() : preferences_(platform::DataDirectory()), assets_(ContentDirectory()) {
-    DataCenter::Reset();
+    engine::ResetRunStatics();
     engine::SetPreferences(&preferences_);
     engine::SetAssets(&assets_);
     RegisterGameScenes(world_);
@@ -60,7 +61,7 @@ GameSession::~GameSession() {
     }
     preferences_.Save();
     // The saved game lets go of its masters while the content is still there.
-    DataCenter::Reset();
+    engine::ResetRunStatics();
     engine::SetAssets(nullptr);
     engine::SetPreferences(nullptr);
 }

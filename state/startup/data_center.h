@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/date_time.h"
+#include "engine/run_statics.h"
 #include "platform/ntp.h"
 
 #include <functional>
@@ -70,6 +71,7 @@ private:
     static std::unique_ptr<NTP> ntp_;
     static NTP::Scheduler scheduler_;
     static std::function<bool()> connectionCheck_;
+    static const engine::RunStaticReset reset_;
 
     // The answer and the stamps of its request, under one lock: the worker writes the answer.
     static std::mutex networkMutex_;

@@ -8,11 +8,11 @@
 class PlayerStatus {
 public:
     // Device UTC time of the last banner tap not yet handed to the preference store.
-    static inline std::optional<engine::DateTime> AdTapTime;
+    static std::optional<engine::DateTime> AdTapTime;
     // True while other UI sounds are suppressed.
-    static inline bool PlayOtherSENow = false;
+    static bool PlayOtherSENow;
     // Cleared when a touch begins.
-    static inline bool UsingCamera = false;
+    static bool UsingCamera;
 
     static constexpr float TapVolume = 0.5f;
 

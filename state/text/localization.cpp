@@ -31,6 +31,10 @@ template <class Entry> std::vector<Entry> EmptyPerLanguage() {
 
 } // namespace
 
+Language Localization::currentLanguage = Language::Unknown;
+const engine::RunStaticReset Localization::reset_{engine::ResetOrder::Values,
+                                                  [] { currentLanguage = Language::Unknown; }};
+
 std::string_view ToString(Language language) {
     return engine::NameOf(LanguageNames, language);
 }

@@ -346,13 +346,7 @@ TEST(ParamDataTest, ValuesAndColours) {
     }
 }
 
-class InitMonstersTest : public MonsterContentTest {
-protected:
-    void TearDown() override {
-        InitMonstersMaster::ResetForTests();
-        MonsterContentTest::TearDown();
-    }
-};
+using InitMonstersTest = MonsterContentTest;
 
 TEST_F(InitMonstersTest, TheStarterListIsReadOnceAndKept) {
     content_.Write("Resources/InitMonsters", R"({"monsterMasters": ["Assets/Model/Monster/Goblin.asset",
