@@ -43,9 +43,7 @@ protected:
         Model::PooLResourceMasters.clear();
         FileUtils::persistentDataPath.clear();
         StartupHooks::Instance() = StartupHooks{};
-        PlayerStatus::AdTapTime.reset();
-        PlayerStatus::PlayOtherSENow = false;
-        PlayerStatus::UsingCamera = false;
+        PlayerStatus::Reset();
         SceneWatcher::BeforeAdShowTime = 0;
         SceneWatcher::Enable = true;
         SceneWatcher::EnableAdBanner = true;
