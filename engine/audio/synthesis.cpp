@@ -64,7 +64,7 @@ ClipPtr SoundClip(const std::string& address, const nlohmann::json& document,
     for (std::size_t i = 0; i < layers->size(); ++i) {
         const std::string context = address + ".layers[" + std::to_string(i) + "]";
         Layer layer;
-        if (!ReadTone((*layers)[i], context, layer.tone, errors)) {
+        if (!ReadTone((*layers)[i], context, {"start", "duration", "frequency"}, layer.tone, errors)) {
             continue;
         }
         const auto start = Number((*layers)[i], "start", 0, LongestSoundSeconds, 0.0, context, errors);
@@ -190,7 +190,7 @@ std::optional<std::map<std::string, Instrument>> ReadInstruments(const nlohmann:
     for (const auto& [name, record] : instruments->items()) {
         const std::string context = address + ".instruments." + name;
         Instrument instrument;
-        if (!ReadTone(record, context, instrument.tone, errors)) {
+        if (!ReadTone(record, context, {"frequency", "legato"}, instrument.tone, errors)) {
             continue;
         }
         if (record.contains("frequency")) {

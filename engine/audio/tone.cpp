@@ -129,12 +129,23 @@ private:
 
 } // namespace
 
-bool ReadTone(const nlohmann::json& record, const std::string& context, Tone& tone,
+bool ReadTone(const nlohmann::json& record, const std::string& context,
+              std::initializer_list<std::string_view> otherFields, Tone& tone,
               std::vector<std::string>& errors) {
+    static constexpr std::string_view ToneFields[] = {
+        "wave",    "duty",   "gain",         "attack",       "decay",       "sustain",
+        "release", "sweep",  "sweepSeconds", "vibratoDepth", "vibratoRate", "pan",
+        "filter",  "cutoff", "cutoffEnd",    "resonance"};
     const std::size_t before = errors.size();
     if (!record.is_object()) {
         errors.push_back(context + ": must be an object");
         return false;
+    }
+    for (const auto& [key, value] : record.items()) {
+        if (std::ranges::find(ToneFields, key) == std::end(ToneFields) &&
+            std::ranges::find(otherFields, key) == otherFields.end()) {
+            errors.push_back(context + "." + key + ": is no field of a tone");
+        }
     }
     if (const auto wave = record.find("wave"); wave != record.end()) {
         if (!wave->is_string() || !WaveFromName(wave->get<std::string>(), tone.wave)) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::audio {
@@ -41,8 +43,10 @@ struct Tone {
 };
 
 // Reads a tone's fields from a JSON object; the fields left out keep their defaults. Errors name
-// the field (prefixed with context) and leave the tone unusable.
-bool ReadTone(const nlohmann::json& record, const std::string& context, Tone& tone,
+// the field (prefixed with context) and leave the tone unusable; a field that is neither a tone's
+// nor one of otherFields (the record's own) is an error too, so a misspelt field is caught.
+bool ReadTone(const nlohmann::json& record, const std::string& context,
+              std::initializer_list<std::string_view> otherFields, Tone& tone,
               std::vector<std::string>& errors);
 
 // Adds one note into an interleaved buffer of channels (1 or 2) at sampleRate, starting at frame
