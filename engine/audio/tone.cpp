@@ -97,16 +97,18 @@ float Oscillator(Tone::Wave wave, double phase, float duty, std::uint32_t& noise
 // A state-variable filter in the trapezoidal form, stable at every cutoff.
 class Filter {
 public:
-    float Step(Tone::FilterKind kind, float input, float cutoff, float resonance, int sampleRate) {
+    void Tune(float cutoff, float resonance, int sampleRate) {
         const double limited = std::clamp<double>(cutoff, 10.0, sampleRate * 0.45);
         const double g = std::tan(std::numbers::pi * limited / sampleRate);
-        const double k = 1.0 / std::max(resonance, 0.1f);
-        const double a1 = 1.0 / (1.0 + g * (g + k));
-        const double a2 = g * a1;
-        const double a3 = g * a2;
+        k_ = 1.0 / std::max(resonance, 0.1f);
+        a1_ = 1.0 / (1.0 + g * (g + k_));
+        a2_ = g * a1_;
+        a3_ = g * a2_;
+    }
+    float Step(Tone::FilterKind kind, float input) {
         const double v3 = input - ic2_;
-        const double v1 = a1 * ic1_ + a2 * v3;
-        const double v2 = ic2_ + a2 * ic1_ + a3 * v3;
+        const double v1 = a1_ * ic1_ + a2_ * v3;
+        const double v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
         ic1_ = 2 * v1 - ic1_;
         ic2_ = 2 * v2 - ic2_;
         switch (kind) {
@@ -115,7 +117,7 @@ public:
         case Tone::FilterKind::BandPass:
             return static_cast<float>(v1);
         case Tone::FilterKind::HighPass:
-            return static_cast<float>(input - k * v1 - v2);
+            return static_cast<float>(input - k_ * v1 - v2);
         case Tone::FilterKind::None:
             break;
         }
@@ -123,9 +125,13 @@ public:
     }
 
 private:
+    double k_ = 1, a1_ = 0, a2_ = 0, a3_ = 0;
     double ic1_ = 0;
     double ic2_ = 0;
 };
+
+// A filter sweep is retuned this often (frames); finer steps are not heard.
+constexpr std::int64_t FilterTuneFrames = 32;
 
 } // namespace
 
@@ -198,21 +204,26 @@ void RenderTone(const Tone& tone, double frequency, double gateSeconds, int samp
     std::uint32_t noise = seed != 0 ? seed : 0x9e3779b9u;
     Filter filter;
     double phase = 0;
+    const bool sweeps = tone.sweep != 1;
     for (std::int64_t i = 0; i < frames; ++i) {
         const double t = static_cast<double>(i) / sampleRate;
-        const double progress = std::min(t / sweepSeconds, 1.0);
-        double pitch = frequency * std::pow(static_cast<double>(tone.sweep), progress);
+        double pitch = frequency;
+        if (sweeps) {
+            pitch *= std::pow(static_cast<double>(tone.sweep), std::min(t / sweepSeconds, 1.0));
+        }
         if (tone.vibratoDepth > 0) {
-            pitch *= std::pow(2.0, tone.vibratoDepth / 12.0 *
-                                       std::sin(2 * std::numbers::pi * tone.vibratoRate * t));
+            pitch *= std::pow(2.0, tone.vibratoDepth / 12.0 * std::sin(2 * std::numbers::pi * tone.vibratoRate * t));
         }
         float sample = Oscillator(tone.wave, phase, tone.duty, noise);
         phase += pitch / sampleRate;
         phase -= std::floor(phase);
         if (tone.filter != Tone::FilterKind::None) {
-            const double fraction = static_cast<double>(i) / static_cast<double>(frames);
-            const auto cutoff = static_cast<float>(tone.cutoff * std::pow(cutoffEnd / tone.cutoff, fraction));
-            sample = filter.Step(tone.filter, sample, cutoff, tone.resonance, sampleRate);
+            if (i % FilterTuneFrames == 0) {
+                const double fraction = static_cast<double>(i) / static_cast<double>(frames);
+                filter.Tune(static_cast<float>(tone.cutoff * std::pow(cutoffEnd / tone.cutoff, fraction)), tone.resonance,
+                            sampleRate);
+            }
+            sample = filter.Step(tone.filter, sample);
         }
         sample *= Envelope(tone, t, gateSeconds) * tone.gain * gain;
         const auto at = static_cast<std::size_t>((startFrame + i) % bufferFrames) * channels;
