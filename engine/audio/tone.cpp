@@ -7,29 +7,26 @@
 namespace engine::audio {
 namespace {
 
-bool WaveFromName(const std::string& name, Tone::Wave& wave) {
-    static const std::pair<const char*, Tone::Wave> names[] = {{"sine", Tone::Wave::Sine},
-                                                               {"square", Tone::Wave::Square},
-                                                               {"triangle", Tone::Wave::Triangle},
-                                                               {"saw", Tone::Wave::Saw},
-                                                               {"noise", Tone::Wave::Noise}};
-    for (const auto& [text, value] : names) {
-        if (name == text) {
-            wave = value;
-            return true;
-        }
-    }
-    return false;
-}
+// One enum <-> name table for each authored choice.
+constexpr std::pair<std::string_view, Tone::Wave> WaveNames[] = {{"sine", Tone::Wave::Sine},
+                                                                 {"square", Tone::Wave::Square},
+                                                                 {"triangle", Tone::Wave::Triangle},
+                                                                 {"saw", Tone::Wave::Saw},
+                                                                 {"noise", Tone::Wave::Noise}};
+constexpr std::pair<std::string_view, Tone::FilterKind> FilterNames[] = {
+    {"lowpass", Tone::FilterKind::LowPass},
+    {"highpass", Tone::FilterKind::HighPass},
+    {"bandpass", Tone::FilterKind::BandPass}};
 
-bool FilterFromName(const std::string& name, Tone::FilterKind& filter) {
-    static const std::pair<const char*, Tone::FilterKind> names[] = {
-        {"lowpass", Tone::FilterKind::LowPass},
-        {"highpass", Tone::FilterKind::HighPass},
-        {"bandpass", Tone::FilterKind::BandPass}};
-    for (const auto& [text, value] : names) {
-        if (name == text) {
-            filter = value;
+// Reads a choice authored by name; false, keeping value, for a name the table lacks or a non-text.
+template <class T, std::size_t N>
+bool ReadChoice(const nlohmann::json& text, const std::pair<std::string_view, T> (&names)[N], T& value) {
+    if (!text.is_string()) {
+        return false;
+    }
+    for (const auto& [name, choice] : names) {
+        if (text.get<std::string>() == name) {
+            value = choice;
             return true;
         }
     }
@@ -154,7 +151,7 @@ bool ReadTone(const nlohmann::json& record, const std::string& context,
         }
     }
     if (const auto wave = record.find("wave"); wave != record.end()) {
-        if (!wave->is_string() || !WaveFromName(wave->get<std::string>(), tone.wave)) {
+        if (!ReadChoice(*wave, WaveNames, tone.wave)) {
             errors.push_back(context + ".wave: must be sine, square, triangle, saw or noise");
         }
     }
@@ -170,7 +167,7 @@ bool ReadTone(const nlohmann::json& record, const std::string& context,
     ReadNumber(record, "vibratoRate", 0, 40, context, tone.vibratoRate, errors);
     ReadNumber(record, "pan", -1, 1, context, tone.pan, errors);
     if (const auto filter = record.find("filter"); filter != record.end()) {
-        if (!filter->is_string() || !FilterFromName(filter->get<std::string>(), tone.filter)) {
+        if (!ReadChoice(*filter, FilterNames, tone.filter)) {
             errors.push_back(context + ".filter: must be lowpass, highpass or bandpass");
         }
     }
@@ -212,7 +209,8 @@ void RenderTone(const Tone& tone, double frequency, double gateSeconds, int samp
             pitch *= std::pow(static_cast<double>(tone.sweep), std::min(t / sweepSeconds, 1.0));
         }
         if (tone.vibratoDepth > 0) {
-            pitch *= std::pow(2.0, tone.vibratoDepth / 12.0 * std::sin(2 * std::numbers::pi * tone.vibratoRate * t));
+            pitch *= std::pow(2.0, tone.vibratoDepth / 12.0 *
+                                       std::sin(2 * std::numbers::pi * tone.vibratoRate * t));
         }
         float sample = Oscillator(tone.wave, phase, tone.duty, noise);
         phase += pitch / sampleRate;
@@ -220,8 +218,8 @@ void RenderTone(const Tone& tone, double frequency, double gateSeconds, int samp
         if (tone.filter != Tone::FilterKind::None) {
             if (i % FilterTuneFrames == 0) {
                 const double fraction = static_cast<double>(i) / static_cast<double>(frames);
-                filter.Tune(static_cast<float>(tone.cutoff * std::pow(cutoffEnd / tone.cutoff, fraction)), tone.resonance,
-                            sampleRate);
+                filter.Tune(static_cast<float>(tone.cutoff * std::pow(cutoffEnd / tone.cutoff, fraction)),
+                            tone.resonance, sampleRate);
             }
             sample = filter.Step(tone.filter, sample);
         }
