@@ -93,4 +93,5 @@ void DataCenter::Reset() {
     data.reset();
     loaded = false;
     startLoading = false;
+    PlayerStatus::Reset();
 }

@@ -34,7 +34,8 @@ public:
     static void BecomeActive();
     // Drops the saved game (after a restore) and fades to the title; no new load starts.
     static void ReStart();
-    // Back to the state before the first load: no saved game, no trusted time, no time client.
+    // Back to the state before the first load: no saved game, no trusted time, no time client,
+    // no pending UI sound state.
     // Each game session starts from here.
     static void Reset();
 
