@@ -80,7 +80,8 @@ float SpriteAnimator::SpeedOf(const AnimationState& state) const {
     if (state.speedParameter.empty()) {
         return 1;
     }
-    const float speed = GetFloat(state.speedParameter);
+    // A speed parameter never set plays at speed 1.
+    const float speed = Read(floats_, state.speedParameter, 1.0f);
     return std::isfinite(speed) ? std::max(speed, 0.0f) : 1.0f;
 }
 

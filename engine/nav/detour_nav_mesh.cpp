@@ -110,8 +110,8 @@ bool BakePolygons(const NavMeshSource& source, Bake& bake) {
            rcBuildRegions(&bake.context, *bake.compact, 0, 4, 20) &&
            rcBuildContours(&bake.context, *bake.compact, source.cellSize * 1.3f, 0, *bake.contours) &&
            rcBuildPolyMesh(&bake.context, *bake.contours, DT_VERTS_PER_POLYGON, *bake.polygons) &&
-           rcBuildPolyMeshDetail(&bake.context, *bake.polygons, *bake.compact, 0.0f, CellHeight,
-                                 *bake.detail);
+           rcBuildPolyMeshDetail(&bake.context, *bake.polygons, *bake.compact, source.cellSize * 6,
+                                 CellHeight, *bake.detail);
 }
 
 } // namespace
