@@ -1,7 +1,7 @@
 #include "app/game_scenes.h"
 
 #include "engine/world.h"
-#include "state/scene_watcher.h"
+#include "state/startup/scene_watcher.h"
 
 namespace app {
 

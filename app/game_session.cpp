@@ -2,8 +2,8 @@
 
 #include "app/game_scenes.h"
 #include "platform/app_paths.h"
-#include "state/data_center.h"
-#include "state/game_data.h"
+#include "state/models/game_data.h"
+#include "state/startup/data_center.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include "app/stop_signals.h"
 #include "engine/clock.h"
 #include "engine/sdl/sdl_window.h"
-#include "state/startup_hooks.h"
+#include "state/hooks/startup_hooks.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,5 +1,5 @@
 #include "engine/clock.h"
-#include "state/ntp.h"
+#include "platform/ntp.h"
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>

@@ -1,9 +1,9 @@
 #include "engine/date_time.h"
-#include "state/file_utils.h"
-#include "state/i_serializer.h"
-#include "state/payload_reader.h"
-#include "state/payload_writer.h"
-#include "state/storage_manager.h"
+#include "state/persist/file_utils.h"
+#include "state/persist/i_serializer.h"
+#include "state/persist/payload_reader.h"
+#include "state/persist/payload_writer.h"
+#include "state/persist/storage_manager.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -30,6 +30,11 @@ void ClickDispatcher::Dispatch(const Input& input) {
 }
 
 ClickTarget* ClickDispatcher::FrontMostAt(Vector2 screenPoint) const {
+    if (uiHitTest_) {
+        if (const std::optional<ClickTarget*> ui = uiHitTest_(screenPoint)) {
+            return *ui != nullptr && (*ui)->GetGameObject().Runs() ? *ui : nullptr;
+        }
+    }
     for (auto target = targets_.rbegin(); target != targets_.rend(); ++target) {
         ClickTarget& candidate = **target;
         if (candidate.GetGameObject().Runs() && candidate.screenRect_.Contains(screenPoint)) {

@@ -1,5 +1,8 @@
 #include "engine/input.h"
 
+#include <cmath>
+#include <utility>
+
 namespace engine {
 
 void Input::PressPointer(Vector2 screenPosition) {
@@ -22,6 +25,25 @@ void Input::PressKey(Key key) {
     keysArrived_.set(static_cast<std::size_t>(key));
 }
 
+void Input::Scroll(float lines) {
+    if (std::isfinite(lines)) {
+        scrollArrived_ += lines;
+    }
+}
+
+void Input::TypeText(std::string utf8) {
+    textArrived_ += utf8;
+}
+
+void Input::SetComposition(std::string utf8) {
+    composition_ = std::move(utf8);
+}
+
+void Input::SetTextInputWanted(bool wanted, Rect fieldScreenRect) {
+    textInputWanted_ = wanted;
+    textInputRect_ = wanted ? fieldScreenRect : Rect{};
+}
+
 void Input::Latch() {
     pointerDown_ = pressArrived_;
     pointerUp_ = releaseArrived_;
@@ -31,6 +53,10 @@ void Input::Latch() {
     pressArrived_ = false;
     releaseArrived_ = false;
     keysArrived_.reset();
+    scrollDelta_ = scrollArrived_;
+    scrollArrived_ = 0;
+    typedText_.swap(textArrived_);
+    textArrived_.clear();
 }
 
 } // namespace engine

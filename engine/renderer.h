@@ -2,13 +2,16 @@
 
 namespace engine {
 
-class World;
+namespace ui {
+struct DrawList;
+}
 
-// Draws the world at the end of a frame; the headless runner has none.
+// Replays the draw list the world built at the end of a frame (step 12); the headless runner
+// has none.
 class Renderer {
 public:
     virtual ~Renderer() = default;
-    virtual void Draw(const World& world) = 0;
+    virtual void Draw(const ui::DrawList& list) = 0;
 };
 
 } // namespace engine

@@ -133,6 +133,7 @@ void World::Step(float deltaSeconds) {
         ReportFailure("asset load continuation", [] { GetAssets().CompleteDue(); });
     }
     StartNewBehaviours();
+    drawing_.BeginFrame();
     clicks_.Dispatch(input_);
     ReportFailure("trigger listener", [this] { triggers_.Step(); });
     UpdateBehaviours();
@@ -142,7 +143,8 @@ void World::Step(float deltaSeconds) {
     DestroyPending();
     LoadPendingScene();
     if (renderer_ != nullptr) {
-        renderer_->Draw(*this);
+        drawing_.Build(drawList_);
+        renderer_->Draw(drawList_);
     }
 }
 
@@ -150,6 +152,7 @@ void World::OnComponentAdded(Component& component) {
     if (auto* target = dynamic_cast<ClickTarget*>(&component)) {
         clicks_.Add(*target);
     }
+    drawing_.Add(component);
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (behaviour == nullptr) {
         return;
@@ -252,6 +255,7 @@ void World::DestroyPending() {
     std::erase_if(lateUpdaters_, destroying);
     std::erase_if(pendingStart_, destroying);
     clicks_.RemoveDestroying();
+    drawing_.RemoveDestroying();
     for (const auto& object : objects_) {
         if (object->destroying_ && object->parent_ != nullptr && !object->parent_->destroying_) {
             object->DetachFromParent();

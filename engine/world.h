@@ -2,6 +2,7 @@
 
 #include "engine/camera.h"
 #include "engine/click_dispatcher.h"
+#include "engine/drawing/drawing_system.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/lifetime.h"
@@ -10,6 +11,7 @@
 #include "engine/scene_registry.h"
 #include "engine/subject.h"
 #include "engine/timer_scheduler.h"
+#include "engine/ui/draw_list.h"
 
 #include <cstdint>
 #include <functional>
@@ -89,8 +91,14 @@ public:
     const Input& GetInput() const { return input_; }
     Camera& MainCamera() { return mainCamera_; }
     const Camera& MainCamera() const { return mainCamera_; }
-    // Null draws nothing (headless). The renderer must outlive its use here.
+    // Null draws nothing (headless). The renderer must outlive its use here; step 12 hands it the
+    // frame's draw list.
     void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+    // Canvases, sprites and the UI raycast of this world.
+    drawing::DrawingSystem& Drawing() { return drawing_; }
+    const drawing::DrawingSystem& Drawing() const { return drawing_; }
+    // What step 12 draws, built on demand (a screenshot with no renderer set).
+    void BuildDrawList(ui::DrawList& list) { drawing_.Build(list); }
 
 private:
     friend class GameObject;
@@ -112,7 +120,7 @@ private:
     std::vector<Behaviour*> updaters_;
     std::vector<Behaviour*> lateUpdaters_;
     std::vector<Behaviour*> pendingStart_;
-    ClickDispatcher clicks_;
+    ClickDispatcher clicks_{[this](Vector2 point) { return drawing_.ClickTargetAt(point); }};
     bool destructionPending_ = false;
 
     SceneRegistry scenes_;
@@ -130,7 +138,9 @@ private:
     physics::TriggerSystem triggers_;
     Input input_;
     Camera mainCamera_;
+    drawing::DrawingSystem drawing_{mainCamera_, input_};
     Renderer* renderer_ = nullptr;
+    ui::DrawList drawList_;
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "tools/castle_rules.h"
 
-#include "state/castle_master.h"
-#include "state/monster_master.h"
+#include "state/masters/castle_master.h"
+#include "state/masters/monster_master.h"
 #include "tools/localized_text_check.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "tools/chest_rules.h"
 
-#include "state/castle_data_master.h"
-#include "state/chest_master.h"
-#include "state/monster_master.h"
+#include "state/masters/castle_data_master.h"
+#include "state/masters/chest_master.h"
+#include "state/masters/monster_master.h"
 
 #include <algorithm>
 #include <array>

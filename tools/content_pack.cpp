@@ -1,16 +1,16 @@
 #include "tools/content_pack.h"
 
 #include "engine/json_fields.h"
-#include "state/building_master.h"
-#include "state/castle_data_master.h"
-#include "state/castle_master.h"
-#include "state/chest_master.h"
-#include "state/init_monsters_master.h"
-#include "state/map_master.h"
-#include "state/monster_data_master.h"
-#include "state/monster_master.h"
-#include "state/music_master.h"
-#include "state/weapon_master.h"
+#include "state/masters/building_master.h"
+#include "state/masters/castle_data_master.h"
+#include "state/masters/castle_master.h"
+#include "state/masters/chest_master.h"
+#include "state/masters/init_monsters_master.h"
+#include "state/masters/map_master.h"
+#include "state/masters/monster_data_master.h"
+#include "state/masters/monster_master.h"
+#include "state/masters/music_master.h"
+#include "state/masters/weapon_master.h"
 
 namespace {
 

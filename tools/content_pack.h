@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets.h"
-#include "state/localize_master.h"
+#include "state/text/localize_master.h"
 #include "tools/violation.h"
 
 #include <filesystem>

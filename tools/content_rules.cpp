@@ -1,6 +1,6 @@
 #include "tools/content_rules.h"
 
-#include "state/castle_data_master.h"
+#include "state/masters/castle_data_master.h"
 #include "tools/building_rules.h"
 #include "tools/castle_rules.h"
 #include "tools/chest_rules.h"

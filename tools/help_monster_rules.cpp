@@ -1,6 +1,6 @@
 #include "tools/help_monster_rules.h"
 
-#include "state/help_bit.h"
+#include "state/models/help_bit.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "tools/localized_text_check.h"
 
-#include "state/character_count.h"
+#include "state/util/character_count.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/localization.h"
+#include "state/text/localization.h"
 #include "tools/violation.h"
 
 #include <cstddef>

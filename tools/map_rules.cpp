@@ -1,7 +1,7 @@
 #include "tools/map_rules.h"
 
-#include "state/map_master.h"
-#include "state/music_master.h"
+#include "state/masters/map_master.h"
+#include "state/masters/music_master.h"
 
 void CheckMaps(const ContentPack& pack, Violations& out) {
     for (const auto& [address, map] : pack.Maps()) {

@@ -1,6 +1,6 @@
 #include "tools/monster_rules.h"
 
-#include "state/monster_master.h"
+#include "state/masters/monster_master.h"
 #include "tools/localized_text_check.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "tools/stage_rules.h"
 
-#include "state/castle_data_master.h"
-#include "state/castle_master.h"
+#include "state/masters/castle_data_master.h"
+#include "state/masters/castle_master.h"
 
 #include <algorithm>
 #include <map>

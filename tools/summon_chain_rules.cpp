@@ -1,6 +1,6 @@
 #include "tools/summon_chain_rules.h"
 
-#include "state/monster_master.h"
+#include "state/masters/monster_master.h"
 
 #include <set>
 #include <vector>

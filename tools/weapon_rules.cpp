@@ -1,6 +1,6 @@
 #include "tools/weapon_rules.h"
 
-#include "state/weapon_master.h"
+#include "state/masters/weapon_master.h"
 
 #include <array>
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/component.h"
+#include "engine/vector.h"
+
+namespace engine::ui {
+
+// How a canvas's reference resolution scales into the screen.
+enum class CanvasScaleMode {
+    // The whole reference resolution stays on screen; the other direction gains room.
+    Expand,
+    // Scales by width, height or a blend of both (`matchWidthOrHeight` 0 = width, 1 = height).
+    MatchWidthOrHeight,
+};
+
+// The root of a UI tree drawn over the world, on an object with a rect transform. The canvas's
+// rectangle is the screen (or the safe area's screen) in canvas units: the screen size divided by
+// the scale factor, which the reference resolution (authored per scene) gives.
+class Canvas final : public Component {
+public:
+    static constexpr Vector2 DefaultReferenceResolution{1280, 1920};
+
+    Vector2 referenceResolution = DefaultReferenceResolution;
+    CanvasScaleMode scaleMode = CanvasScaleMode::Expand;
+    float matchWidthOrHeight = 0;
+    // Canvases draw in this order (ties in the order they were made), over every world sprite.
+    int sortingOrder = 0;
+
+    // Screen pixels per canvas unit for a screen of this size; 1 for a degenerate size.
+    float ScaleFactorFor(Vector2 screenSize) const;
+    // As of the last layout.
+    float ScaleFactor() const { return scaleFactor_; }
+
+private:
+    friend class CanvasLayout;
+    float scaleFactor_ = 1;
+};
+
+} // namespace engine::ui

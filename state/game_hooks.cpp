@@ -1,6 +1,0 @@
-#include "state/game_hooks.h"
-
-GameHooks& GameHooks::Instance() {
-    static GameHooks hooks;
-    return hooks;
-}

@@ -1,0 +1,6 @@
+#include "state/hooks/startup_hooks.h"
+
+StartupHooks& StartupHooks::Instance() {
+    static StartupHooks hooks;
+    return hooks;
+}

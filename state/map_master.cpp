@@ -1,5 +1,0 @@
-#include "state/map_master.h"
-
-void MapMaster::ReadFields(engine::JsonFields& fields) {
-    fields.Field("mapData", mapData).Field("musicAssetReference", musicAssetReference);
-}

@@ -1,0 +1,43 @@
+#include "state/masters/chest_master.h"
+
+#include "state/models/castle.h"
+#include "state/models/game_data.h"
+#include "state/startup/data_center.h"
+#include "state/util/clamp_to_int.h"
+
+#include <cstdint>
+
+ChestMaster::ChestMaster(int basePrice, int basePrayer, int baseAddPrice)
+    : basePrice_(basePrice), basePrayer_(basePrayer), baseAddPrice_(baseAddPrice) {}
+
+void ChestMaster::ReadFields(engine::JsonFields& fields) {
+    fields.Field("needAttacks", needAttacks)
+        .Field("basePrice", basePrice_)
+        .Field("basePrayer", basePrayer_)
+        .Field("baseAddPrice", baseAddPrice_)
+        .Field("normalRate", normalRate)
+        .Field("rareRate", rareRate)
+        .Field("superRareRate", superRareRate);
+}
+
+int ChestMaster::PurchaseCount() const {
+    const auto& data = DataCenter::data;
+    return data ? data->castle.GetBuyChestCount(*this) : 0;
+}
+
+int ChestMaster::GetPrice() const {
+    return ClampToInt(std::int64_t{basePrice_} + std::int64_t{PurchaseCount()} * baseAddPrice_);
+}
+
+int ChestMaster::Get10Price() const {
+    const std::int64_t n = PurchaseCount();
+    return ClampToInt(10 * std::int64_t{basePrice_} + std::int64_t{baseAddPrice_} * (10 * n + 45));
+}
+
+int ChestMaster::Get10Prayer() const {
+    return ClampToInt(10 * std::int64_t{basePrayer_});
+}
+
+void ChestMaster::SetSuperRare() {
+    superRareRate = 100 - normalRate - rareRate;
+}

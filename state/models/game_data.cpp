@@ -1,0 +1,336 @@
+#include "state/models/game_data.h"
+
+#include "engine/clock.h"
+#include "platform/secure_random.h"
+#include "state/hooks/game_hooks.h"
+#include "state/models/deck.h"
+#include "state/models/monster.h"
+#include "state/models/weapon.h"
+#include "state/rules/game_settings.h"
+#include "state/rules/settings.h"
+#include "state/startup/data_center.h"
+#include "state/text/localize_master.h"
+#include "state/util/clamp_to_int.h"
+#include "state/util/util.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+constexpr double SecondsPerDay = 24.0 * 60 * 60;
+
+// Sums that may pass the int range (shop packs, operator grants) stop at its bounds.
+int SaturatedSum(int value, std::int64_t change) {
+    return ClampToInt(value + change);
+}
+
+// Days are the player's local calendar days, whatever kind each stamp was taken in.
+bool IsSameLocalDay(engine::DateTime a, engine::DateTime b) {
+    const auto dayA = engine::ToLocal(a).ToCivil();
+    const auto dayB = engine::ToLocal(b).ToCivil();
+    return dayA.year == dayB.year && dayA.month == dayB.month && dayA.day == dayB.day;
+}
+
+bool IsNewer(const Model& a, const Model& b) {
+    return engine::CompareInstants(a.createdAt, b.createdAt) > 0;
+}
+
+template <class T>
+void AppendModels(std::vector<std::shared_ptr<Model>>& models, const std::vector<std::shared_ptr<T>>& list) {
+    models.insert(models.end(), list.begin(), list.end());
+}
+
+} // namespace
+
+GameData::GameData() : gold_(GameSettings::DefaultGold) {
+    const engine::DateTime now = engine::UtcNow();
+    lastAdTapTime = now.AddSeconds(-SecondsPerDay);
+    nextShowVideoAdTime = now.AddSeconds(-SecondsPerDay);
+    inputChatNameTime = now;
+    lastLoginDate = now;
+    lastBackupTime = now.AddSeconds(-10 * SecondsPerDay);
+    SetFileName(std::string(FileId));
+}
+
+void GameData::AddGold(int value, bool force) {
+    if (!force && gold_ >= GameSettings::MaxGold) {
+        return;
+    }
+    gold_ = SaturatedSum(gold_, value);
+    Save();
+}
+
+bool GameData::UseGold(int value) {
+    if (!DoseGoldHave(value)) {
+        return false;
+    }
+    gold_ = SaturatedSum(gold_, -std::int64_t{value});
+    Save();
+    return true;
+}
+
+bool GameData::DoseGoldHave(int value) {
+    if (gold_ >= value) {
+        return true;
+    }
+    GameHooks::Call(GameHooks::Instance().showConfirm, LocalizeMaster::System().Get("GoldNotEnough"),
+                    std::function<void()>([] { GameHooks::Call(GameHooks::Instance().showBuyGoldDialog); }));
+    return false;
+}
+
+void GameData::AddPrayer(int value) {
+    prayer_ = SaturatedSum(prayer_, value);
+    Save();
+}
+
+bool GameData::UsePrayer(int value) {
+    if (!DosePrayerHave(value)) {
+        return false;
+    }
+    prayer_ = SaturatedSum(prayer_, -std::int64_t{value});
+    Save();
+    return true;
+}
+
+bool GameData::DosePrayerHave(int value) {
+    if (prayer_ >= value) {
+        return true;
+    }
+    GameHooks::Call(GameHooks::Instance().showConfirm, LocalizeMaster::System().Get("PrayerNotEnough"),
+                    std::function<void()>([] {}));
+    return false;
+}
+
+void GameData::AddWood(int value, bool force) {
+    const int maxWood = GameSettings::MaxWood();
+    if (!force && wood_ >= maxWood) {
+        return;
+    }
+    wood_ = std::min(SaturatedSum(wood_, value), maxWood);
+    Save();
+}
+
+bool GameData::UseWood(int value) {
+    if (wood_ < value) {
+        GameHooks::Call(GameHooks::Instance().showAlert, LocalizeMaster::System().Get("WoodNotEnough"));
+        return false;
+    }
+    wood_ = SaturatedSum(wood_, -std::int64_t{value});
+    Save();
+    return true;
+}
+
+std::vector<std::shared_ptr<Monster>> GameData::Monsters() const {
+    std::vector<std::shared_ptr<Monster>> sorted = monsters;
+    std::ranges::stable_sort(sorted, [](const auto& a, const auto& b) { return IsNewer(*a, *b); });
+    return sorted;
+}
+
+void GameData::AddMonster(const std::shared_ptr<Monster>& monster, int count) {
+    const auto owned =
+        std::ranges::find_if(monsters, [&monster](const auto& mine) { return mine->IsEqual(*monster); });
+    if (owned != monsters.end()) {
+        (*owned)->AddCount(count);
+        return;
+    }
+    monsters.push_back(monster);
+    if (const auto deck = CurrentDeck()) {
+        deck->AddMonster(*monster);
+    }
+    Save();
+}
+
+std::vector<std::shared_ptr<Deck>> GameData::Decks() const {
+    std::vector<std::shared_ptr<Deck>> live;
+    std::ranges::copy_if(deckes, std::back_inserter(live),
+                         [](const auto& deck) { return !deck->IsDestroy(); });
+    std::ranges::stable_sort(live, [](const auto& a, const auto& b) { return IsNewer(*b, *a); });
+    return live;
+}
+
+std::shared_ptr<Deck> GameData::CurrentDeck() {
+    if (currentDeck_ && !currentDeck_->IsDestroy()) {
+        return currentDeck_;
+    }
+    const auto live = Decks();
+    const auto selected = std::ranges::find_if(
+        live, [this](const auto& deck) { return currentDeckId && deck->FileNameId() == currentDeckId; });
+    if (selected != live.end()) {
+        currentDeck_ = *selected;
+    } else {
+        currentDeck_ = live.empty() ? nullptr : live.front();
+    }
+    return currentDeck_;
+}
+
+void GameData::SetCurrentDeck(const std::shared_ptr<Deck>& deck) {
+    currentDeckId = deck->GetId();
+    currentDeck_ = deck;
+    Save();
+}
+
+void GameData::AddDeck(const std::shared_ptr<Deck>& deck) {
+    deck->Save();
+    deckes.push_back(deck);
+}
+
+void GameData::EnsureLiveDeck() {
+    if (!Decks().empty()) {
+        return;
+    }
+    auto deck = std::make_shared<Deck>();
+    AddDeck(deck);
+    SetCurrentDeck(deck);
+}
+
+std::shared_ptr<Building> GameData::GetBuilding(Building::Kind kind) const {
+    const auto found =
+        std::ranges::find_if(buildings, [kind](const auto& building) { return building->IsEqual(kind); });
+    return found != buildings.end() ? *found : nullptr;
+}
+
+bool GameData::IsExistBuilding(const Building& building) const {
+    return std::ranges::any_of(buildings,
+                               [&building](const auto& owned) { return owned->IsEqual(&building); });
+}
+
+std::vector<std::shared_ptr<Building>> GameData::GetBuildings() const {
+    return buildings;
+}
+
+bool GameData::AddBuilding(const std::shared_ptr<Building>& building) {
+    if (IsExistBuilding(*building)) {
+        return false;
+    }
+    buildings.push_back(building);
+    building->Save();
+    return true;
+}
+
+bool GameData::IsShowHelp(HelpBit bit) const {
+    return (helpBit & bit) != HelpBit::None;
+}
+
+void GameData::AddHelp(HelpBit bit) {
+    helpBit = helpBit | bit;
+    Save();
+}
+
+bool GameData::IsShowStory(StoryBit bit) const {
+    return StoryFlgExtentions::IsShow(storyBit, bit);
+}
+
+void GameData::AddStory(StoryBit bit) {
+    storyBit = StoryFlgExtentions::Add(storyBit, bit);
+    Save();
+}
+
+std::vector<std::shared_ptr<Model>> GameData::GetLoopRunModels() {
+    castle.UpdateTimes();
+    return {};
+}
+
+std::vector<std::shared_ptr<Model>> GameData::GetSaveModels() {
+    std::vector<std::shared_ptr<Model>> models;
+    AppendModels(models, deckes);
+    AppendModels(models, monsters);
+    AppendModels(models, weapons);
+    AppendModels(models, buildings);
+    for (const auto& model : models) {
+        if (model->IsCheckSaveId() && model->IsSave() && !model->IsDestroy()) {
+            RegisterSaveId(*model);
+        }
+    }
+    return models;
+}
+
+void GameData::SaveProc() {
+    if (!DataCenter::loaded || !userId) {
+        return;
+    }
+    const auto models = GetSaveModels();
+    Save(storageManager.get());
+    for (const auto& model : models) {
+        model->Flush(storageManager.get());
+    }
+}
+
+int GameData::LoginBonus() {
+    const std::optional<engine::DateTime> now = DataCenter::GetNetworkTime();
+    if (!now || Settings::IsTutorial()) {
+        return 0;
+    }
+    if (IsSameLocalDay(lastLoginDate, *now)) {
+        if (!castle.dailyEvents) {
+            castle.CreateDailyEvent();
+        }
+        return 0;
+    }
+    const int previous = loginCount;
+    loginCount = IsSameLocalDay(lastLoginDate.AddSeconds(SecondsPerDay), *now) ? loginCount + 1 : 1;
+    Save();
+    castle.CreateDailyEvent();
+    lastLoginDate = *now;
+    ClearModelSaveIds();
+    return std::min(Settings::DailyBonusMaxPrayer, previous + 4);
+}
+
+void GameData::ClearModelSaveIds() {
+    modelSaveIds.emplace();
+    std::vector<std::shared_ptr<Model>> models;
+    AppendModels(models, monsters);
+    AppendModels(models, buildings);
+    for (const auto& model : models) {
+        if (!model->IsCheckSaveId() || model->IsDestroy()) {
+            continue;
+        }
+        if (model->fraudPreventionTag) {
+            modelSaveIds->push_back(SaveIdOf(*model));
+        } else {
+            RegisterSaveId(*model);
+            model->Save();
+        }
+    }
+    Save();
+}
+
+bool GameData::CheckModelSaveId(const Model& model) const {
+    if (!model.IsCheckSaveId() || !modelSaveIds) {
+        return true;
+    }
+    // A model just read has no id yet; its class and tag (fresh at every write) identify it then.
+    const std::string classPrefix = std::string(model.ClassName()) + "/";
+    const std::string tagSuffix = ":" + model.fraudPreventionTag.value_or("");
+    const bool registered =
+        model.fraudPreventionTag && std::ranges::any_of(*modelSaveIds, [&](const std::string& entry) {
+            return model.FileNameId() ? entry == SaveIdOf(model)
+                                      : entry.starts_with(classPrefix) && entry.ends_with(tagSuffix);
+        });
+    if (registered) {
+        return true;
+    }
+    Util::ErrorLog(std::string(model.ClassName()) + "(" + model.FileNameId().value_or("") +
+                   ") is not in the save registry; it is read all the same.");
+    return false;
+}
+
+std::string GameData::SaveIdOf(const Model& model) {
+    return std::string(model.ClassName()) + "/" + model.FileNameId().value_or("") + ":" +
+           model.fraudPreventionTag.value_or("");
+}
+
+// Every write of a vouched-for child gets a fresh tag, so a file put back from an older save no
+// longer matches the registry.
+void GameData::RegisterSaveId(Model& model) {
+    if (!modelSaveIds) {
+        modelSaveIds.emplace();
+    }
+    const std::string id = model.GetId();
+    const std::string prefix = std::string(model.ClassName()) + "/" + id + ":";
+    std::erase_if(*modelSaveIds, [&prefix](const std::string& entry) { return entry.starts_with(prefix); });
+    model.fraudPreventionTag = platform::NewGuid();
+    modelSaveIds->push_back(SaveIdOf(model));
+    Save();
+}

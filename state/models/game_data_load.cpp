@@ -1,0 +1,132 @@
+#include "engine/preferences.h"
+#include "engine/task_when_all.h"
+#include "platform/secure_random.h"
+#include "state/masters/init_monsters_master.h"
+#include "state/masters/monster_master.h"
+#include "state/models/deck.h"
+#include "state/models/game_data.h"
+#include "state/models/monster.h"
+#include "state/models/weapon.h"
+#include "state/persist/file_utils.h"
+#include "state/persist/player_prefs_keys.h"
+#include "state/persist/storage_manager.h"
+#include "state/rules/settings.h"
+#include "state/startup/data_center.h"
+#include "state/util/util.h"
+
+#include <exception>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// A load that outlived its game (a restore dropped it meanwhile) stops touching anything shared.
+bool IsCurrent(const GameData& game) {
+    return DataCenter::data.get() == &game;
+}
+
+// The model's file only: its copy stays and is tried again at the next start.
+void DeleteUnreadableFile(const Model& model) {
+    std::error_code error;
+    std::filesystem::remove(FileUtils::persistentDataPath + model.fileName(), error);
+}
+
+} // namespace
+
+void GameData::InitData() {
+    deckes.clear();
+    monsters.clear();
+    weapons.clear();
+    buildings.clear();
+}
+
+void GameData::CreateNewGame() {
+    if (userId) {
+        return;
+    }
+    AddDeck(std::make_shared<Deck>());
+    if (const auto starters = InitMonstersMaster::Master()) {
+        for (const auto& link : starters->monsterMasters) {
+            // An unreadable master is logged by its link; the other starters still come.
+            if (const auto master = link.Get()) {
+                AddMonster(Monster::Create(master), 1);
+            }
+        }
+    } else {
+        Util::ErrorLog("InitMonsters: a new game starts without monsters");
+    }
+    Save();
+    userId = platform::NewGuid();
+}
+
+engine::Task<> GameData::AfterCoreDataLoad() {
+    storageManager = std::make_shared<Storage::StorageManager>();
+    co_await FileDataLoad();
+    if (!IsCurrent(*this)) {
+        co_return;
+    }
+    if (currentVersion < Settings::CurrentVersion && Settings::CurrentVersion / 10 != currentVersion / 10) {
+        engine::Preferences& preferences = engine::GetPreferences();
+        preferences.DeleteKey(ToString(PlayerPrefsKeys::ReviewWriteFlg));
+        preferences.DeleteKey(ToString(PlayerPrefsKeys::ReviewWriteDate));
+        doComeToWaitUpdate = false;
+    }
+    // Reaches the file with the next write of the root.
+    currentVersion = Settings::CurrentVersion;
+}
+
+engine::Task<> GameData::FileDataLoad() {
+    std::vector<engine::Task<>> first;
+    first.push_back(LoadFiles(weapons, std::make_shared<Weapon>()));
+    first.push_back(LoadFiles(buildings, std::make_shared<Building>()));
+    co_await engine::WhenAll(std::move(first));
+    if (!IsCurrent(*this)) {
+        co_return;
+    }
+    // Decks before the monsters whose ids they hold.
+    co_await LoadFiles(deckes, std::make_shared<Deck>());
+    if (!IsCurrent(*this)) {
+        co_return;
+    }
+    co_await LoadFiles(monsters, std::make_shared<Monster>());
+    if (!IsCurrent(*this)) {
+        co_return;
+    }
+    EnsureLiveDeck();
+    DataCenter::loaded = true;
+}
+
+template <class T>
+engine::Task<> GameData::LoadFiles(std::vector<std::shared_ptr<T>>& list, std::shared_ptr<T> baseModel) {
+    const std::string className(T::ClassName);
+    std::vector<engine::Task<>> binds;
+    // A folder that cannot be listed gives no names, like a missing one.
+    for (const std::string& listed : FileUtils::GetSaveDirectoryFiles("/" + className + "/")) {
+        const std::string id = std::filesystem::path(listed).stem().string();
+        try {
+            baseModel->SetFileName(id);
+            const std::shared_ptr<Storage::ISerializer> read = storageManager->Load(baseModel.get());
+            const auto model = std::dynamic_pointer_cast<T>(read);
+            if (model == nullptr) {
+                throw std::runtime_error("no " + className + " in the file or its copy");
+            }
+            CheckModelSaveId(*model);
+            model->SetFileName(id);
+            list.push_back(model);
+            binds.push_back(model->AfterLoad());
+        } catch (const std::exception&) {
+            Util::ErrorLog(className + "(" + listed + ")の読み込みに失敗しました。");
+            DeleteUnreadableFile(*baseModel);
+        }
+    }
+    if (binds.empty()) {
+        co_return;
+    }
+    try {
+        co_await engine::WhenAll(std::move(binds));
+    } catch (const std::exception& error) {
+        // A model whose master cannot be bound stays in its list without one.
+        Util::ErrorLog(className + ": " + error.what());
+    }
+}

@@ -1,5 +1,0 @@
-#include "state/monster_data_master.h"
-
-void MonsterDataMaster::ReadFields(engine::JsonFields& fields) {
-    fields.Field("monsterCoreAnimationData", monsterCoreAnimationData);
-}

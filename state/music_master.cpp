@@ -1,5 +1,0 @@
-#include "state/music_master.h"
-
-void MusicMaster::ReadFields(engine::JsonFields& fields) {
-    fields.Field("clip", clip).Field("volume", volume);
-}

@@ -1,0 +1,255 @@
+#include "state/persist/storage_manager.h"
+
+#include "engine/log.h"
+#include "platform/crypto.h"
+#include "platform/secure_random.h"
+#include "platform/settings_file.h"
+#include "state/persist/file_utils.h"
+#include "state/persist/payload_reader.h"
+#include "state/persist/payload_writer.h"
+#include "state/util/util.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <utility>
+
+namespace Storage {
+namespace {
+
+using LogFunction = void (*)(std::string_view text);
+
+// Why a file could not be read, with the fixed text and the log it goes to.
+struct LoadFailure {
+    LogFunction log = Util::ErrorLog;
+    std::string text;
+};
+
+std::string BackupPath(const std::string& path) {
+    return path + std::string(StorageManager::BACKUP_KEY);
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+void RequireBinaryFormat(const ISerializer& serializer) {
+    if (serializer.format() != FORMAT::BINARY) {
+        throw std::runtime_error("only binary payloads are supported");
+    }
+}
+
+} // namespace
+
+// Marks the store busy for one request, under the lock.
+class StorageManager::AccessScope {
+public:
+    explicit AccessScope(StorageManager& store) : store_(store) { Set(true); }
+    ~AccessScope() { Set(false); }
+    AccessScope(const AccessScope&) = delete;
+    AccessScope& operator=(const AccessScope&) = delete;
+
+private:
+    void Set(bool accessing) {
+        std::lock_guard lock(store_.sync_);
+        store_.isAccessing_ = accessing;
+    }
+    StorageManager& store_;
+};
+
+bool StorageManager::CheckHash(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+std::string StorageManager::ConfiguredPassPhrase() {
+    return platform::SettingsFile::GetString("savePassPhrase", DefaultPassPhrase);
+}
+
+StorageManager::StorageManager(std::string passPhrase)
+    : passPhrase_(std::move(passPhrase)), deriveBytes_(ITERATIONS, platform::Aes256KeySize) {
+    try {
+        mySalt_ = platform::SecureRandomBytes(SALT_SIZE);
+    } catch (const platform::SecureRandomError&) {
+        // The first write tries again and fails if the source is still down.
+        mySalt_.clear();
+    }
+}
+
+bool StorageManager::IsAccessing() const {
+    std::lock_guard lock(sync_);
+    return isAccessing_;
+}
+
+IO_RESULT StorageManager::Save(const ISerializer* saveInterface) {
+    if (saveInterface == nullptr || saveInterface->fileName().empty()) {
+        return IO_RESULT::NONE;
+    }
+    const ISerializer& serializer = *saveInterface;
+    const std::string path = FileUtils::persistentDataPath + serializer.fileName();
+    AccessScope access(*this);
+
+    ModelFile file;
+    std::vector<std::uint8_t> payload;
+    try {
+        RequireBinaryFormat(serializer);
+        PayloadWriter writer(serializer.type());
+        serializer.WritePayload(writer);
+        payload = writer.Bytes();
+        if (payload.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() - 16)) {
+            throw std::length_error("payload of " + std::to_string(payload.size()) + " bytes is too large");
+        }
+        file.hash = platform::Md5(payload);
+    } catch (const std::exception& failure) {
+        Util::ErrorLog(std::string("SERIALIZE FAILED\n") + failure.what());
+        return IO_RESULT::SAVE_FAILED;
+    }
+    file.magic = serializer.magic();
+    file.version = serializer.version();
+    file.payloadLength = static_cast<std::int32_t>(payload.size());
+    file.encrypted = serializer.encrypt();
+
+    if (file.encrypted) {
+        try {
+            EncryptFile(file, payload);
+        } catch (const std::exception& failure) {
+            Util::ErrorLog(std::string("ENCRYPT FAILED\n") + failure.what());
+            return IO_RESULT::SAVE_FAILED;
+        }
+    } else {
+        file.body = std::move(payload);
+    }
+
+    const std::vector<std::uint8_t> fileBytes = file.Encode();
+    try {
+        FileUtils::WriteAllBytes(path, fileBytes);
+    } catch (const std::exception& failure) {
+        Util::ErrorLog(std::string("WRITE FAILED\n") + failure.what());
+        return IO_RESULT::SAVE_FAILED;
+    }
+    return WriteBackup(serializer, path, fileBytes);
+}
+
+// The copy holds the same bytes as the file just written. Without it the request counts as failed, so
+// the caller writes again rather than trusting a copy from an older save.
+IO_RESULT StorageManager::WriteBackup(const ISerializer& serializer, const std::string& path,
+                                      std::span<const std::uint8_t> fileBytes) {
+    const std::string backupPath = BackupPath(path);
+    try {
+        if (serializer.backup()) {
+            FileUtils::WriteAllBytes(backupPath, fileBytes);
+        } else {
+            std::filesystem::remove(backupPath);
+        }
+    } catch (const std::exception& failure) {
+        Util::ErrorLog("BACKUP FAILED : " + path + "\n" + failure.what());
+        return IO_RESULT::SAVE_FAILED;
+    }
+    return IO_RESULT::SAVE_SUCCESS;
+}
+
+void StorageManager::EncryptFile(ModelFile& file, std::span<const std::uint8_t> payload) {
+    if (mySalt_.size() != SALT_SIZE) {
+        mySalt_ = platform::SecureRandomBytes(SALT_SIZE);
+    }
+    std::copy(mySalt_.begin(), mySalt_.end(), file.salt.begin());
+    const std::vector<std::uint8_t>& key = deriveBytes_.Get(passPhrase_, file.salt);
+    const std::vector<std::uint8_t> iv = platform::SecureRandomBytes(IV_SIZE);
+    std::copy(iv.begin(), iv.end(), file.iv.begin());
+    file.body = platform::Aes256CbcEncrypt(key, file.iv, payload);
+}
+
+std::unique_ptr<ISerializer> StorageManager::Load(const ISerializer* loadInterface) {
+    if (loadInterface == nullptr || loadInterface->fileName().empty()) {
+        return nullptr;
+    }
+    const std::string path = FileUtils::persistentDataPath + loadInterface->fileName();
+    if (FileExists(path)) {
+        if (std::unique_ptr<ISerializer> result = ReadFile(*loadInterface, path)) {
+            return result;
+        }
+    }
+    // A copy has no copy of its own.
+    const std::string backupPath = BackupPath(path);
+    if (!path.ends_with(BACKUP_KEY) && FileExists(backupPath)) {
+        return ReadFile(*loadInterface, backupPath);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<ISerializer> StorageManager::ReadFile(const ISerializer& serializer,
+                                                      const std::string& path) {
+    AccessScope access(*this);
+    LoadFailure failure;
+    try {
+        return LoadMain(serializer, path);
+    } catch (LoadFailure& known) {
+        failure = std::move(known);
+    } catch (const std::exception& other) {
+        failure = {Util::ErrorLog, std::string("READ FAILED\n") + other.what()};
+    }
+    failure.log(failure.text);
+    Util::ErrorLog("LOAD FAILED : " + path);
+    return nullptr;
+}
+
+std::unique_ptr<ISerializer> StorageManager::LoadMain(const ISerializer& serializer,
+                                                      const std::string& path) {
+    const std::vector<std::uint8_t> bytes = FileUtils::ReadAllBytes(path);
+    ModelFile file;
+    try {
+        file = ModelFile::Decode(bytes, serializer.encrypt(), serializer.magic());
+    } catch (const ModelFile::Error& error) {
+        if (error.GetKind() == ModelFile::Error::Kind::ChangedMagic) {
+            throw LoadFailure{engine::LogWarning, "CHANGED MAGIC NUMBER\n"};
+        }
+        throw;
+    }
+    const std::vector<std::uint8_t> payload = file.encrypted ? DecryptFile(file) : file.body;
+    if (!CheckHash(platform::Md5(payload), file.hash)) {
+        throw LoadFailure{engine::LogWarning, "HASH MISMATCH\n"};
+    }
+    // A newer file may lay its payload out differently, so it is refused before being decoded.
+    if (file.version > serializer.version()) {
+        throw LoadFailure{Util::ErrorLog, "DEGRADE VERSION\n" + std::to_string(file.version) + "→" +
+                                              std::to_string(serializer.version())};
+    }
+    RequireBinaryFormat(serializer);
+    std::unique_ptr<ISerializer> object = serializer.Clone();
+    PayloadReader reader(payload, serializer.type());
+    object->ReadPayload(reader);
+    reader.Finish();
+    if (file.version < serializer.version()) {
+        object->UpdateVersion(file.version);
+    }
+    return object;
+}
+
+std::vector<std::uint8_t> StorageManager::DecryptFile(const ModelFile& file) {
+    try {
+        const std::vector<std::uint8_t>& key = deriveBytes_.Get(passPhrase_, file.salt);
+        std::vector<std::uint8_t> plain = platform::Aes256CbcDecrypt(key, file.iv, file.body);
+        if (plain.size() != static_cast<std::size_t>(file.payloadLength)) {
+            throw platform::CryptoError("decrypted " + std::to_string(plain.size()) +
+                                        " bytes where the header says " + std::to_string(file.payloadLength));
+        }
+        return plain;
+    } catch (const platform::CryptoError& failure) {
+        throw LoadFailure{Util::ErrorLog, std::string("DECRYPT FAILED\n") + failure.what()};
+    }
+}
+
+bool StorageManager::Delete(const ISerializer* serializer) {
+    if (serializer == nullptr || serializer->fileName().empty()) {
+        return false;
+    }
+    const std::string path = FileUtils::persistentDataPath + serializer->fileName();
+    AccessScope access(*this);
+    std::error_code mainError;
+    std::error_code backupError;
+    std::filesystem::remove(path, mainError);
+    std::filesystem::remove(BackupPath(path), backupError);
+    return !mainError && !backupError;
+}
+
+} // namespace Storage

@@ -1,0 +1,196 @@
+#include "state/rules/chest_draw.h"
+
+#include "state/hooks/game_hooks.h"
+#include "state/masters/castle_data_master.h"
+#include "state/masters/chest_master.h"
+#include "state/masters/monster_master.h"
+#include "state/models/castle.h"
+#include "state/models/game_data.h"
+#include "state/models/monster.h"
+#include "state/rules/game_settings.h"
+#include "state/startup/data_center.h"
+#include "state/util/list_extension.h"
+#include "state/util/util.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+constexpr int TenDraw = 10;
+constexpr int GuaranteeCount = 100;
+constexpr int CatchUpPercent = 40;
+constexpr int CatchUpMinLevel = 3;
+
+GameData& RequireData() {
+    if (!DataCenter::data) {
+        throw std::logic_error("the chest draw needs a loaded saved game");
+    }
+    return *DataCenter::data;
+}
+
+std::shared_ptr<Monster> OwnedMonsterOf(const GameData& data, const MonsterMaster& master) {
+    const auto found = std::ranges::find_if(
+        data.monsters, [&master](const auto& monster) { return monster->IsEqual(master); });
+    return found != data.monsters.end() ? *found : nullptr;
+}
+
+Monster::Rare RollRarity(GameData& data, const ChestMaster& chest) {
+    const int roll = Util::Rand(100);
+    const int normalAndRare = chest.normalRate + chest.rareRate;
+    const auto byRate = [&] {
+        return roll >= chest.normalRate ? Monster::Rare::Rare : Monster::Rare::Normal;
+    };
+    if (roll >= normalAndRare) {
+        return Monster::Rare::SuperRare;
+    }
+    if (normalAndRare < 100) {
+        // A chest that can give super-rare cards gives one first while the player owns none.
+        // A monster whose master did not load has no rarity to read.
+        const bool ownsSuperRare = std::ranges::any_of(data.monsters, [](const auto& monster) {
+            return monster->Master() != nullptr && monster->GetRare() == Monster::Rare::SuperRare;
+        });
+        if (!ownsSuperRare) {
+            return Monster::Rare::SuperRare;
+        }
+    }
+    return byRate();
+}
+
+// The counter toward a guaranteed super-rare card, common to all chests.
+Monster::Rare ApplyGuarantee(GameData& data, const ChestMaster& chest, Monster::Rare rolled) {
+    int& counter = data.castle.buyMissingSuperRareCardCount;
+    if (chest.superRareRate >= 100) {
+        data.Save();
+        return rolled;
+    }
+    if (rolled == Monster::Rare::SuperRare) {
+        counter /= 2;
+        data.Save();
+        return rolled;
+    }
+    const int superRareShare = 100 - chest.rareRate - chest.normalRate;
+    if (superRareShare < 1) {
+        return rolled;
+    }
+    counter += superRareShare;
+    if (counter >= GuaranteeCount) {
+        rolled = Monster::Rare::SuperRare;
+        counter -= GuaranteeCount;
+    }
+    data.Save();
+    return rolled;
+}
+
+} // namespace
+
+std::vector<ChestDraw::Card> ChestDraw::Buy(const std::shared_ptr<ChestMaster>& chest, int cardCount) {
+    return Buy(chest, cardCount, MetMonsters());
+}
+
+std::vector<ChestDraw::Card> ChestDraw::Buy(const std::shared_ptr<ChestMaster>& chest, int cardCount,
+                                            const std::vector<std::shared_ptr<MonsterMaster>>& metMonsters) {
+    if (cardCount != 1 && cardCount != TenDraw) {
+        throw std::invalid_argument("a chest sells 1 or 10 cards, not " + std::to_string(cardCount));
+    }
+    // Nothing to draw from: refused before anything is paid.
+    if (!chest || metMonsters.empty()) {
+        return {};
+    }
+    GameData& data = RequireData();
+    if (!(cardCount == TenDraw ? IsUseCost10(*chest) : IsUseCost(*chest))) {
+        return {};
+    }
+    std::vector<Card> cards;
+    int totalExp = 0;
+    for (int i = 0; i < cardCount; ++i) {
+        // Each card is granted before the next is drawn, so only the first can be the free one.
+        Card card = Grant(*chest, ChoiceRandomCard(*chest, metMonsters));
+        totalExp += card.castleExp;
+        cards.push_back(std::move(card));
+    }
+    data.castle.AddExp(totalExp);
+    const bool mayPassDeckSize = cardCount == TenDraw || cards.front().isNew;
+    if (mayPassDeckSize && !data.IsShowHelp(HelpBit::GetMaxCard) &&
+        static_cast<int>(data.monsters.size()) > GameSettings::MaxDeckMonsterCount) {
+        GameHooks::Call(GameHooks::Instance().showHelp, HelpBit::GetMaxCard);
+    }
+    return cards;
+}
+
+bool ChestDraw::IsUseCost(const ChestMaster& chest) {
+    GameData& data = RequireData();
+    return chest.IsPrayerChest() ? data.UsePrayer(chest.GetPrayer()) : data.UseGold(chest.GetPrice());
+}
+
+bool ChestDraw::IsUseCost10(const ChestMaster& chest) {
+    GameData& data = RequireData();
+    const int prayers = chest.Get10Prayer();
+    return prayers != 0 ? data.UsePrayer(prayers) : data.UseGold(chest.Get10Price());
+}
+
+std::shared_ptr<MonsterMaster>
+ChestDraw::ChoiceRandomCard(const ChestMaster& chest,
+                            const std::vector<std::shared_ptr<MonsterMaster>>& metMonsters) {
+    if (metMonsters.empty()) {
+        return nullptr;
+    }
+    GameData& data = RequireData();
+    const Monster::Rare rare = ApplyGuarantee(data, chest, RollRarity(data, chest));
+
+    std::vector<std::shared_ptr<MonsterMaster>> same;
+    std::ranges::copy_if(metMonsters, std::back_inserter(same),
+                         [rare](const auto& master) { return master->rare == rare; });
+    if (Util::RandSuccess(CatchUpPercent)) {
+        // Catch-up: cards of monsters the player lacks or has left behind its best one.
+        int bestLevel = 0;
+        for (const auto& monster : data.monsters) {
+            bestLevel = std::max(bestLevel, monster->Level());
+        }
+        if (bestLevel >= CatchUpMinLevel) {
+            std::vector<std::shared_ptr<MonsterMaster>> behind;
+            std::ranges::copy_if(same, std::back_inserter(behind), [&data, bestLevel](const auto& master) {
+                const auto owned = OwnedMonsterOf(data, *master);
+                return !owned || owned->Level() < bestLevel;
+            });
+            if (!behind.empty()) {
+                return ListExtension::GetAtRandom(behind);
+            }
+        }
+    }
+    return ListExtension::GetAtRandom(same.empty() ? metMonsters : same);
+}
+
+ChestDraw::Card ChestDraw::Grant(const ChestMaster& chest, const std::shared_ptr<MonsterMaster>& master) {
+    if (!master) {
+        throw std::invalid_argument("a chest card needs a monster master");
+    }
+    GameData& data = RequireData();
+    Card card{master, 0, false};
+    if (const auto owned = OwnedMonsterOf(data, *master)) {
+        if (owned->IsMaxLevel()) {
+            card.castleExp = 2 * owned->CastleExp();
+        } else {
+            card.castleExp = owned->CastleExp();
+            const int levelBefore = owned->Level();
+            owned->AddCount(1);
+            if (owned->Level() > levelBefore) {
+                owned->LevelUp();
+            }
+        }
+    } else {
+        auto monster = Monster::Create(master);
+        card.castleExp = monster->CastleExp();
+        card.isNew = true;
+        data.AddMonster(monster, 1);
+    }
+    data.castle.AddBuyChestCount(chest);
+    return card;
+}
+
+std::vector<std::shared_ptr<MonsterMaster>> ChestDraw::MetMonsters() {
+    Castle& castle = RequireData().castle;
+    const auto& master = castle.Master();
+    return master ? master->GetAllMonsterMasters(castle.Attacks())
+                  : std::vector<std::shared_ptr<MonsterMaster>>{};
+}

@@ -1,0 +1,96 @@
+#include "state/startup/data_center.h"
+
+#include "engine/clock.h"
+#include "engine/preferences.h"
+#include "state/hooks/startup_hooks.h"
+#include "state/models/game_data.h"
+#include "state/persist/damaged_save.h"
+#include "state/persist/file_utils.h"
+#include "state/persist/player_prefs_ex.h"
+#include "state/persist/player_prefs_keys.h"
+#include "state/persist/storage_manager.h"
+#include "state/startup/player_status.h"
+
+std::shared_ptr<GameData> DataCenter::data;
+bool DataCenter::loaded = false;
+bool DataCenter::startLoading = false;
+
+namespace {
+
+// Holds the game for as long as its load runs, so a restore that drops it meanwhile leaves the
+// load nothing dangling.
+engine::Task<> LoadChildren(std::shared_ptr<GameData> game) {
+    co_await game->AfterCoreDataLoad();
+}
+
+std::shared_ptr<GameData> ReadRoot() {
+    Storage::StorageManager storage;
+    GameData root;
+    root.SetFileName(std::string(GameData::FileId));
+    return std::dynamic_pointer_cast<GameData>(std::shared_ptr<Storage::ISerializer>(storage.Load(&root)));
+}
+
+} // namespace
+
+void DataCenter::Load() {
+    if (startLoading) {
+        return;
+    }
+    startLoading = true;
+    LoadNetworkDate();
+    FileUtils::Load();
+
+    if (auto saved = ReadRoot()) {
+        data = std::move(saved);
+        data->InitData();
+    } else {
+        // A root that is there but unreadable would be overwritten by the new game's first save.
+        if (DamagedSave::RootFilesExist()) {
+            DamagedSave::MoveAside(engine::UtcNow());
+        }
+        data = std::make_shared<GameData>();
+        data->InitData();
+        data->CreateNewGame();
+        // The banner starts switched off.
+        PlayerPrefsEx::SetDateTime(ToString(PlayerPrefsKeys::AdHideTime),
+                                   engine::UtcNow().AddSeconds(-86'400));
+    }
+    data->SetFileName(std::string(GameData::FileId));
+    LoadChildren(data).Forget();
+}
+
+void DataCenter::ResignActive() {
+    if (data != nullptr) {
+        data->SaveProc();
+    }
+    StartupHooks::Call(StartupHooks::Instance().setNotifications);
+    if (PlayerStatus::AdTapTime) {
+        PlayerPrefsEx::SetDateTime(ToString(PlayerPrefsKeys::AdTapTime), *PlayerStatus::AdTapTime);
+        PlayerStatus::AdTapTime.reset();
+    }
+    // The app may not come back: what it left behind must be durable.
+    engine::GetPreferences().Save();
+    ClearNetworkTime();
+    if (ntp_ != nullptr) {
+        ntp_->Stop();
+    }
+}
+
+void DataCenter::BecomeActive() {
+    StartupHooks::Call(StartupHooks::Instance().clearNotifications);
+    LoadNetworkDate();
+}
+
+void DataCenter::ReStart() {
+    data = nullptr;
+    loaded = false;
+    StartupHooks::Call(StartupHooks::Instance().transScene, std::string("TitleScene"), 0.5f);
+}
+
+void DataCenter::Reset() {
+    ntp_.reset();
+    ClearNetworkTime();
+    data.reset();
+    loaded = false;
+    startLoading = false;
+}

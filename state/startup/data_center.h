@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/date_time.h"
+#include "platform/ntp.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+class GameData;
+
+// The one saved game of the run, its load and the trusted clock. Main thread only, except where
+// a member says otherwise.
+class DataCenter {
+public:
+    // Null until the start-up load has made or read the saved game, and again after ReStart.
+    static std::shared_ptr<GameData> data;
+    // True once every model of the saved game has loaded.
+    static bool loaded;
+    // The load has been started; only Reset clears it.
+    static bool startLoading;
+
+    // Starts the load once: the time request, the root file (or a new game), then the child
+    // folders over the following frames.
+    static void Load();
+    // The app goes to the background: saves, schedules the notifications, keeps a pending banner
+    // tap, drops the trusted time and stops its request.
+    static void ResignActive();
+    // The app is back: cancels the notifications and asks for the time again.
+    static void BecomeActive();
+    // Drops the saved game (after a restore) and fades to the title; no new load starts.
+    static void ReStart();
+    // Back to the state before the first load: no saved game, no trusted time, no time client.
+    // Each game session starts from here.
+    static void Reset();
+
+    // The server's time advanced by the device's monotonic clock since the request, in local time;
+    // nothing while no server answer is held (and then the time is asked for when the device is
+    // online). Development builds without network time answer the device's UTC time.
+    static std::optional<engine::DateTime> GetNetworkTime();
+    static bool IsGotNetwordTime();
+    // Asks the time servers; a request accepted by the client empties the clock until it answers.
+    static void LoadNetworkDate();
+    // The time client's receiver, on its worker thread: keeps an answer, or retries 5 s later on
+    // the main thread while no time is held.
+    static void GetNetworkDate(std::optional<engine::DateTime> networkTime);
+
+    // The answer of a time request set up at requestedAtUtc (device UTC). Safe from any thread:
+    // the time and its stamp are stored together.
+    static void SetNetworkTime(std::optional<engine::DateTime> serverTime, engine::DateTime requestedAtUtc);
+    static void ClearNetworkTime();
+
+    // The main-thread timers the time client's delayed start and the retry run on; the driver
+    // installs its world's. Without a scheduler nothing is asked.
+    static void SetScheduler(NTP::Scheduler scheduler);
+    // Whether the device is online; the platform's answer unless another check is installed.
+    // An empty check restores the platform's.
+    static void SetConnectionCheck(std::function<bool()> check);
+    // The time servers of the settings file ("timeServers"), each "host" or "host:port".
+    static std::vector<std::string> TimeServers();
+    // The time client of the run, made at the first ask; null before.
+    static NTP* TimeClient() { return ntp_.get(); }
+
+private:
+    static void Schedule(double seconds, std::function<void()> action);
+
+    static std::unique_ptr<NTP> ntp_;
+    static NTP::Scheduler scheduler_;
+    static std::function<bool()> connectionCheck_;
+
+    // The answer and the stamps of its request, under one lock: the worker writes the answer.
+    static std::mutex networkMutex_;
+    static std::optional<engine::DateTime> networkTime_;
+    static engine::DateTime networkDateGetedTime_;
+    static double networkDateGetedMonotonic_;
+};

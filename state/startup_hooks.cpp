@@ -1,6 +1,0 @@
-#include "state/startup_hooks.h"
-
-StartupHooks& StartupHooks::Instance() {
-    static StartupHooks hooks;
-    return hooks;
-}

@@ -1,0 +1,287 @@
+#include "state/models/game_data.h"
+#include "state/persist/storage_manager.h"
+#include "state/rules/game_settings.h"
+#include "tests/state/build_mode.h"
+#include "tests/state/models/economy_fixture.h"
+
+#include <filesystem>
+#include <limits>
+
+namespace {
+
+constexpr int IntMax = std::numeric_limits<int>::max();
+constexpr int IntMin = std::numeric_limits<int>::min();
+constexpr double Day = 24.0 * 60 * 60;
+
+class GameDataTest : public EconomyTest {
+protected:
+    // Past the tutorial: the best stage is 4.
+    void LeaveTutorial() { data_->castle.AddReward(4, 0, 0, true); }
+};
+
+TEST_F(GameDataTest, GoldPassesTheMaximumOnceAndSaturatesAtTheIntRange) {
+    data_->AddGold(GameSettings::MaxGold - 1 - data_->GetGold(), true);
+    data_->AddGold(500, false);
+    EXPECT_EQ(data_->GetGold(), GameSettings::MaxGold + 499);
+    data_->AddGold(500, false);
+    EXPECT_EQ(data_->GetGold(), GameSettings::MaxGold + 499)
+        << "at or above the maximum only a forced add counts";
+
+    data_->AddGold(IntMax, true);
+    EXPECT_EQ(data_->GetGold(), IntMax);
+    data_->AddGold(-IntMax, true);
+    EXPECT_EQ(data_->GetGold(), 0) << "a negative amount still lowers";
+
+    data_->AddPrayer(IntMax);
+    data_->AddPrayer(IntMax);
+    EXPECT_EQ(data_->GetPrayer(), IntMax);
+    data_->AddPrayer(IntMin);
+    data_->AddPrayer(IntMin);
+    EXPECT_EQ(data_->GetPrayer(), IntMin);
+    data_->AddPrayer(IntMax);
+    EXPECT_EQ(data_->GetPrayer(), -1);
+}
+
+TEST_F(GameDataTest, WoodStopsAtTheCapEvenWhenForced) {
+    data_->AddWood(5, false);
+    data_->AddWood(50, true);
+    EXPECT_EQ(data_->GetWood(), 10);
+    MarkClean(*data_);
+    data_->AddWood(5, false);
+    EXPECT_EQ(data_->GetWood(), 10);
+    EXPECT_FALSE(data_->IsSave()) << "nothing changed";
+
+    data_->AddBuilding(MakeBuilding(Building::Kind::Warehouse, 2));
+    data_->AddWood(50, false);
+    EXPECT_EQ(data_->GetWood(), 30);
+}
+
+TEST_F(GameDataTest, ShortfallsShowTheirNoticeAndChangeNothing) {
+    data_->AddWood(2, false);
+    MarkClean(*data_);
+    EXPECT_FALSE(data_->UseWood(3));
+    EXPECT_EQ(data_->GetWood(), 2);
+    EXPECT_FALSE(data_->UseGold(data_->GetGold() + 1));
+    EXPECT_EQ(data_->GetGold(), GameSettings::DefaultGold);
+    ASSERT_EQ(notices_, (std::vector<std::string>{"alert:Not enough wood", "confirm:Not enough gold"}));
+    lastOk_();
+    EXPECT_EQ(notices_.back(), "gold shop") << "agreeing opens the gold shop";
+
+    EXPECT_FALSE(data_->UsePrayer(501));
+    EXPECT_EQ(notices_.back(), "confirm:Not enough prayers");
+    lastOk_();
+    EXPECT_EQ(notices_.back(), "confirm:Not enough prayers") << "agreeing does nothing more";
+    EXPECT_EQ(data_->GetPrayer(), 500);
+    EXPECT_FALSE(data_->IsSave());
+
+    EXPECT_TRUE(data_->UseWood(2));
+    EXPECT_TRUE(data_->UseGold(GameSettings::DefaultGold));
+    EXPECT_TRUE(data_->UsePrayer(500));
+    EXPECT_EQ(data_->GetWood() + data_->GetGold() + data_->GetPrayer(), 0);
+    EXPECT_TRUE(data_->IsSave());
+}
+
+TEST_F(GameDataTest, AMonsterOfAnOwnedKindAddsCardsAndANewOneJoinsTheDeck) {
+    data_->EnsureLiveDeck();
+    const auto goblin = MonsterKind("Goblin", Monster::Rare::Rare);
+    const auto owned = Owned(goblin);
+    data_->AddMonster(owned, 1);
+    ASSERT_EQ(data_->monsters.size(), 1u);
+    EXPECT_TRUE(data_->CurrentDeck()->IsJoinMonster(*owned));
+
+    data_->AddMonster(Owned(goblin), 3);
+    EXPECT_EQ(data_->monsters.size(), 1u);
+    EXPECT_EQ(data_->CurrentDeck()->monsterIds.size(), 1u);
+    EXPECT_EQ(owned->Level(), 2) << "four cards reach the rare need of 2 at level 1";
+
+    const auto fresh = Owned(MonsterKind("Orc"));
+    fresh->count = 5;
+    data_->AddMonster(fresh, 3);
+    EXPECT_EQ(fresh->Count(), 5) << "a new monster keeps its own count";
+}
+
+TEST_F(GameDataTest, AGameWithoutDecksGetsOneAndAMissingDeckCountsAsEmpty) {
+    EXPECT_EQ(data_->CurrentDeck(), nullptr);
+    data_->AddMonster(Owned(MonsterKind("Goblin")), 1);
+    EXPECT_EQ(data_->monsters.size(), 1u) << "owned without a deck to join";
+
+    data_->EnsureLiveDeck();
+    const auto deck = data_->CurrentDeck();
+    ASSERT_NE(deck, nullptr);
+    EXPECT_EQ(data_->currentDeckId, deck->GetId());
+    EXPECT_TRUE(deck->monsterIds.empty());
+    data_->EnsureLiveDeck();
+    EXPECT_EQ(data_->Decks().size(), 1u) << "a live deck is kept";
+}
+
+TEST_F(GameDataTest, TheCurrentDeckIsTheSelectedOneElseTheOldest) {
+    auto oldest = std::make_shared<Deck>();
+    Advance(1);
+    auto newer = std::make_shared<Deck>();
+    data_->AddDeck(newer);
+    data_->AddDeck(oldest);
+    ASSERT_EQ(data_->Decks(), (std::vector<std::shared_ptr<Deck>>{oldest, newer}));
+
+    data_->currentDeckId = newer->GetId();
+    EXPECT_EQ(data_->CurrentDeck(), newer);
+    data_->SetCurrentDeck(oldest);
+    EXPECT_EQ(data_->CurrentDeck(), oldest);
+    EXPECT_EQ(data_->currentDeckId, oldest->GetId());
+
+    GameData reloaded;
+    reloaded.deckes = {newer, oldest};
+    reloaded.currentDeckId = "lost";
+    EXPECT_EQ(reloaded.CurrentDeck(), oldest);
+}
+
+TEST_F(GameDataTest, MonstersAreNewestFirstAndBuildingsOnePerKind) {
+    const auto first = Owned(MonsterKind("Goblin"));
+    Advance(1);
+    const auto second = Owned(MonsterKind("Orc"));
+    data_->AddMonster(first, 1);
+    data_->AddMonster(second, 1);
+    EXPECT_EQ(data_->Monsters(), (std::vector<std::shared_ptr<Monster>>{second, first}));
+
+    const auto mine = MakeBuilding(Building::Kind::Mine, 1);
+    EXPECT_TRUE(data_->AddBuilding(mine));
+    EXPECT_FALSE(data_->AddBuilding(MakeBuilding(Building::Kind::Mine, 3)));
+    EXPECT_EQ(data_->GetBuilding(Building::Kind::Mine), mine);
+    EXPECT_EQ(data_->GetBuilding(Building::Kind::Temple), nullptr);
+    EXPECT_EQ(data_->GetBuildings().size(), 1u);
+}
+
+TEST_F(GameDataTest, HelpAndStoryFlags) {
+    EXPECT_FALSE(data_->IsShowHelp(HelpBit::Chest));
+    data_->AddHelp(HelpBit::Chest);
+    data_->AddHelp(HelpBit::Dragon);
+    EXPECT_TRUE(data_->IsShowHelp(HelpBit::Chest));
+    EXPECT_TRUE(data_->IsShowHelp(HelpBit::Dragon));
+    EXPECT_FALSE(data_->IsShowHelp(HelpBit::Boss));
+    EXPECT_FALSE(data_->IsShowStory(StoryBit::None));
+    EXPECT_TRUE(data_->IsNewGame());
+}
+
+struct LoginCase {
+    const char* name;
+    double lastLoginDaysAgo;
+    int loginCount;
+    int bonus;
+    int countAfter;
+};
+
+class LoginBonusTest : public GameDataTest, public ::testing::WithParamInterface<LoginCase> {};
+
+TEST_P(LoginBonusTest, PaysFromTheStreakBeforeThisLogin) {
+    const LoginCase& login = GetParam();
+    LeaveTutorial();
+    data_->lastLoginDate = clock_.now.AddSeconds(-login.lastLoginDaysAgo * Day);
+    data_->loginCount = login.loginCount;
+    EXPECT_EQ(data_->LoginBonus(), login.bonus);
+    EXPECT_EQ(data_->loginCount, login.countAfter);
+    EXPECT_TRUE(data_->castle.dailyEvents.has_value());
+    EXPECT_EQ(data_->LoginBonus(), 0) << "the second login of a day pays nothing";
+    EXPECT_EQ(data_->loginCount, login.countAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streaks, LoginBonusTest,
+                         ::testing::Values(LoginCase{"SameDay", 0, 3, 0, 3},
+                                           LoginCase{"FirstOfAGame", 1, 0, 4, 1},
+                                           LoginCase{"Yesterday", 1, 3, 7, 4},
+                                           LoginCase{"ThreeDaysAgo", 3, 18, 20, 1},
+                                           LoginCase{"LongStreak", 1, 30, 20, 31}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(GameDataTest, NoLoginBonusWithoutTheTrustedClockOrInTheTutorial) {
+    data_->lastLoginDate = clock_.now.AddSeconds(-Day);
+    data_->loginCount = 3;
+    EXPECT_EQ(data_->LoginBonus(), 0) << "tutorial";
+    LeaveTutorial();
+    DataCenter::ClearNetworkTime();
+    MarkClean(*data_);
+    EXPECT_EQ(data_->LoginBonus(), 0);
+    EXPECT_EQ(data_->loginCount, 3);
+    EXPECT_FALSE(data_->castle.dailyEvents.has_value());
+    EXPECT_FALSE(data_->IsSave());
+}
+
+TEST_F(GameDataTest, LoginDaysAreThePlayersLocalDays) {
+    LeaveTutorial();
+    clock_.offsetSeconds = 9 * 3600;
+    // 20:00 UTC is 05:00 of the next local day; 10:00 UTC that day is still the same local day.
+    clock_.now = engine::DateTime::FromCivil({2026, 1, 2, 10, 0, 0, 0}, engine::DateTimeKind::Utc);
+    DataCenter::SetNetworkTime(clock_.now, clock_.now);
+    data_->lastLoginDate = engine::DateTime::FromCivil({2026, 1, 1, 20, 0, 0, 0}, engine::DateTimeKind::Utc);
+    data_->loginCount = 2;
+    EXPECT_EQ(data_->LoginBonus(), 0);
+    EXPECT_EQ(data_->loginCount, 2);
+}
+
+TEST_F(GameDataTest, SaveProcWritesChangedModelsAndDeletesDestroyedOnes) {
+    const auto root = folder_.Data();
+    data_->storageManager = std::make_shared<Storage::StorageManager>();
+    data_->EnsureLiveDeck();
+    const auto monster = Owned(MonsterKind("Goblin"));
+    data_->AddMonster(monster, 1);
+    data_->AddBuilding(MakeBuilding(Building::Kind::Mine, 1));
+
+    data_->SaveProc();
+    EXPECT_FALSE(std::filesystem::exists(root / "GameData/GameData.data")) << "no user id yet";
+    data_->userId = "player";
+    DataCenter::loaded = false;
+    data_->SaveProc();
+    EXPECT_FALSE(std::filesystem::exists(root / "GameData/GameData.data")) << "not loaded";
+
+    DataCenter::loaded = true;
+    data_->SaveProc();
+    EXPECT_TRUE(std::filesystem::exists(root / "GameData/GameData.data"));
+    EXPECT_TRUE(std::filesystem::exists(root / "GameData/GameData.data.dup"));
+    const auto deckFile = root / ("Deck/" + data_->CurrentDeck()->GetId() + ".data");
+    EXPECT_TRUE(std::filesystem::exists(deckFile));
+    EXPECT_TRUE(std::filesystem::exists(root / ("Monster/" + monster->GetId() + ".data")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root / "Building"), {}), 2)
+        << "file and copy";
+    EXPECT_FALSE(data_->IsSave());
+    EXPECT_FALSE(monster->IsSave());
+
+    data_->CurrentDeck()->Destroy();
+    data_->SaveProc();
+    EXPECT_FALSE(std::filesystem::exists(deckFile));
+}
+
+TEST_F(GameDataTest, TheSaveRegistryVouchesForWrittenFilesAndOnlyLogsOthers) {
+    const DevelopmentBuild developerLogs;
+    data_->storageManager = std::make_shared<Storage::StorageManager>();
+    data_->userId = "player";
+    const auto monster = Owned(MonsterKind("Goblin"));
+    const auto stranger = Owned(MonsterKind("Orc"));
+    data_->AddMonster(monster, 1);
+    EXPECT_TRUE(data_->CheckModelSaveId(*stranger)) << "no registry yet";
+
+    data_->SaveProc();
+    ASSERT_TRUE(monster->fraudPreventionTag.has_value());
+    EXPECT_TRUE(data_->CheckModelSaveId(*monster));
+    Deck deck;
+    EXPECT_TRUE(data_->CheckModelSaveId(deck)) << "decks are outside the registry";
+
+    const auto earlierTag = monster->fraudPreventionTag;
+    Monster putBack(*monster);
+    monster->Save();
+    data_->SaveProc();
+    EXPECT_NE(monster->fraudPreventionTag, earlierTag) << "every write gets a fresh tag";
+    EXPECT_TRUE(data_->CheckModelSaveId(*monster));
+    EXPECT_FALSE(data_->CheckModelSaveId(putBack)) << "a file from an older save";
+    EXPECT_FALSE(data_->CheckModelSaveId(*stranger));
+    EXPECT_TRUE(log_.Contains("is not in the save registry"));
+
+    data_->monsters.push_back(stranger);
+    data_->ClearModelSaveIds();
+    EXPECT_TRUE(data_->CheckModelSaveId(*stranger));
+    EXPECT_TRUE(data_->CheckModelSaveId(*monster));
+    EXPECT_EQ(data_->modelSaveIds->size(), 2u);
+}
+
+TEST_F(GameDataTest, TheModelTickRunsTheCastleOnly) {
+    EXPECT_TRUE(data_->GetLoopRunModels().empty());
+}
+
+} // namespace
