@@ -50,6 +50,14 @@ public:
     void Resume() { paused_ = false; }
     bool Paused() const { return paused_; }
 
+    // Masked drawing, the hit flash: the sprite is shown cut to the outline of the frame that was on
+    // show when the mask began.
+    void ShowThroughMask(std::string sprite);
+    void EndMask();
+    bool HasMask() const { return !maskedSprite_.empty(); }
+    const std::string& MaskedSprite() const { return maskedSprite_; }
+    const std::string& MaskFrame() const { return maskFrame_; }
+
     // Empty before the first state is added.
     const std::string& CurrentStateName() const;
     // Seconds of scaled time into the current state.
@@ -70,6 +78,8 @@ private:
     std::map<std::string, bool, std::less<>> bools_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, bool, std::less<>> triggers_;
+    std::string maskedSprite_;
+    std::string maskFrame_;
     int current_ = -1;
     float stateTime_ = 0;
     bool paused_ = false;
