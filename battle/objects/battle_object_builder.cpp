@@ -48,6 +48,8 @@ float TriggerRadius(Weapon::AttackType type) {
     case Weapon::AttackType::DamageBomb:
         return 2.0f;
     case Weapon::AttackType::LongRange:
+        // Touching a body (0.4 + 0.35) before counting as arrived (0.7), so the target is hit.
+        return 0.4f;
     case Weapon::AttackType::PenetratingRay:
     case Weapon::AttackType::SetDamageBomb:
         return 0.3f;

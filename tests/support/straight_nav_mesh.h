@@ -2,6 +2,7 @@
 
 #include "engine/nav/nav_mesh.h"
 
+#include <optional>
 #include <vector>
 
 namespace support {
@@ -11,6 +12,8 @@ namespace support {
 class StraightNavMesh final : public engine::nav::NavMesh {
 public:
     std::vector<engine::Vector2> between;
+    // Where the path begins instead of the start (a start snapped to the mesh).
+    std::optional<engine::Vector2> snappedStart;
     bool fails = false;
     mutable int queries = 0;
 
@@ -22,7 +25,7 @@ public:
         if (fails) {
             return false;
         }
-        path.corners.push_back(start);
+        path.corners.push_back(snappedStart.value_or(start));
         path.corners.insert(path.corners.end(), between.begin(), between.end());
         path.corners.push_back(end);
         return true;
