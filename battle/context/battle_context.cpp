@@ -75,6 +75,12 @@ void BattleContext::ReportDamage(const engine::GameObject* source, const engine:
     }
 }
 
+void BattleContext::ReportAttack(const engine::GameObject& attacker, const engine::GameObject& target) const {
+    if (onAttack) {
+        onAttack(attacker, target);
+    }
+}
+
 void BattleContext::AddCastle(CastleCoreAnimation& castle) {
     castles_.push_back(&castle);
 }

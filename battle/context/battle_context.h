@@ -83,9 +83,13 @@ public:
     std::function<void(const engine::GameObject* source, const engine::GameObject& target, int damage)>
         onDamage;
 
+    // Every attack started: the attacking unit or castle, and its target.
+    std::function<void(const engine::GameObject& attacker, const engine::GameObject& target)> onAttack;
+
     engine::GameObject* MakeEffect(const std::string& address, engine::Vector3 at) const;
     void PlayNamedSound(std::string_view sound) const;
     void ReportDamage(const engine::GameObject* source, const engine::GameObject& target, int damage) const;
+    void ReportAttack(const engine::GameObject& attacker, const engine::GameObject& target) const;
 
     void AddCastle(CastleCoreAnimation& castle);
     void RemoveCastle(CastleCoreAnimation& castle);

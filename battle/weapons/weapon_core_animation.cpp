@@ -86,6 +86,9 @@ void WeaponCoreAnimation::Play(ObjectCoreAnimation* attackTarget, std::optional<
     inRangeTargets.clear();
     if (const auto context = battle_.lock()) {
         context->PlayWeaponSound(weapon->GetKind());
+        if (const ObjectCoreAnimation* owner = Owner()) {
+            context->ReportAttack(owner->GetGameObject(), attackTarget->GetGameObject());
+        }
     }
     lifeTime = 0;
     engine::GameObject& object = GetGameObject();
