@@ -389,9 +389,18 @@ engine::Task<std::shared_ptr<::Weapon>> Monster::GetWeapon() {
     }
     const auto& master = BoundMaster();
     const Weapon::Kind subKind = master.subWeaponKind;
-    weapon_ = co_await Weapon::Create(std::string(ToString(master.weaponKind)));
+    // Several units of one monster ask at once: the first weapon to arrive is kept and a later
+    // one is let go of, so no master hold is lost.
+    const auto keep = [](std::shared_ptr<::Weapon>& held, std::shared_ptr<::Weapon> arrived) {
+        if (held) {
+            arrived->DestroyAddressableAssets();
+        } else {
+            held = std::move(arrived);
+        }
+    };
+    keep(weapon_, co_await Weapon::Create(std::string(ToString(master.weaponKind))));
     if (subKind != Weapon::Kind::None) {
-        subWeapon_ = co_await Weapon::Create(std::string(ToString(subKind)));
+        keep(subWeapon_, co_await Weapon::Create(std::string(ToString(subKind))));
     }
     co_return weapon_;
 }
