@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
 
 namespace engine {
@@ -30,5 +31,12 @@ template <class E> struct EnumName {
     E value;
     std::string_view name;
 };
+
+// A table written in place, for lookups that read a name only.
+template <class E> using EnumNames = std::initializer_list<EnumName<E>>;
+
+template <class E> bool FromNameIn(EnumNames<E> names, std::string_view name, E& value) {
+    return ValueOf(names, name, value);
+}
 
 } // namespace engine
