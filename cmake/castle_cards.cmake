@@ -28,7 +28,7 @@ function(castle_cards_library folder)
 endfunction()
 
 # castle_cards_test(<folder> DEPS <targets>... [EXCLUDE <sub-folders>...]): one test executable for
-# tests/<folder> and its rooms, except the sub-folders with test executables of their own.
+# tests/<folder> and its rooms, except the sub-folders that have an executable of their own.
 function(castle_cards_test folder)
     cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)

@@ -9,9 +9,8 @@ namespace engine {
 
 // A weak handle to an object or component: cheap to copy, and null once its target is destroyed.
 // Code that waits across frames keeps one of these, never a raw pointer.
+// T may still be incomplete where a Ref is declared (a member naming a class that names it back).
 template <class T> class Ref {
-    static_assert(std::is_base_of_v<Object, T>, "Ref points at objects and components");
-
 public:
     Ref() = default;
     Ref(T* target)
@@ -20,7 +19,10 @@ public:
     template <class U>
     requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
-    T* Get() const { return static_cast<T*>(static_cast<Object*>(HandleTable::Resolve(handle_))); }
+    T* Get() const {
+        static_assert(std::is_base_of_v<Object, T>, "Ref points at objects and components");
+        return static_cast<T*>(static_cast<Object*>(HandleTable::Resolve(handle_)));
+    }
     bool Gone() const { return Get() == nullptr; }
     explicit operator bool() const { return !Gone(); }
     T* operator->() const { return Get(); }

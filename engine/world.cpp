@@ -135,7 +135,7 @@ void World::Step(float deltaSeconds) {
     StartNewBehaviours();
     drawing_.BeginFrame();
     clicks_.Dispatch(input_);
-    // Step 6, the trigger step, goes here.
+    ReportFailure("trigger listener", [this] { triggers_.Step(); });
     UpdateBehaviours();
     ReportFailure("routine", [this] { routines_.ResumeFrame(deltaTime_); });
     ReportFailure("timer", [this] { timers_.Tick(deltaTime_); });

@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/lifetime.h"
+#include "engine/physics/trigger_system.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene_registry.h"
 #include "engine/subject.h"
@@ -82,6 +83,8 @@ public:
 
     // Frame-stepped routines (resumed at step 8) and timers (fired at step 9) of this world.
     RoutineScheduler& Routines() { return routines_; }
+    // The colliders of this world, paired at step 6.
+    physics::TriggerSystem& Triggers() { return triggers_; }
     TimerScheduler& Timers() { return timers_; }
 
     Input& GetInput() { return input_; }
@@ -132,6 +135,7 @@ private:
 
     RoutineScheduler routines_{[this] { return frameCount_; }};
     TimerScheduler timers_{[this] { return frameCount_; }};
+    physics::TriggerSystem triggers_;
     Input input_;
     Camera mainCamera_;
     drawing::DrawingSystem drawing_{mainCamera_, input_};

@@ -1,0 +1,139 @@
+#include "battle/context/battle_context.h"
+
+#include "battle/context/battle_layers.h"
+#include "battle/units/castle_core_animation.h"
+#include "battle/units/monster_core_animation.h"
+#include "battle/weapons/weapon_core_animation.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
+#include "state/models/battle_data.h"
+
+#include <algorithm>
+
+namespace battle {
+
+namespace {
+
+template <class T> void EraseOne(std::vector<T*>& list, const T* item) {
+    const auto found = std::find(list.begin(), list.end(), item);
+    if (found != list.end()) {
+        list.erase(found);
+    }
+}
+
+template <class T, class Step> void StepEach(const std::vector<T*>& list, Step step) {
+    // By index with the count taken now: a step may add units (summons) or weapons.
+    const std::size_t count = list.size();
+    for (std::size_t i = 0; i < count && i < list.size(); ++i) {
+        if (list[i]->GetGameObject().Runs()) {
+            step(*list[i]);
+        }
+    }
+}
+
+const std::vector<MonsterCoreAnimation*> NoUnits;
+
+} // namespace
+
+BattleContext::BattleContext(engine::World& world, std::shared_ptr<BattleData> battleData,
+                             engine::Behaviour& host)
+    : world_(world), host_(host), battleData_(std::move(battleData)) {
+    BattleLayers::Apply(world.Triggers());
+}
+
+BattleContext::~BattleContext() {
+    EndBattle();
+}
+
+void BattleContext::EndBattle() {
+    if (battleData_) {
+        battleData_->Destroy();
+        battleData_.reset();
+    }
+}
+
+void BattleContext::PlayWeaponSound(Weapon::Kind kind) const {
+    if (battleData_) {
+        battleData_->PlaySound(kind);
+    }
+}
+
+engine::GameObject* BattleContext::MakeEffect(const std::string& address, engine::Vector3 at) const {
+    return makeEffect ? makeEffect(address, at) : nullptr;
+}
+
+void BattleContext::PlayNamedSound(std::string_view sound) const {
+    if (playSound) {
+        playSound(sound);
+    }
+}
+
+void BattleContext::ReportDamage(const engine::GameObject* source, const engine::GameObject& target,
+                                 int damage) const {
+    if (onDamage) {
+        onDamage(source, target, damage);
+    }
+}
+
+void BattleContext::ReportAttack(const engine::GameObject& attacker, const engine::GameObject& target) const {
+    if (onAttack) {
+        onAttack(attacker, target);
+    }
+}
+
+void BattleContext::AddCastle(CastleCoreAnimation& castle) {
+    castles_.push_back(&castle);
+}
+
+void BattleContext::RemoveCastle(CastleCoreAnimation& castle) {
+    EraseOne(castles_, &castle);
+}
+
+void BattleContext::AddUnit(MonsterCoreAnimation& unit) {
+    units_.push_back(&unit);
+    const CastleCoreAnimation* goal = unit.goalObject.Get();
+    auto side = std::find_if(sides_.begin(), sides_.end(), [goal](const Side& s) { return s.goal == goal; });
+    if (side == sides_.end()) {
+        sides_.push_back({goal, {}});
+        side = sides_.end() - 1;
+    }
+    side->units.push_back(&unit);
+}
+
+void BattleContext::RemoveUnit(MonsterCoreAnimation& unit) {
+    EraseOne(units_, &unit);
+    for (Side& side : sides_) {
+        EraseOne(side.units, &unit);
+    }
+}
+
+void BattleContext::AddWeapon(WeaponCoreAnimation& weapon) {
+    weapons_.push_back(&weapon);
+}
+
+void BattleContext::RemoveWeapon(WeaponCoreAnimation& weapon) {
+    EraseOne(weapons_, &weapon);
+}
+
+const std::vector<MonsterCoreAnimation*>&
+BattleContext::UnitsMarchingOn(const CastleCoreAnimation* goal) const {
+    const auto side =
+        std::find_if(sides_.begin(), sides_.end(), [goal](const Side& s) { return s.goal == goal; });
+    return side != sides_.end() ? side->units : NoUnits;
+}
+
+CastleCoreAnimation* BattleContext::FindCastle(std::string_view objectName) const {
+    const auto found =
+        std::find_if(castles_.begin(), castles_.end(), [objectName](const CastleCoreAnimation* castle) {
+            return castle->GetGameObject().Name() == objectName;
+        });
+    return found != castles_.end() ? *found : nullptr;
+}
+
+void BattleContext::Step(float deltaSeconds) {
+    StepEach(castles_, [&](CastleCoreAnimation& castle) { castle.FireStep(deltaSeconds); });
+    StepEach(units_, [&](MonsterCoreAnimation& unit) { unit.UnitStep(deltaSeconds); });
+    StepEach(weapons_, [&](WeaponCoreAnimation& weapon) { weapon.FlightStep(deltaSeconds); });
+}
+
+} // namespace battle

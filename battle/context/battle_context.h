@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/behaviour.h"
+#include "engine/subject.h"
+#include "engine/vector.h"
+#include "state/models/weapon.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class BattleData;
+class CastleCoreAnimation;
+class Monster;
+class MonsterCoreAnimation;
+class WeaponCoreAnimation;
+
+namespace engine {
+class GameObject;
+class World;
+namespace nav {
+class NavMesh;
+}
+} // namespace engine
+
+namespace battle {
+
+// A posted deck the player fights in a ranking battle: the opponent's castle and monsters.
+struct Opponent {
+    struct Card {
+        std::string monsterName;
+        int level = 1;
+    };
+    std::string castleName;
+    int castleLevel = 1;
+    std::vector<Card> deck;
+};
+
+// Everything one battle shares between its scene, castles, units and weapons: the battle data, the
+// units' summon requests, the ranking opponent, the navigation mesh, the castles and units in
+// creation order with the units listed per side (by the castle they march on), and the battle's
+// step. The battle's end lets go of the battle data; the scene then drops the context, and the
+// objects that outlive it find it gone.
+class BattleContext {
+public:
+    static constexpr std::string_view PlayerCastleName = "PlayerCastle";
+    static constexpr std::string_view EnemyCastleName = "EnemyCastle";
+    static constexpr std::string_view MonsterTag = "Monster";
+    static constexpr std::string_view CastleTag = "Castle";
+
+    // Sets the world's collision layers for the battle. The host runs the battle's own
+    // sequences (death effects) so that they outlive the units that start them.
+    BattleContext(engine::World& world, std::shared_ptr<BattleData> battleData, engine::Behaviour& host);
+    ~BattleContext();
+    BattleContext(const BattleContext&) = delete;
+    BattleContext& operator=(const BattleContext&) = delete;
+
+    engine::World& World() const { return world_; }
+    engine::Behaviour& Host() const { return host_; }
+
+    // Null once the battle has ended.
+    BattleData* Data() const { return battleData_.get(); }
+    bool IsBattleEnd() const { return battleData_ == nullptr; }
+    // Releases what the battle loaded and stops every unit, castle and weapon.
+    void EndBattle();
+    // While a battle runs: the weapon kind's sound.
+    void PlayWeaponSound(Weapon::Kind kind) const;
+
+    // Units asking for a summon (periodic and at death); the scene answers.
+    engine::Subject<MonsterCoreAnimation*>& SummonMonster() { return summonMonster_; }
+    std::optional<Opponent> otherRank;
+    // Walking units follow it; without one they walk straight.
+    const engine::nav::NavMesh* navMesh = nullptr;
+
+    // What the scene supplies: an effect instance of a template at a world point (null when it
+    // cannot be made), and named sounds ("Death"). Both do nothing until set.
+    std::function<engine::GameObject*(const std::string& address, engine::Vector3 at)> makeEffect;
+    std::function<void(std::string_view sound)> playSound;
+    // Every hit dealt, for logs and tests: source object (may be null), target, damage.
+    std::function<void(const engine::GameObject* source, const engine::GameObject& target, int damage)>
+        onDamage;
+
+    // Every attack started: the attacking unit or castle, and its target.
+    std::function<void(const engine::GameObject& attacker, const engine::GameObject& target)> onAttack;
+
+    engine::GameObject* MakeEffect(const std::string& address, engine::Vector3 at) const;
+    void PlayNamedSound(std::string_view sound) const;
+    void ReportDamage(const engine::GameObject* source, const engine::GameObject& target, int damage) const;
+    void ReportAttack(const engine::GameObject& attacker, const engine::GameObject& target) const;
+
+    void AddCastle(CastleCoreAnimation& castle);
+    void RemoveCastle(CastleCoreAnimation& castle);
+    void AddUnit(MonsterCoreAnimation& unit);
+    void RemoveUnit(MonsterCoreAnimation& unit);
+    void AddWeapon(WeaponCoreAnimation& weapon);
+    void RemoveWeapon(WeaponCoreAnimation& weapon);
+
+    const std::vector<CastleCoreAnimation*>& Castles() const { return castles_; }
+    // Every unit, in creation order.
+    const std::vector<MonsterCoreAnimation*>& Units() const { return units_; }
+    // The units marching on this castle, in creation order.
+    const std::vector<MonsterCoreAnimation*>& UnitsMarchingOn(const CastleCoreAnimation* goal) const;
+    CastleCoreAnimation* FindCastle(std::string_view objectName) const;
+
+    // One battle frame: the castles' fire steps, then the units' steps, then the weapons' flight
+    // steps, each in creation order. What is added during the step waits for the next frame.
+    void Step(float deltaSeconds);
+
+private:
+    struct Side {
+        const CastleCoreAnimation* goal;
+        std::vector<MonsterCoreAnimation*> units;
+    };
+
+    engine::World& world_;
+    engine::Behaviour& host_;
+    std::shared_ptr<BattleData> battleData_;
+    engine::Subject<MonsterCoreAnimation*> summonMonster_;
+    std::vector<CastleCoreAnimation*> castles_;
+    std::vector<MonsterCoreAnimation*> units_;
+    std::vector<Side> sides_;
+    std::vector<WeaponCoreAnimation*> weapons_;
+};
+
+} // namespace battle

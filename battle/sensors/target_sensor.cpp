@@ -1,0 +1,203 @@
+#include "battle/sensors/target_sensor.h"
+
+#include "battle/context/battle_context.h"
+#include "battle/units/castle_core_animation.h"
+#include "battle/units/monster_core_animation.h"
+#include "engine/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/world.h"
+#include "state/models/monster.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsBattleTag(const std::string& tag) {
+    return tag == battle::BattleContext::MonsterTag || tag == battle::BattleContext::CastleTag;
+}
+
+ObjectCoreAnimation* HitObjectOf(const engine::physics::TriggerContact& contact) {
+    return contact.other ? contact.other->GetComponent<ObjectCoreAnimation>() : nullptr;
+}
+
+float DistanceSquared(engine::Vector2 a, engine::Vector2 b) {
+    const engine::Vector2 d = a - b;
+    return d.x * d.x + d.y * d.y;
+}
+
+} // namespace
+
+void TargetSensor::Set(MonsterCoreAnimation& owner, std::function<void(ObjectCoreAnimation*)> report) {
+    belongsMonster = owner;
+    callback = std::move(report);
+    if (owner.Monster()) {
+        Init(*owner.Monster());
+    }
+}
+
+void TargetSensor::Init(const Monster& monster) {
+    if (auto* circle = Circle()) {
+        circle->radius = static_cast<float>(monster.SearchRange());
+    }
+}
+
+engine::physics::CircleCollider* TargetSensor::Circle() const {
+    return GetGameObject().GetComponent<engine::physics::CircleCollider>();
+}
+
+bool TargetSensor::IsIntersects(const ObjectCoreAnimation& object) const {
+    const auto* circle = Circle();
+    const auto* body = object.Body();
+    return circle != nullptr && body != nullptr && circle->WorldBounds().Overlaps(body->WorldBounds());
+}
+
+bool TargetSensor::IsAlly(const ObjectCoreAnimation* object) const {
+    return !belongsMonster || belongsMonster->IsAlly(object);
+}
+
+bool TargetSensor::IsAttackToTarget(const ObjectCoreAnimation* object) const {
+    if (object == nullptr) {
+        return false;
+    }
+    if (object->AsCastle() != nullptr) {
+        return true;
+    }
+    const MonsterCoreAnimation* unit = object->AsUnit();
+    if (unit == nullptr || !belongsMonster || !belongsMonster->Monster() || !unit->Monster()) {
+        return false;
+    }
+    switch (belongsMonster->Monster()->AttackTarget()) {
+    case Monster::Target::Fly:
+        return unit->Monster()->IsFly();
+    case Monster::Target::Ground:
+        return !unit->Monster()->IsFly();
+    case Monster::Target::Both:
+    case Monster::Target::Building:
+        return true;
+    }
+    return false;
+}
+
+bool TargetSensor::Refuses(const ObjectCoreAnimation* object) const {
+    const bool buildingOnly =
+        belongsMonster->Monster() && belongsMonster->Monster()->AttackTarget() == Monster::Target::Building;
+    return IsAlly(object) || !IsAttackToTarget(object) || (buildingOnly && object->AsCastle() == nullptr);
+}
+
+bool TargetSensor::OwnerActive() const {
+    return belongsMonster && belongsMonster->IsAlive() && callback != nullptr;
+}
+
+void TargetSensor::AddTargetsIfCan(const std::vector<ObjectCoreAnimation*>& candidates) {
+    if (!belongsMonster) {
+        return;
+    }
+    for (ObjectCoreAnimation* candidate : candidates) {
+        if (candidate != nullptr && !Refuses(candidate) && IsIntersects(*candidate)) {
+            targetObjectCoreAnimations.emplace_back(candidate);
+        }
+    }
+}
+
+bool TargetSensor::Listed(const ObjectCoreAnimation* object) const {
+    return std::any_of(
+        targetObjectCoreAnimations.begin(), targetObjectCoreAnimations.end(),
+        [object](const engine::Ref<ObjectCoreAnimation>& listed) { return listed.Get() == object; });
+}
+
+void TargetSensor::OnTriggerEnter(const engine::physics::TriggerContact& contact) {
+    if (!OwnerActive()) {
+        return;
+    }
+    if (IsBattleTag(contact.otherTag)) {
+        ObjectCoreAnimation* object = HitObjectOf(contact);
+        if (object == nullptr || Refuses(object)) {
+            return;
+        }
+        if (object != belongsMonster.Get() && !Listed(object)) {
+            targetObjectCoreAnimations.emplace_back(object);
+        }
+    }
+    ReserveFire();
+}
+
+void TargetSensor::OnTriggerExit(const engine::physics::TriggerContact& contact) {
+    if (IsBattleTag(contact.otherTag)) {
+        ObjectCoreAnimation* object = HitObjectOf(contact);
+        if (!belongsMonster || IsAlly(object)) {
+            return;
+        }
+        std::erase_if(targetObjectCoreAnimations, [object](const engine::Ref<ObjectCoreAnimation>& listed) {
+            return listed.Get() == object;
+        });
+    }
+    if (OwnerActive()) {
+        Fire();
+    }
+}
+
+void TargetSensor::ReserveFire() {
+    if (isReserveFire) {
+        return;
+    }
+    isReserveFire = true;
+    GetWorld().Timers().AfterFrames(OwnerLifetime(), ReportDelayFrames, [this] {
+        Fire();
+        isReserveFire = false;
+    });
+}
+
+void TargetSensor::Fire() {
+    if (callback) {
+        callback(GetNearMonster());
+    }
+}
+
+bool TargetSensor::IsStillValid(const ObjectCoreAnimation* object) const {
+    return object != nullptr && !object->GetGameObject().Destroying() && object->IsAlive() &&
+           IsIntersects(*object);
+}
+
+ObjectCoreAnimation* TargetSensor::GetNearMonster() {
+    if (targetObjectCoreAnimations.empty() || !belongsMonster) {
+        return nullptr;
+    }
+    const engine::Vector2 from = belongsMonster->Position2D();
+    ObjectCoreAnimation* best = nullptr;
+    float bestDistance = 0;
+    std::erase_if(targetObjectCoreAnimations, [&](const engine::Ref<ObjectCoreAnimation>& listed) {
+        ObjectCoreAnimation* object = listed.Get();
+        if (!IsStillValid(object)) {
+            return true;
+        }
+        const float distance = DistanceSquared(from, object->Position2D());
+        if (best == nullptr || distance < bestDistance) {
+            best = object;
+            bestDistance = distance;
+        }
+        return false;
+    });
+    return best;
+}
+
+void AttackSensor::Init(const Monster& /*monster*/) {
+    if (auto* circle = Circle(); circle != nullptr && belongsMonster) {
+        circle->radius = belongsMonster->AttackRange();
+    }
+}
+
+ObjectCoreAnimation* AttackSensor::GetNearMonster() {
+    if (ObjectCoreAnimation* kept = target.Get(); Listed(kept) && IsStillValid(kept)) {
+        return kept;
+    }
+    return TargetSensor::GetNearMonster();
+}
+
+void AttackSensor::Fire() {
+    if (ObjectCoreAnimation* kept = target.Get(); !(Listed(kept) && IsStillValid(kept))) {
+        target = GetNearMonster();
+    }
+    if (callback) {
+        callback(target.Get());
+    }
+}

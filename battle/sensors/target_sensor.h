@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/behaviour.h"
+#include "engine/physics/trigger_listener.h"
+#include "engine/ref.h"
+#include "engine/timer_scheduler.h"
+
+#include <functional>
+#include <vector>
+
+class Monster;
+class MonsterCoreAnimation;
+class ObjectCoreAnimation;
+
+namespace engine::physics {
+class CircleCollider;
+struct Bounds;
+} // namespace engine::physics
+
+// A unit's search circle: lists the enemies it may attack that touch the circle and reports the
+// nearest to its unit, 20 frames after something entered and at once after something left.
+class TargetSensor : public engine::Behaviour, public engine::physics::TriggerListener {
+public:
+    static constexpr int ReportDelayFrames = 20;
+
+    engine::Ref<MonsterCoreAnimation> belongsMonster;
+    std::function<void(ObjectCoreAnimation*)> callback;
+    std::vector<engine::Ref<ObjectCoreAnimation>> targetObjectCoreAnimations;
+    bool isReserveFire = false;
+
+    void Set(MonsterCoreAnimation& owner, std::function<void(ObjectCoreAnimation*)> report);
+    // Radius = the monster's search range (whole units).
+    virtual void Init(const Monster& monster);
+    virtual ObjectCoreAnimation* GetNearMonster();
+    virtual void Fire();
+    void ReserveFire();
+
+    // Bulk listing at a unit's set-up: the enemies it may attack that touch the circle.
+    void AddTargetsIfCan(const std::vector<ObjectCoreAnimation*>& candidates);
+    // The circle's bounds overlap those of the object's body circle.
+    bool IsIntersects(const ObjectCoreAnimation& object) const;
+    bool IsAlly(const ObjectCoreAnimation* object) const;
+    // By the owner's attack target: castles always, units by whether they fly.
+    bool IsAttackToTarget(const ObjectCoreAnimation* object) const;
+
+    void OnTriggerEnter(const engine::physics::TriggerContact& contact) override;
+    void OnTriggerExit(const engine::physics::TriggerContact& contact) override;
+
+    engine::physics::CircleCollider* Circle() const;
+
+protected:
+    // Listed, alive, its object there and touching the circle.
+    bool IsStillValid(const ObjectCoreAnimation* object) const;
+    bool Listed(const ObjectCoreAnimation* object) const;
+    // Refused by the side, attackability and building-attacker rules.
+    bool Refuses(const ObjectCoreAnimation* object) const;
+    bool OwnerActive() const;
+};
+
+// A unit's reach circle: keeps reporting the enemy it chose while that stays valid.
+class AttackSensor final : public TargetSensor {
+public:
+    engine::Ref<ObjectCoreAnimation> target;
+
+    // Radius = the owner's attack reach.
+    void Init(const Monster& monster) override;
+    ObjectCoreAnimation* GetNearMonster() override;
+    void Fire() override;
+};

@@ -1,0 +1,421 @@
+#include "battle/units/monster_core_animation.h"
+
+#include "battle/context/battle_context.h"
+#include "battle/navigation/nav_mesh_agent_2d.h"
+#include "battle/objects/battle_object_builder.h"
+#include "battle/objects/motion.h"
+#include "battle/sensors/castle_sensor.h"
+#include "battle/sensors/target_sensor.h"
+#include "battle/units/castle_core_animation.h"
+#include "battle/weapons/weapon_core_animation.h"
+#include "engine/anim/sprite_animator.h"
+#include "engine/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/world.h"
+#include "state/masters/monster_master.h"
+#include "state/models/monster.h"
+#include "state/models/weapon.h"
+#include "state/rules/game_settings.h"
+#include "state/util/clamp_to_int.h"
+#include "state/util/color_extension.h"
+#include "state/util/util.h"
+
+namespace {
+
+constexpr float NoWeaponTime = 99;
+constexpr float FacingDistance = 0.1f;
+constexpr std::string_view EnemyFlagColor = "#0020FF";
+
+void SetScaleX(engine::GameObject& object, float x) {
+    object.GetTransform().localScale.x = x;
+}
+
+} // namespace
+
+void MonsterCoreAnimation::Awake() {
+    animator_ = GetGameObject().GetComponent<engine::anim::SpriteAnimator>();
+    agent_ = GetGameObject().GetComponent<NavMeshAgent2D>();
+    if (levelLavelText) {
+        levelLavelText->SetText("");
+    }
+    if (hpBarGameObject) {
+        SetScaleX(*hpBarGameObject, 1);
+    }
+    if (statusPanel) {
+        statusPanel->SetActive(false);
+    }
+}
+
+engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> battle,
+                                          std::shared_ptr<::Monster> monster, engine::GameObject* weaponArea,
+                                          std::string damageColor, std::string deathEffect,
+                                          CastleCoreAnimation* goal,
+                                          std::vector<MonsterCoreAnimation*> allMonsterCoreAnimations) {
+    const auto context = battle.lock();
+    if (GetGameObject().Destroying() || context == nullptr || monster == nullptr) {
+        co_return;
+    }
+    battle_ = battle;
+    monster_ = std::move(monster);
+    weaponArea_ = weaponArea;
+    damageColorSprite = std::move(damageColor);
+    deathAnimation = std::move(deathEffect);
+    goalObject = goal;
+    if (auto* body = GetGameObject().GetComponent<engine::physics::RigidBody>()) {
+        body->mass = monster_->Master()->mass;
+    }
+    // Its hit points come first, so a hit that lands during the set-up meets a living unit and
+    // the set-up never raises a dead one.
+    hp = monster_->HP(0);
+    context->AddUnit(*this);
+    listed_ = true;
+
+    if (targetSensor) {
+        targetSensor->Set(*this, [this](ObjectCoreAnimation* found) { OnSencor(found); });
+    }
+    if (attackSensor) {
+        attackSensor->Set(*this, [this](ObjectCoreAnimation* found) { OnAttackSencor(found); });
+    }
+    if (agent_ != nullptr) {
+        agent_->speed = static_cast<float>(monster_->MoveSpeed()) / 10.0f;
+        agent_->navMesh = context->navMesh;
+    }
+    std::vector<ObjectCoreAnimation*> candidates;
+    for (MonsterCoreAnimation* unit : allMonsterCoreAnimations) {
+        if (unit != nullptr && unit->goalObject && unit->goalObject != goalObject) {
+            candidates.push_back(unit);
+        }
+    }
+    candidates.push_back(goal);
+    for (TargetSensor* sensor :
+         {static_cast<TargetSensor*>(targetSensor.Get()), static_cast<TargetSensor*>(attackSensor.Get())}) {
+        if (sensor != nullptr) {
+            sensor->AddTargetsIfCan(candidates);
+        }
+    }
+    for (MonsterCoreAnimation* unit : allMonsterCoreAnimations) {
+        if (unit == nullptr) {
+            continue;
+        }
+        for (TargetSensor* sensor : {static_cast<TargetSensor*>(unit->targetSensor.Get()),
+                                     static_cast<TargetSensor*>(unit->attackSensor.Get())}) {
+            if (sensor != nullptr) {
+                sensor->AddTargetsIfCan({this});
+            }
+        }
+    }
+    if (goal != nullptr && goal->castleSensor) {
+        goal->castleSensor->AddTargetIfCan(*this);
+    }
+
+    try {
+        co_await monster_->GetWeapon();
+    } catch (const engine::TaskCancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        Util::ErrorLog(monster_->GetName().value_or("?") +
+                       ": its weapon could not be loaded, so it does not attack (" + error.what() + ")");
+    }
+    WeaponCoreAnimation* sub = nullptr;
+    if (monster_->SubWeapon()) {
+        sub = battle::BattleObjectBuilder::MakeWeaponObject(*WeaponParent(), *monster_->SubWeapon());
+        if (sub != nullptr) {
+            sub->Load(this, monster_->SubWeapon(), nullptr, battle_);
+        }
+    }
+    if (monster_->Weapon()) {
+        if (WeaponCoreAnimation* main =
+                battle::BattleObjectBuilder::MakeWeaponObject(*WeaponParent(), *monster_->Weapon())) {
+            weaponAnimator = main;
+            main->Load(this, monster_->Weapon(), sub, battle_);
+        }
+    }
+    if (levelLavelText) {
+        levelLavelText->SetText(std::to_string(monster_->Level()));
+    }
+    const auto running = battle_.lock();
+    if (goalObject && running != nullptr && !running->IsBattleEnd() &&
+        goalObject->GetGameObject().Name() == battle::BattleContext::PlayerCastleName && levelFlagImage) {
+        levelFlagImage->color = ColorExtension::ToHex(EnemyFlagColor);
+    }
+    const MonsterMaster& master = *monster_->Master();
+    if (master.summonMonster.IsSet()) {
+        summonTime = static_cast<float>(master.summonInitTime);
+        periodicSummon_ = master.summonTime > 0;
+        if (!periodicSummon_) {
+            Util::DebugLog(master.name + ": summonTime " + std::to_string(master.summonTime) +
+                           " is not above 0, so it never summons on a timer");
+        }
+    }
+}
+
+engine::GameObject* MonsterCoreAnimation::WeaponParent() const {
+    return weaponArea_ ? weaponArea_.Get() : &GetGameObject();
+}
+
+void MonsterCoreAnimation::UnitStep(float deltaSeconds) {
+    const auto context = Battle();
+    if (!goalObject || goalObject->GetGameObject().Destroying() || context == nullptr ||
+        context->IsBattleEnd()) {
+        if (context != nullptr && !context->IsBattleEnd() && hpBarGameObject) {
+            SetScaleX(*hpBarGameObject, 1);
+        }
+        return;
+    }
+    if (!IsAlive() || !monster_) {
+        return;
+    }
+    if (periodicSummon_) {
+        summonTime += deltaSeconds;
+        const auto period = static_cast<float>(monster_->Master()->summonTime);
+        if (summonTime >= period) {
+            context->SummonMonster().OnNext(this);
+            summonTime -= period;
+        }
+    }
+    if (action == Action::AttackTarget) {
+        if (elapsedAttackTime > AttackAndAfterIdleTime()) {
+            if (attackCount >= 1 && monster_->SelfDestruct()) {
+                Damaged(monster_->HP(0));
+                return;
+            }
+            targetAttackObject = attackSensor ? attackSensor->GetNearMonster() : nullptr;
+            if (!targetAttackObject) {
+                if (weaponAnimator) {
+                    weaponAnimator->EndAttack();
+                }
+                targetObject = targetSensor ? targetSensor->GetNearMonster() : nullptr;
+                action = Action::MoveTarget;
+            } else {
+                if (isDash && weaponAnimator) {
+                    weaponAnimator->doubleDamage = true;
+                }
+                Facing(targetAttackObject->Position2D());
+                if (weaponAnimator) {
+                    weaponAnimator->Play(targetAttackObject.Get(), std::nullopt);
+                }
+                elapsedAttackTime = 0;
+                ++attackCount;
+                StopDash();
+            }
+        }
+        elapsedAttackTime += deltaSeconds;
+    } else if (!targetObject || targetObject->GetGameObject().Destroying()) {
+        action = Action::MoveGoal;
+        Move(goalObject->Position2D(), deltaSeconds);
+    } else if (!targetObject->IsAlive()) {
+        targetObject = targetSensor ? targetSensor->GetNearMonster() : nullptr;
+    } else {
+        Move(targetObject->Position2D(), deltaSeconds);
+    }
+    ShowHitPoints();
+}
+
+void MonsterCoreAnimation::ShowHitPoints() {
+    const int full = monster_->HP(0);
+    const bool shown = hp >= 2 && hp < full;
+    if (statusPanel && statusPanel->ActiveSelf() != shown) {
+        statusPanel->SetActive(shown);
+    }
+    if (shown && hpBarGameObject) {
+        SetScaleX(*hpBarGameObject, static_cast<float>(hp) / static_cast<float>(full));
+    }
+}
+
+void MonsterCoreAnimation::Move(engine::Vector2 point, float deltaSeconds) {
+    if (agent_ == nullptr) {
+        return;
+    }
+    if (monster_->IsFly()) {
+        const float step = agent_->speed * (IsStartDash(deltaSeconds) ? 2.0f : 1.0f) * deltaSeconds;
+        NavMeshAgent2D::StepToward(GetGameObject(), point, step);
+        if (engine::Vector2::Distance(Position2D(), point) >= FacingDistance) {
+            Facing(point);
+        }
+        return;
+    }
+    agent_->SetDestination(point, deltaSeconds);
+    agent_->speed =
+        static_cast<float>(monster_->MoveSpeed()) * (IsStartDash(deltaSeconds) ? 2.0f : 1.0f) / 10.0f;
+    if (engine::Vector2::Distance(Position2D(), agent_->choiceCornerPosition) >= FacingDistance) {
+        Facing(agent_->choiceCornerPosition);
+    }
+}
+
+bool MonsterCoreAnimation::IsStartDash(float deltaSeconds) {
+    walkTimer += deltaSeconds;
+    if (!isDash && walkTimer >= GameSettings::StartDashTime && monster_->isUseDash()) {
+        isDash = true;
+        if (animator_ != nullptr) {
+            animator_->SetBool("Dash", true);
+        }
+    }
+    return isDash;
+}
+
+void MonsterCoreAnimation::StopDash() {
+    if (animator_ != nullptr) {
+        animator_->SetBool("Dash", false);
+    }
+    isDash = false;
+    walkTimer = 0;
+}
+
+void MonsterCoreAnimation::Facing(engine::Vector2 point) {
+    if (animator_ == nullptr) {
+        return;
+    }
+    const engine::Vector2 at = Position2D();
+    animator_->SetFloat("X", point.x - at.x);
+    animator_->SetFloat("Y", point.y - at.y);
+}
+
+float MonsterCoreAnimation::AttackTime() const {
+    if (!monster_ || !monster_->Weapon()) {
+        return NoWeaponTime;
+    }
+    return monster_->Weapon()->AttackTime() * static_cast<float>(monster_->AttackSpeed()) / 10.0f;
+}
+
+float MonsterCoreAnimation::AttackAndAfterIdleTime() const {
+    if (!monster_) {
+        return NoWeaponTime;
+    }
+    return AttackTime() + static_cast<float>(monster_->AfterAttackWaitTime()) / 10.0f;
+}
+
+float MonsterCoreAnimation::AttackRange() const {
+    const auto* body = Body();
+    const float reach = monster_ ? static_cast<float>(monster_->AttackRange()) / 10.0f : 0.0f;
+    return reach + (body != nullptr ? body->radius : 0.0f);
+}
+
+bool MonsterCoreAnimation::IsAlly(const ObjectCoreAnimation* target) const {
+    if (!monster_ || target == nullptr) {
+        return true;
+    }
+    if (const CastleCoreAnimation* castle = target->AsCastle()) {
+        return castle != goalObject.Get();
+    }
+    if (!goalObject) {
+        return true;
+    }
+    const MonsterCoreAnimation* unit = target->AsUnit();
+    if (unit == nullptr || !unit->goalObject) {
+        return true;
+    }
+    return unit->goalObject == goalObject;
+}
+
+void MonsterCoreAnimation::OnSencor(ObjectCoreAnimation* found) {
+    if (action == Action::AttackTarget || found == nullptr) {
+        return;
+    }
+    targetObject = found;
+    action = Action::MoveTarget;
+}
+
+void MonsterCoreAnimation::OnAttackSencor(ObjectCoreAnimation* found) {
+    const auto context = Battle();
+    if (targetAttackObject || context == nullptr || context->IsBattleEnd()) {
+        return;
+    }
+    targetAttackObject = found;
+    if (found != nullptr) {
+        elapsedAttackTime = AttackAndAfterIdleTime();
+        action = Action::AttackTarget;
+    }
+}
+
+void MonsterCoreAnimation::Damaged(int value) {
+    if (!IsAlive()) {
+        return;
+    }
+    if (isDamageAnimaiton) {
+        SubtractAndCheckDeath(value);
+        return;
+    }
+    StartRoutine(FlashThenSubtract(value));
+}
+
+engine::Routine MonsterCoreAnimation::FlashThenSubtract(int value) {
+    isDamageAnimaiton = true;
+    co_await LitColor(damageColorSprite, 0.05f);
+    co_await engine::WaitSeconds{0.05};
+    co_await LitColor(damageColorSprite, 0.05f);
+    isDamageAnimaiton = false;
+    SubtractAndCheckDeath(value);
+}
+
+void MonsterCoreAnimation::SubtractAndCheckDeath(int value) {
+    hp = ClampToInt(static_cast<std::int64_t>(hp) - value);
+    if (!IsAlive() && !GetGameObject().Destroying() && !dying_) {
+        dying_ = true;
+        DestroyAnimation().Forget();
+    }
+}
+
+engine::Task<> MonsterCoreAnimation::DestroyAnimation() {
+    const engine::Ref<MonsterCoreAnimation> self(this);
+    engine::Ref<engine::GameObject> effect;
+    {
+        const auto context = Battle();
+        if (deathAnimation.empty() || context == nullptr) {
+            if (context != nullptr) {
+                context->PlayNamedSound("Death");
+            }
+            DestroyMonster();
+            co_return;
+        }
+        effect = context->MakeEffect(deathAnimation, GetGameObject().WorldPosition());
+    }
+    // The fade to alpha 0 is drawn by the sprite renderers; the wait ends early with the unit.
+    co_await StartRoutine(battle::WaitFor(1.0));
+    const auto removeEffect = [&effect] {
+        if (effect) {
+            effect->GetWorld().Destroy(*effect);
+        }
+    };
+    if (!self || self->GetGameObject().Destroying() || isUseDeathAction) {
+        removeEffect();
+        co_return;
+    }
+    isUseDeathAction = true;
+    engine::GameObject* weaponParent = WeaponParent();
+    const MonsterMaster& master = *monster_->Master();
+    if (master.IsUseDeathBomb()) {
+        WeaponCoreAnimation::CreateDeathBomb(*this, weaponParent).Forget();
+    }
+    if (master.IsUseDeathRupture()) {
+        co_await WeaponCoreAnimation::CreateDeathRupture(*this, weaponParent);
+    }
+    if (!self || self->GetGameObject().Destroying()) {
+        removeEffect();
+        co_return;
+    }
+    const auto running = Battle();
+    if (monster_->DeathSummonMonster() && running != nullptr) {
+        running->SummonMonster().OnNext(this);
+    }
+    if (running != nullptr) {
+        running->PlayNamedSound("Death");
+    }
+    DestroyMonster();
+    removeEffect();
+}
+
+void MonsterCoreAnimation::DestroyMonster() {
+    if (weaponAnimator) {
+        weaponAnimator->DestroyWeapon();
+    }
+    GetWorld().Destroy(GetGameObject());
+}
+
+void MonsterCoreAnimation::OnDestroy() {
+    if (const auto context = Battle(); context != nullptr && listed_) {
+        context->RemoveUnit(*this);
+    }
+}

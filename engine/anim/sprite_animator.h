@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/behaviour.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::anim {
+
+// One named state of a sprite animator: the frames it shows in turn and how fast.
+struct AnimationState {
+    std::string name;
+    // Sprite names.
+    std::vector<std::string> frames;
+    float framesPerSecond = 12;
+    // A state that does not loop holds its last frame, then returns to the first state.
+    bool loop = true;
+    // The state is entered while this bool parameter is true, and left when it turns false.
+    std::string whileBool;
+    // The state is entered when this trigger is set (the trigger is used up).
+    std::string onTrigger;
+    // A float parameter multiplying the state's speed; none: speed 1.
+    std::string speedParameter;
+};
+
+// Plays the frames of named states on its object, driven by named parameters (bools, floats,
+// triggers). It advances by the frame time in Update unless paused; Step(0) applies the
+// parameters' state changes without moving time. The rules never wait on it: it only shows.
+class SpriteAnimator final : public Behaviour {
+public:
+    // The first state added is where the animator starts and returns to.
+    void AddState(AnimationState state);
+    bool HasStates() const { return !states_.empty(); }
+    bool HasState(std::string_view name) const;
+
+    void SetBool(const std::string& name, bool value);
+    bool GetBool(const std::string& name) const;
+    void SetFloat(const std::string& name, float value);
+    float GetFloat(const std::string& name) const;
+    void SetTrigger(const std::string& name);
+    void ResetTrigger(const std::string& name);
+
+    // Enters the state at once at this fraction of its length (0 to 1), restarting it when it
+    // is already playing. An unknown state is logged and changes nothing.
+    void Play(std::string_view state, float normalizedTime = 0);
+    void Step(float seconds);
+    void Pause() { paused_ = true; }
+    void Resume() { paused_ = false; }
+    bool Paused() const { return paused_; }
+
+    // Masked drawing, the hit flash: the sprite is shown cut to the outline of the frame that was on
+    // show when the mask began.
+    void ShowThroughMask(std::string sprite);
+    void EndMask();
+    bool HasMask() const { return !maskedSprite_.empty(); }
+    const std::string& MaskedSprite() const { return maskedSprite_; }
+    const std::string& MaskFrame() const { return maskFrame_; }
+
+    // Empty before the first state is added.
+    const std::string& CurrentStateName() const;
+    // Seconds of scaled time into the current state.
+    float StateTime() const { return stateTime_; }
+    // The sprite on show; empty when the state has no frames.
+    const std::string& CurrentFrame() const;
+
+protected:
+    void Update() override;
+
+private:
+    int FindState(std::string_view name) const;
+    void Enter(int state, float seconds);
+    void ApplyParameters();
+    float SpeedOf(const AnimationState& state) const;
+
+    std::vector<AnimationState> states_;
+    std::map<std::string, bool, std::less<>> bools_;
+    std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, bool, std::less<>> triggers_;
+    std::string maskedSprite_;
+    std::string maskFrame_;
+    int current_ = -1;
+    float stateTime_ = 0;
+    bool paused_ = false;
+};
+
+} // namespace engine::anim

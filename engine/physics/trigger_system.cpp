@@ -1,0 +1,282 @@
+#include "engine/physics/trigger_system.h"
+
+#include "engine/first_error.h"
+#include "engine/game_object.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine::physics {
+
+namespace {
+
+constexpr float BaseCellSize = 1.5f;
+// Caps the grid of a layer whose colliders lie far apart; its cells grow instead.
+constexpr int MaxCellsPerSide = 128;
+
+const GameObject* BodyOf(const GameObject& object) {
+    const GameObject* node = &object;
+    while (node->GetComponent<RigidBody>() == nullptr && node->Parent() != nullptr) {
+        node = node->Parent();
+    }
+    return node;
+}
+
+bool HasListener(const GameObject& object) {
+    return std::any_of(object.Components().begin(), object.Components().end(),
+                       [](const auto& component) { return dynamic_cast<TriggerListener*>(component.get()); });
+}
+
+void RequireLayer(int layer) {
+    if (layer < 0 || layer >= TriggerSystem::LayerCount) {
+        throw std::out_of_range("collision layers run from 0 to 31");
+    }
+}
+
+Bounds Union(const Bounds& a, const Bounds& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+} // namespace
+
+TriggerSystem::TriggerSystem() {
+    collideMask_.fill(~0u);
+}
+
+void TriggerSystem::Add(Collider& collider) {
+    collider.id_ = nextId_++;
+    Entry entry;
+    entry.collider = &collider;
+    entry.id = collider.id_;
+    entries_.push_back(std::move(entry));
+}
+
+void TriggerSystem::Remove(Collider& collider) {
+    const auto found = std::lower_bound(entries_.begin(), entries_.end(), collider.id_,
+                                        [](const Entry& entry, std::uint32_t id) { return entry.id < id; });
+    if (found == entries_.end() || found->collider != &collider) {
+        return;
+    }
+    departed_.push_back({found->id, ContactFor(found->id)});
+    entries_.erase(found);
+}
+
+void TriggerSystem::SetLayersCollide(int layerA, int layerB, bool collide) {
+    RequireLayer(layerA);
+    RequireLayer(layerB);
+    const auto set = [collide](std::uint32_t& mask, int bit) {
+        mask = collide ? (mask | (1u << bit)) : (mask & ~(1u << bit));
+    };
+    set(collideMask_[layerA], layerB);
+    set(collideMask_[layerB], layerA);
+}
+
+bool TriggerSystem::LayersCollide(int layerA, int layerB) const {
+    RequireLayer(layerA);
+    RequireLayer(layerB);
+    return (collideMask_[layerA] >> layerB) & 1u;
+}
+
+std::size_t TriggerSystem::ContactCount() const {
+    std::size_t count = 0;
+    for (const Entry& entry : entries_) {
+        count += entry.contacts.size();
+    }
+    return count;
+}
+
+void TriggerSystem::Refresh() {
+    for (Entry& entry : entries_) {
+        const GameObject& object = entry.collider->GetGameObject();
+        entry.runs =
+            entry.collider->Enabled() && object.Runs() && object.Layer() >= 0 && object.Layer() < LayerCount;
+        if (!entry.runs) {
+            continue;
+        }
+        entry.listens = HasListener(object);
+        entry.layer = object.Layer();
+        entry.body = BodyOf(object);
+        entry.shape = entry.collider->WorldShape();
+        entry.bounds = entry.shape.GetBounds();
+    }
+    for (LayerGrid& grid : grids_) {
+        grid.built = false;
+    }
+    seenStamp_.assign(entries_.size(), 0);
+    stamp_ = 0;
+}
+
+void TriggerSystem::BuildGrid(int layer) {
+    LayerGrid& grid = grids_[layer];
+    grid.built = true;
+    grid.members.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].runs && entries_[i].layer == layer) {
+            grid.extent = grid.members.empty() ? entries_[i].bounds : Union(grid.extent, entries_[i].bounds);
+            grid.members.push_back(i);
+        }
+    }
+    if (grid.members.empty()) {
+        grid.columns = grid.rows = 0;
+        return;
+    }
+    const float width = grid.extent.max.x - grid.extent.min.x;
+    const float height = grid.extent.max.y - grid.extent.min.y;
+    grid.cellSize = std::max({BaseCellSize, width / MaxCellsPerSide, height / MaxCellsPerSide});
+    grid.columns = static_cast<int>(width / grid.cellSize) + 1;
+    grid.rows = static_cast<int>(height / grid.cellSize) + 1;
+
+    const auto cellRange = [&grid](const Bounds& bounds, int& x0, int& y0, int& x1, int& y1) {
+        x0 = static_cast<int>((bounds.min.x - grid.extent.min.x) / grid.cellSize);
+        y0 = static_cast<int>((bounds.min.y - grid.extent.min.y) / grid.cellSize);
+        x1 = std::min(grid.columns - 1, static_cast<int>((bounds.max.x - grid.extent.min.x) / grid.cellSize));
+        y1 = std::min(grid.rows - 1, static_cast<int>((bounds.max.y - grid.extent.min.y) / grid.cellSize));
+    };
+    grid.cellStart.assign(static_cast<std::size_t>(grid.columns * grid.rows) + 1, 0);
+    for (const std::size_t member : grid.members) {
+        int x0, y0, x1, y1;
+        cellRange(entries_[member].bounds, x0, y0, x1, y1);
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                ++grid.cellStart[static_cast<std::size_t>(y * grid.columns + x) + 1];
+            }
+        }
+    }
+    for (std::size_t cell = 1; cell < grid.cellStart.size(); ++cell) {
+        grid.cellStart[cell] += grid.cellStart[cell - 1];
+    }
+    grid.cellMembers.resize(grid.cellStart.back());
+    std::vector<std::uint32_t> fill(grid.cellStart.begin(), grid.cellStart.end() - 1);
+    for (const std::size_t member : grid.members) {
+        int x0, y0, x1, y1;
+        cellRange(entries_[member].bounds, x0, y0, x1, y1);
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                grid.cellMembers[fill[static_cast<std::size_t>(y * grid.columns + x)]++] = member;
+            }
+        }
+    }
+}
+
+void TriggerSystem::FindContacts(std::size_t index, std::vector<std::uint32_t>& found) {
+    const Entry& self = entries_[index];
+    ++stamp_;
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        if (((collideMask_[self.layer] >> layer) & 1u) == 0) {
+            continue;
+        }
+        if (!grids_[layer].built) {
+            BuildGrid(layer);
+        }
+        const LayerGrid& grid = grids_[layer];
+        if (grid.members.empty() || !grid.extent.Overlaps(self.bounds)) {
+            continue;
+        }
+        const int x0 = std::max(0, static_cast<int>((self.bounds.min.x - grid.extent.min.x) / grid.cellSize));
+        const int y0 = std::max(0, static_cast<int>((self.bounds.min.y - grid.extent.min.y) / grid.cellSize));
+        const int x1 = std::min(grid.columns - 1,
+                                static_cast<int>((self.bounds.max.x - grid.extent.min.x) / grid.cellSize));
+        const int y1 = std::min(grid.rows - 1,
+                                static_cast<int>((self.bounds.max.y - grid.extent.min.y) / grid.cellSize));
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                const auto cell = static_cast<std::size_t>(y * grid.columns + x);
+                for (std::uint32_t slot = grid.cellStart[cell]; slot < grid.cellStart[cell + 1]; ++slot) {
+                    const std::size_t other = grid.cellMembers[slot];
+                    if (seenStamp_[other] == stamp_) {
+                        continue;
+                    }
+                    seenStamp_[other] = stamp_;
+                    const Entry& candidate = entries_[other];
+                    if (other != index && candidate.body != self.body &&
+                        candidate.bounds.Overlaps(self.bounds) &&
+                        Shape::Overlap(self.shape, candidate.shape)) {
+                        found.push_back(candidate.id);
+                    }
+                }
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+}
+
+void TriggerSystem::CollectEvents(std::size_t index, const std::vector<std::uint32_t>& found) {
+    Entry& entry = entries_[index];
+    if (entry.runs && entry.listens) {
+        auto before = entry.contacts.begin();
+        auto now = found.begin();
+        while (before != entry.contacts.end() || now != found.end()) {
+            if (now == found.end() || (before != entry.contacts.end() && *before < *now)) {
+                events_.push_back({index, ContactFor(*before++), false});
+            } else if (before == entry.contacts.end() || *now < *before) {
+                events_.push_back({index, ContactFor(*now++), true});
+            } else {
+                ++before;
+                ++now;
+            }
+        }
+    }
+    entry.contacts.assign(found.begin(), found.end());
+}
+
+TriggerContact TriggerSystem::ContactFor(std::uint32_t id) const {
+    const auto found =
+        std::lower_bound(entries_.begin(), entries_.end(), id,
+                         [](const Entry& entry, std::uint32_t wanted) { return entry.id < wanted; });
+    if (found != entries_.end() && found->id == id) {
+        GameObject& object = found->collider->GetGameObject();
+        return {Ref<GameObject>(object), object.Tag(), id};
+    }
+    for (const Departed& departed : departed_) {
+        if (departed.id == id) {
+            return departed.contact;
+        }
+    }
+    return {{}, {}, id};
+}
+
+void TriggerSystem::Step() {
+    Refresh();
+    events_.clear();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        found_.clear();
+        if (entries_[i].runs && entries_[i].listens) {
+            FindContacts(i, found_);
+        }
+        CollectEvents(i, found_);
+    }
+    departed_.clear();
+
+    FirstError firstError;
+    for (const Event& event : events_) {
+        Deliver(event, firstError);
+    }
+    firstError.RethrowIfAny();
+}
+
+void TriggerSystem::Deliver(const Event& event, FirstError& firstError) {
+    GameObject& object = entries_[event.receiver].collider->GetGameObject();
+    // By index with the count taken now: a listener may add components.
+    const std::size_t count = object.Components().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* listener = dynamic_cast<TriggerListener*>(object.Components()[i].get());
+        if (listener == nullptr) {
+            continue;
+        }
+        try {
+            if (event.enter) {
+                listener->OnTriggerEnter(event.contact);
+            } else {
+                listener->OnTriggerExit(event.contact);
+            }
+        } catch (...) {
+            firstError.Capture();
+        }
+    }
+}
+
+} // namespace engine::physics

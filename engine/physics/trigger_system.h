@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/physics/bounds.h"
+#include "engine/physics/shape.h"
+#include "engine/physics/trigger_listener.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class FirstError;
+class GameObject;
+} // namespace engine
+
+namespace engine::physics {
+
+class Collider;
+
+// The trigger step of one world (frame step 6). Each frame it finds the overlapping colliders,
+// compares them with the last frame's and tells the listeners on each collider's object of every
+// overlap that began (enter) or ended (exit), in ascending collider id and, per collider, ascending
+// id of the other. A collider that stops running (deactivated, disabled or destroyed) ends its
+// overlaps; the others hear the exit, it hears nothing. Colliders of one body (the nearest object
+// up the tree with a RigidBody, else the root) never pair, nor do colliders on layers set apart.
+class TriggerSystem {
+public:
+    static constexpr int LayerCount = 32;
+
+    TriggerSystem();
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+
+    // Whether colliders on these two layers (0 to 31) can overlap; all can until told otherwise.
+    void SetLayersCollide(int layerA, int layerB, bool collide);
+    bool LayersCollide(int layerA, int layerB) const;
+
+    // A listener's error is rethrown once every event of the step has been delivered.
+    void Step();
+
+    std::size_t ColliderCount() const { return entries_.size(); }
+    // Overlaps heard by listening colliders after the last step (each pair once per listening side).
+    std::size_t ContactCount() const;
+
+private:
+    struct Entry {
+        Collider* collider = nullptr;
+        std::uint32_t id = 0;
+        std::vector<std::uint32_t> contacts;
+        // This frame:
+        bool runs = false;
+        bool listens = false;
+        int layer = 0;
+        const GameObject* body = nullptr;
+        Shape shape;
+        Bounds bounds;
+    };
+    struct Departed {
+        std::uint32_t id = 0;
+        TriggerContact contact;
+    };
+    struct Event {
+        std::size_t receiver;
+        TriggerContact contact;
+        bool enter;
+    };
+    // The running colliders of one layer, bucketed by grid cell (counting sort).
+    struct LayerGrid {
+        std::vector<std::size_t> members;
+        Bounds extent;
+        float cellSize = 1;
+        int columns = 0;
+        int rows = 0;
+        std::vector<std::uint32_t> cellStart;
+        std::vector<std::size_t> cellMembers;
+        bool built = false;
+    };
+
+    void Refresh();
+    void BuildGrid(int layer);
+    void FindContacts(std::size_t index, std::vector<std::uint32_t>& found);
+    void CollectEvents(std::size_t index, const std::vector<std::uint32_t>& found);
+    TriggerContact ContactFor(std::uint32_t id) const;
+    void Deliver(const Event& event, FirstError& firstError);
+
+    std::vector<Entry> entries_;
+    std::vector<Departed> departed_;
+    std::array<std::uint32_t, LayerCount> collideMask_;
+    std::array<LayerGrid, LayerCount> grids_;
+    std::vector<Event> events_;
+    std::vector<std::uint32_t> found_;
+    std::vector<std::uint32_t> seenStamp_;
+    std::uint32_t stamp_ = 0;
+    std::uint32_t nextId_ = 1;
+};
+
+} // namespace engine::physics
