@@ -5,6 +5,7 @@
 #include "tools/castle_rules.h"
 #include "tools/chest_rules.h"
 #include "tools/help_monster_rules.h"
+#include "tools/help_talk_rules.h"
 #include "tools/init_monsters_rules.h"
 #include "tools/map_rules.h"
 #include "tools/monster_rules.h"
@@ -15,9 +16,9 @@
 
 Violations CheckContent(const ContentPack& pack) {
     Violations violations = pack.ReadViolations();
-    for (auto* check :
-         {&CheckMonsters, &CheckSummonChains, &CheckHelpMonsters, &CheckWeapons, &CheckCastles, &CheckStages,
-          &CheckMaps, &CheckMusic, &CheckBuildings, &CheckChests, &CheckInitMonsters, &CheckTextTables}) {
+    for (auto* check : {&CheckMonsters, &CheckSummonChains, &CheckHelpMonsters, &CheckHelpTalks,
+                        &CheckWeapons, &CheckCastles, &CheckStages, &CheckMaps, &CheckMusic, &CheckBuildings,
+                        &CheckChests, &CheckInitMonsters, &CheckTextTables}) {
         check(pack, violations);
     }
     return violations;
