@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -190,8 +191,9 @@ void CheckTalk(HelpBit bit, const std::set<std::string, std::less<>>& speakers, 
     for (const auto& title : talk.LCName) {
         if (!title.title.empty() && CharacterCount(title.title) < MinimumTitleLength) {
             out.push_back({file, "LCName",
-                           "the " + std::string(ToString(title.language)) +
-                               " title is shorter than 2 characters: the help list leaves the talk out"});
+                           "the " + std::string(ToString(title.language)) + " title is shorter than " +
+                               std::to_string(MinimumTitleLength) +
+                               " characters: the help list leaves the talk out"});
         }
     }
     if (talk.flows.empty()) {
