@@ -5,6 +5,7 @@
 #include "tools/castle_rules.h"
 #include "tools/chest_rules.h"
 #include "tools/help_monster_rules.h"
+#include "tools/help_talk_rules.h"
 #include "tools/init_monsters_rules.h"
 #include "tools/map_rules.h"
 #include "tools/monster_rules.h"
@@ -17,9 +18,10 @@
 
 Violations CheckContent(const ContentPack& pack) {
     Violations violations = pack.ReadViolations();
-    for (auto* check : {&CheckMonsters, &CheckSummonChains, &CheckHelpMonsters, &CheckWeapons, &CheckCastles,
-                        &CheckStages, &CheckMaps, &CheckMusic, &CheckSounds, &CheckBuildings, &CheckChests,
-                        &CheckInitMonsters, &CheckTextTables, &CheckTemplates}) {
+    for (auto* check :
+         {&CheckMonsters, &CheckSummonChains, &CheckHelpMonsters, &CheckHelpTalks, &CheckWeapons,
+          &CheckCastles, &CheckStages, &CheckMaps, &CheckMusic, &CheckSounds, &CheckBuildings, &CheckChests,
+          &CheckInitMonsters, &CheckTextTables, &CheckTemplates}) {
         check(pack, violations);
     }
     return violations;

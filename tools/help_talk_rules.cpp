@@ -1,0 +1,215 @@
+#include "tools/help_talk_rules.h"
+
+#include "engine/assets.h"
+#include "engine/enum_names.h"
+#include "engine/json_fields.h"
+#include "state/models/help_bit.h"
+#include "state/text/localization.h"
+#include "state/util/character_count.h"
+#include "tools/localized_text_check.h"
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// What a talk step does, authored by member name.
+enum class StepKind {
+    Talk = 0,
+    ShowLeftCharacer = 10,
+    ShowRightCharacter = 11,
+    ChangeLeftCharacter = 20,
+    ChangeRightCharacter = 21,
+    RemoveLeftCharacter = 22,
+    RemoveRightCharacter = 23,
+};
+
+constexpr engine::EnumName<StepKind> StepKindNames[] = {
+    {StepKind::Talk, "Talk"},
+    {StepKind::ShowLeftCharacer, "ShowLeftCharacer"},
+    {StepKind::ShowRightCharacter, "ShowRightCharacter"},
+    {StepKind::ChangeLeftCharacter, "ChangeLeftCharacter"},
+    {StepKind::ChangeRightCharacter, "ChangeRightCharacter"},
+    {StepKind::RemoveLeftCharacter, "RemoveLeftCharacter"},
+    {StepKind::RemoveRightCharacter, "RemoveRightCharacter"},
+};
+
+bool FromName(std::string_view name, StepKind& kind) {
+    return engine::ValueOf(StepKindNames, name, kind);
+}
+
+// The speaker's side in a spoken step; None is narration, with no name plate.
+enum class Side { None = 0, Left = 1, Right = 2 };
+
+constexpr engine::EnumName<Side> SideNames[] = {
+    {Side::None, "None"}, {Side::Left, "Left"}, {Side::Right, "Right"}};
+
+bool FromName(std::string_view name, Side& side) {
+    return engine::ValueOf(SideNames, name, side);
+}
+
+// The speaker id that stands for the castle's lord, shown as the castle's name.
+constexpr std::string_view LordSpeaker = "Derez";
+constexpr std::size_t MinimumTitleLength = 2;
+
+struct TalkStep {
+    StepKind kind = StepKind::Talk;
+    Side showCharacterPosition = Side::None;
+    std::string characterSprite;
+    std::string nameId;
+    std::vector<Localization::LangMessage> LCTalk = Localization::LangMessage::Create();
+
+    void ReadFields(engine::JsonFields& fields) {
+        fields.Field("kind", kind)
+            .Field("showCharacterPosition", showCharacterPosition)
+            .Field("characterSprite", characterSprite)
+            .Field("nameId", nameId)
+            .Field("LCTalk", LCTalk);
+    }
+};
+
+struct TalkScript {
+    std::vector<Localization::LangTitle> LCName = Localization::LangTitle::Create();
+    std::vector<TalkStep> flows;
+
+    void ReadFields(engine::JsonFields& fields) { fields.Field("LCName", LCName).Field("flows", flows); }
+};
+
+struct SpeakerName {
+    std::string id;
+    std::vector<Localization::LangTitle> LCName = Localization::LangTitle::Create();
+
+    void ReadFields(engine::JsonFields& fields) { fields.Field("id", id).Field("LCName", LCName); }
+};
+
+struct SpeakerNames {
+    std::vector<SpeakerName> characterNames;
+
+    void ReadFields(engine::JsonFields& fields) { fields.Field("characterNames", characterNames); }
+};
+
+// Reads the record at an address into into; false, with the reason in out, when it cannot be read.
+template <class T>
+bool ReadRecord(const std::string& address, const std::string& missingRule, T& into, Violations& out) {
+    const std::string file = ContentPack::FileOf(address);
+    engine::AssetSystem& assets = engine::GetAssets();
+    if (!assets.Contains(address)) {
+        out.push_back({file, "(file)", missingRule});
+        return false;
+    }
+    const engine::AssetDocument document = assets.LoadDependency(address);
+    if (document == nullptr) {
+        out.push_back({file, "(file)", "is not readable JSON"});
+        return false;
+    }
+    if (!document->is_object()) {
+        out.push_back({file, "(file)", "is not a JSON object"});
+        return false;
+    }
+    engine::JsonFields fields(*document, "");
+    into.ReadFields(fields);
+    constexpr std::string_view WrongType = ": wrong type";
+    for (std::string field : fields.Errors()) {
+        if (field.starts_with('.')) {
+            field.erase(0, 1);
+        }
+        if (field.ends_with(WrongType)) {
+            field.resize(field.size() - WrongType.size());
+        }
+        out.push_back({file, field, "wrong type"});
+    }
+    return fields.Ok();
+}
+
+// The ids the speaker names define; empty when the names cannot be read.
+std::set<std::string, std::less<>> CheckSpeakerNames(Violations& out) {
+    SpeakerNames names;
+    std::set<std::string, std::less<>> ids;
+    if (!ReadRecord(std::string(SpeakerNamesAddress), "is missing: the talks' speakers are named there",
+                    names, out)) {
+        return ids;
+    }
+    const std::string file = ContentPack::FileOf(SpeakerNamesAddress);
+    for (std::size_t i = 0; i < names.characterNames.size(); ++i) {
+        const SpeakerName& name = names.characterNames[i];
+        const std::string field = "characterNames[" + std::to_string(i) + "]";
+        if (name.id.empty()) {
+            out.push_back({file, field + ".id", "is not set"});
+        }
+        CheckLanguages(name.LCName, file, field + ".LCName", out);
+        ids.insert(name.id);
+    }
+    return ids;
+}
+
+bool ShowsPortrait(StepKind kind) {
+    return kind == StepKind::ShowLeftCharacer || kind == StepKind::ShowRightCharacter ||
+           kind == StepKind::ChangeLeftCharacter || kind == StepKind::ChangeRightCharacter;
+}
+
+void CheckStep(const TalkStep& step, const std::set<std::string, std::less<>>& speakers,
+               const std::string& file, const std::string& field, Violations& out) {
+    if (engine::NameOf(StepKindNames, step.kind).empty()) {
+        out.push_back({file, field + ".kind", "is no step kind: the talk would stop there"});
+        return;
+    }
+    if (ShowsPortrait(step.kind)) {
+        if (step.characterSprite.empty()) {
+            out.push_back({file, field + ".characterSprite", "is not set"});
+        } else if (!engine::GetAssets().MediaFile(step.characterSprite)) {
+            out.push_back(
+                {file, field + ".characterSprite", "is no picture of the pack: " + step.characterSprite});
+        }
+    }
+    if (step.kind != StepKind::Talk) {
+        return;
+    }
+    CheckLanguages(step.LCTalk, file, field + ".LCTalk", out);
+    if (engine::NameOf(SideNames, step.showCharacterPosition).empty()) {
+        out.push_back({file, field + ".showCharacterPosition", "is no side"});
+    } else if (step.showCharacterPosition != Side::None && step.nameId != LordSpeaker &&
+               !speakers.contains(step.nameId)) {
+        out.push_back({file, field + ".nameId",
+                       step.nameId.empty() ? std::string("is not set")
+                                           : "names no speaker of the speaker names: " + step.nameId});
+    }
+}
+
+void CheckTalk(HelpBit bit, const std::set<std::string, std::less<>>& speakers, Violations& out) {
+    const std::string reference = HelpFlgExtentions::TalkReference(bit);
+    const std::string member = reference.substr(reference.find('/') + 1);
+    const std::string address = ContentPack::Address(HelpTalkFolder, reference);
+    const std::string file = ContentPack::FileOf(address);
+    TalkScript talk;
+    if (!ReadRecord(address, "is missing: the help " + member + " plays this talk", talk, out)) {
+        return;
+    }
+    CheckLanguages(talk.LCName, file, "LCName", out);
+    for (const auto& title : talk.LCName) {
+        if (!title.title.empty() && CharacterCount(title.title) < MinimumTitleLength) {
+            out.push_back({file, "LCName",
+                           "the " + std::string(ToString(title.language)) + " title is shorter than " +
+                               std::to_string(MinimumTitleLength) +
+                               " characters: the help list leaves the talk out"});
+        }
+    }
+    if (talk.flows.empty()) {
+        out.push_back({file, "flows", "has no steps"});
+    }
+    for (std::size_t i = 0; i < talk.flows.size(); ++i) {
+        CheckStep(talk.flows[i], speakers, file, "flows[" + std::to_string(i) + "]", out);
+    }
+}
+
+} // namespace
+
+// The pack installs its asset catalogue while it lives; the talks are read from there.
+void CheckHelpTalks(const ContentPack& /*pack*/, Violations& out) {
+    const auto speakers = CheckSpeakerNames(out);
+    for (std::uint64_t value = 1; value <= static_cast<std::uint64_t>(HelpBit::Junglegora); value <<= 1) {
+        CheckTalk(static_cast<HelpBit>(value), speakers, out);
+    }
+}
