@@ -131,8 +131,20 @@ CastleCoreAnimation* BattleContext::FindCastle(std::string_view objectName) cons
 }
 
 void BattleContext::Step(float deltaSeconds) {
+    StepCastles(deltaSeconds);
+    StepUnits(deltaSeconds);
+    StepWeapons(deltaSeconds);
+}
+
+void BattleContext::StepCastles(float deltaSeconds) {
     StepEach(castles_, [&](CastleCoreAnimation& castle) { castle.FireStep(deltaSeconds); });
+}
+
+void BattleContext::StepUnits(float deltaSeconds) {
     StepEach(units_, [&](MonsterCoreAnimation& unit) { unit.UnitStep(deltaSeconds); });
+}
+
+void BattleContext::StepWeapons(float deltaSeconds) {
     StepEach(weapons_, [&](WeaponCoreAnimation& weapon) { weapon.FlightStep(deltaSeconds); });
 }
 

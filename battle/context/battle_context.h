@@ -108,6 +108,10 @@ public:
     // One battle frame: the castles' fire steps, then the units' steps, then the weapons' flight
     // steps, each in creation order. What is added during the step waits for the next frame.
     void Step(float deltaSeconds);
+    // The three parts of Step, for measurements.
+    void StepCastles(float deltaSeconds);
+    void StepUnits(float deltaSeconds);
+    void StepWeapons(float deltaSeconds);
 
 private:
     struct Side {
