@@ -5,6 +5,7 @@
 #include "battle/units/monster_core_animation.h"
 #include "battle/weapons/weapon_core_animation.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/world.h"
 #include "state/models/battle_data.h"
 
@@ -59,7 +60,11 @@ void BattleContext::PlayWeaponSound(Weapon::Kind kind) const {
 }
 
 engine::GameObject* BattleContext::MakeEffect(const std::string& address, engine::Vector3 at) const {
-    return makeEffect ? makeEffect(address, at) : nullptr;
+    engine::GameObject* effect = makeEffect ? makeEffect(address, at) : nullptr;
+    if (effect == nullptr) {
+        engine::LogWarning("The effect \"" + address + "\" could not be made; it is skipped");
+    }
+    return effect;
 }
 
 void BattleContext::PlayNamedSound(std::string_view sound) const {
