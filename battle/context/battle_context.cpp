@@ -127,14 +127,6 @@ BattleContext::UnitsMarchingOn(const CastleCoreAnimation* goal) const {
     return side != sides_.end() ? side->units : NoUnits;
 }
 
-CastleCoreAnimation* BattleContext::FindCastle(std::string_view objectName) const {
-    const auto found =
-        std::find_if(castles_.begin(), castles_.end(), [objectName](const CastleCoreAnimation* castle) {
-            return castle->GetGameObject().Name() == objectName;
-        });
-    return found != castles_.end() ? *found : nullptr;
-}
-
 void BattleContext::Step(float deltaSeconds) {
     StepCastles(deltaSeconds);
     StepUnits(deltaSeconds);

@@ -122,16 +122,6 @@ void SpriteAnimator::Step(float seconds) {
     }
 }
 
-void SpriteAnimator::ShowThroughMask(std::string sprite) {
-    maskFrame_ = CurrentFrame();
-    maskedSprite_ = std::move(sprite);
-}
-
-void SpriteAnimator::EndMask() {
-    maskedSprite_.clear();
-    maskFrame_.clear();
-}
-
 void SpriteAnimator::Update() {
     if (!paused_) {
         Step(GetWorld().DeltaTime());

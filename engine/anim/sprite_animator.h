@@ -50,13 +50,10 @@ public:
     void Resume() { paused_ = false; }
     bool Paused() const { return paused_; }
 
-    // Masked drawing, the hit flash: the sprite is shown cut to the outline of the frame that was on
-    // show when the mask began.
-    void ShowThroughMask(std::string sprite);
-    void EndMask();
+    // Masked drawing, the hit flash: the sprite is shown cut to the outline of the frame on show.
+    void ShowThroughMask(std::string sprite) { maskedSprite_ = std::move(sprite); }
+    void EndMask() { maskedSprite_.clear(); }
     bool HasMask() const { return !maskedSprite_.empty(); }
-    const std::string& MaskedSprite() const { return maskedSprite_; }
-    const std::string& MaskFrame() const { return maskFrame_; }
 
     // Empty before the first state is added.
     const std::string& CurrentStateName() const;
@@ -79,7 +76,6 @@ private:
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, bool, std::less<>> triggers_;
     std::string maskedSprite_;
-    std::string maskFrame_;
     int current_ = -1;
     float stateTime_ = 0;
     bool paused_ = false;

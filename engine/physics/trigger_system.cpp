@@ -91,14 +91,6 @@ bool TriggerSystem::LayersCollide(int layerA, int layerB) const {
     return (collideMask_[layerA] >> layerB) & 1u;
 }
 
-std::size_t TriggerSystem::ContactCount() const {
-    std::size_t count = 0;
-    for (const Entry& entry : entries_) {
-        count += entry.contacts.size();
-    }
-    return count;
-}
-
 void TriggerSystem::Refresh() {
     proxies_.resize(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {

@@ -41,10 +41,6 @@ public:
     // A listener's error is rethrown once every event of the step has been delivered.
     void Step();
 
-    std::size_t ColliderCount() const { return entries_.size(); }
-    // Overlaps heard by listening colliders after the last step (each pair once per listening side).
-    std::size_t ContactCount() const;
-
 private:
     struct Entry {
         Collider* collider = nullptr;
