@@ -1,7 +1,12 @@
 #include "app/game_session.h"
 
 #include "app/game_scenes.h"
+#include "engine/audio/recording_audio_device.h"
+#include "engine/run_statics.h"
+#include "engine/sdl/sdl_audio.h"
 #include "platform/app_paths.h"
+#include "presentation/sound/music.h"
+#include "presentation/sound/sound_setup.h"
 #include "state/models/game_data.h"
 #include "state/startup/data_center.h"
 
@@ -41,13 +46,18 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::ostr
     if (!EnsureDataDirectory(errors)) {
         return nullptr;
     }
-    return std::unique_ptr<GameSession>(new GameSession());
+    return std::unique_ptr<GameSession>(new GameSession(options.headless));
 }
 
-GameSession::GameSession() : preferences_(platform::DataDirectory()), assets_(ContentDirectory()) {
-    DataCenter::Reset();
+GameSession::GameSession(bool headless)
+    : preferences_(platform::DataDirectory()), assets_(ContentDirectory()),
+      audio_(headless ? std::make_unique<engine::audio::RecordingAudioDevice>()
+                      : engine::sdl::SdlAudio::Open()) {
+    engine::ResetRunStatics();
     engine::SetPreferences(&preferences_);
     engine::SetAssets(&assets_);
+    engine::audio::SetAudioDevice(audio_.get());
+    presentation::RegisterSoundHooks();
     RegisterGameScenes(world_);
     world_.LoadScene(FirstSceneName);
 }
@@ -59,8 +69,10 @@ GameSession::~GameSession() {
         DataCenter::data->SaveProc();
     }
     preferences_.Save();
-    // The saved game lets go of its masters while the content is still there.
-    DataCenter::Reset();
+    // The saved game and the music player let go of their masters while the content is still there.
+    engine::ResetRunStatics();
+    Music::Reset();
+    engine::audio::SetAudioDevice(nullptr);
     engine::SetAssets(nullptr);
     engine::SetPreferences(nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include "app/options.h"
 #include "engine/assets.h"
+#include "engine/audio/audio_device.h"
 #include "engine/preferences.h"
 #include "engine/world.h"
 
@@ -10,10 +11,11 @@
 
 namespace app {
 
-// Everything a run of the game stands on: the data folder, the preference store, the content and
-// the world on its first scene. Installed for the session's lifetime; leaving it pauses the game,
-// so it is saved, and writes the preferences. The content comes from the compiled-in folder, or
-// from the folder the environment variable CASTLE_CARDS_CONTENT names.
+// Everything a run of the game stands on: the data folder, the preference store, the content, the
+// sound back end (SDL's mixer in a window, a recorder in headless runs) and the world on its first scene.
+// Installed for the session's lifetime; leaving it pauses the game, so it is saved, and writes the
+// preferences. The content comes from the compiled-in folder, or from the folder the environment variable
+// CASTLE_CARDS_CONTENT names.
 class GameSession {
 public:
     // Null, with the reason on errors, when the data folder cannot be made.
@@ -25,10 +27,12 @@ public:
     engine::World& GetWorld() { return world_; }
 
 private:
-    GameSession();
+    explicit GameSession(bool headless);
 
     engine::FilePreferences preferences_;
     engine::AssetSystem assets_;
+    // Outlives the world, whose sources hold their voices on it.
+    std::unique_ptr<engine::audio::AudioDevice> audio_;
     engine::World world_;
 };
 

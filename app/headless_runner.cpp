@@ -1,13 +1,47 @@
 #include "app/headless_runner.h"
 
+#include "app/frame_pacer.h"
 #include "app/game_session.h"
+#include "app/scoped_text_measurer.h"
+#include "app/script/game_script_host.h"
+#include "app/script/script_runner.h"
 #include "app/stop_signals.h"
+#include "engine/clock.h"
+#include "engine/null_renderer.h"
+#include "engine/sdl/offscreen_renderer.h"
+#include "engine/sdl/sdl_font.h"
 
-#include <chrono>
 #include <cmath>
-#include <thread>
+#include <ostream>
 
 namespace app {
+namespace {
+
+// Steps the world until the script ends: 0 when every step held, 1 at the first that did not.
+int RunScript(Script script, engine::World& world, const engine::sdl::SdlFont& font, const StopSignals& stop,
+              std::ostream& errors) {
+    engine::sdl::OffscreenRenderer offscreen(font);
+    GameScriptHost host(world,
+                        [&offscreen](const engine::ui::DrawList& list, const std::filesystem::path& file) {
+                            offscreen.Draw(list);
+                            return offscreen.SavePng(file);
+                        });
+    ScriptRunner runner(std::move(script), host, HeadlessFrameSeconds, errors);
+    while (!stop.Requested()) {
+        switch (runner.BeforeFrame()) {
+        case ScriptRunner::Status::Finished:
+            return 0;
+        case ScriptRunner::Status::Failed:
+            return 1;
+        case ScriptRunner::Status::Running:
+            world.Step(HeadlessFrameSeconds);
+            break;
+        }
+    }
+    return 0;
+}
+
+} // namespace
 
 std::optional<std::int64_t> HeadlessFrameLimit(const Options& options) {
     if (options.frames) {
@@ -20,23 +54,40 @@ std::optional<std::int64_t> HeadlessFrameLimit(const Options& options) {
 }
 
 int RunHeadless(const Options& options, std::ostream& errors) {
+    std::optional<Script> script;
+    if (options.script) {
+        ParsedScript parsed = ReadScript(*options.script);
+        if (!parsed.script) {
+            errors << "castle-cards: " << parsed.error << '\n';
+            return 2;
+        }
+        script = std::move(parsed.script);
+    }
     // First, so a stop that comes once the data folder exists is always a clean stop.
     const StopSignals stop;
+    // Text is measured with the window's font, so a headless run lays out what a window shows.
+    const engine::sdl::SdlFont font;
+    const ScopedTextMeasurer measurer(font);
+    engine::NullRenderer renderer;
     const std::unique_ptr<GameSession> session = GameSession::Open(options, errors);
     if (session == nullptr) {
         return 1;
     }
     engine::World& world = session->GetWorld();
+    const ScreenSize size = options.size.value_or(HeadlessScreenSize);
+    world.MainCamera().SetScreenSize(size.width, size.height);
+    world.SetRenderer(&renderer);
+    if (script) {
+        return RunScript(std::move(*script), world, font, stop, errors);
+    }
 
     const std::optional<std::int64_t> limit = HeadlessFrameLimit(options);
     // Without a limit the run keeps to real time, so game time and wall-clock time agree.
-    const auto frameDuration = std::chrono::duration<double>(HeadlessFrameSeconds);
-    auto nextFrame = std::chrono::steady_clock::now();
+    FramePacer pacer(engine::GetClock());
     for (std::int64_t frame = 0; !stop.Requested() && (!limit || frame < *limit); ++frame) {
         world.Step(HeadlessFrameSeconds);
         if (!limit) {
-            nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameDuration);
-            std::this_thread::sleep_until(nextFrame);
+            pacer.WaitForNextFrame(HeadlessFrameSeconds);
         }
     }
     return 0;

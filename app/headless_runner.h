@@ -10,13 +10,17 @@ namespace app {
 
 // The fixed frame time of headless runs: exact in binary, so runs repeat bit for bit.
 inline constexpr float HeadlessFrameSeconds = 1.0f / 64.0f;
+// The screen a headless run lays out and takes screenshots at, unless --size gives another.
+inline constexpr ScreenSize HeadlessScreenSize{720, 1280};
 
 // The frames a headless run steps: --frames as given, --seconds rounded up to whole frames,
 // neither: no limit (until SIGINT or SIGTERM).
 std::optional<std::int64_t> HeadlessFrameLimit(const Options& options);
 
 // Steps the game world with no window. Makes the data folder when it is missing; when it cannot,
-// reports why on errors and answers 1. Answers 0 after the last frame or a stop signal.
+// reports why on errors and answers 1. Answers 0 after the last frame or a stop signal. With a
+// script: 0 when every step held, 1 at the first that did not (reported on errors), 2 when the
+// script cannot be read.
 int RunHeadless(const Options& options, std::ostream& errors);
 
 } // namespace app

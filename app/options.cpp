@@ -31,6 +31,28 @@ std::optional<double> ParseSeconds(const std::string& text) {
     return value;
 }
 
+// Beyond common screens; a screenshot this size still fits in memory (256 MB).
+constexpr int MaxSide = 8192;
+
+// "WIDTHxHEIGHT", both from 1 to MaxSide.
+std::optional<ScreenSize> ParseSize(const std::string& text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos) {
+        return std::nullopt;
+    }
+    ScreenSize size;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    const auto width = std::from_chars(begin, begin + cross, size.width);
+    const auto height = std::from_chars(begin + cross + 1, end, size.height);
+    if (width.ec != std::errc{} || width.ptr != begin + cross || height.ec != std::errc{} ||
+        height.ptr != end || size.width < 1 || size.height < 1 || size.width > MaxSide ||
+        size.height > MaxSide) {
+        return std::nullopt;
+    }
+    return size;
+}
+
 ParsedOptions Invalid(std::string error) {
     ParsedOptions parsed;
     parsed.outcome = ParsedOptions::Outcome::Invalid;
@@ -53,7 +75,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             options.headless = true;
             continue;
         }
-        if (argument != "--frames" && argument != "--seconds" && argument != "--data-dir") {
+        if (argument != "--frames" && argument != "--seconds" && argument != "--data-dir" &&
+            argument != "--script" && argument != "--size") {
             return Invalid("unknown option \"" + argument + "\"");
         }
         if (i + 1 == arguments.size()) {
@@ -76,6 +99,23 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             if (!options.seconds) {
                 return Invalid("--seconds needs a number of seconds, 0 or more, not \"" + value + "\"");
             }
+        } else if (argument == "--script") {
+            if (options.script) {
+                return Invalid("--script given twice");
+            }
+            if (value.empty()) {
+                return Invalid("--script needs a file");
+            }
+            options.script = value;
+        } else if (argument == "--size") {
+            if (options.size) {
+                return Invalid("--size given twice");
+            }
+            options.size = ParseSize(value);
+            if (!options.size) {
+                return Invalid("--size needs WIDTHxHEIGHT in pixels, each from 1 to " +
+                               std::to_string(MaxSide) + ", not \"" + value + "\"");
+            }
         } else {
             if (options.dataDirectory) {
                 return Invalid("--data-dir given twice");
@@ -89,14 +129,20 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
     if (options.frames && options.seconds) {
         return Invalid("give --frames or --seconds, not both");
     }
+    if (options.script && (options.frames || options.seconds)) {
+        return Invalid("a --script run ends with its script: give no --frames or --seconds");
+    }
     return parsed;
 }
 
 std::string Usage() {
-    return "usage: castle-cards [--headless] [--frames N | --seconds S] [--data-dir DIR]\n"
+    return "usage: castle-cards [--headless] [--frames N | --seconds S | --script FILE] [--size WxH]\n"
+           "                    [--data-dir DIR]\n"
            "  --headless      run without a window, at a fixed 1/64 s per frame\n"
            "  --frames N      stop after N frames\n"
            "  --seconds S     stop after S seconds of game time\n"
+           "  --script FILE   run the steps of FILE (taps, keys, waits, screenshots, checks), then stop\n"
+           "  --size WxH      the screen's size in pixels (headless), or the window's at the start\n"
            "  --data-dir DIR  keep saved games and preferences in DIR\n"
            "  --help          show this text\n";
 }

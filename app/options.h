@@ -8,12 +8,23 @@
 
 namespace app {
 
+// A screen or window size in pixels.
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
+};
+
 // What the command line asks for.
 struct Options {
     bool headless = false;
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> dataDirectory;
+    std::optional<std::filesystem::path> script;
+    // The headless screen's size, or the window's size at the start.
+    std::optional<ScreenSize> size;
 };
 
 struct ParsedOptions {

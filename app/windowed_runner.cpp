@@ -1,53 +1,23 @@
 #include "app/windowed_runner.h"
 
+#include "app/frame_pacer.h"
 #include "app/game_session.h"
+#include "app/headless_runner.h"
+#include "app/scoped_text_measurer.h"
+#include "app/script/game_script_host.h"
+#include "app/script/script_runner.h"
 #include "app/stop_signals.h"
+#include "app/window_input.h"
 #include "engine/clock.h"
-#include "engine/sdl/sdl_window.h"
+#include "engine/sdl/sdl_battery.h"
+#include "engine/sdl/sdl_font.h"
+#include "engine/sdl/window_renderer.h"
 #include "state/hooks/startup_hooks.h"
 
-#include <algorithm>
-#include <chrono>
 #include <ostream>
-#include <thread>
 
 namespace app {
 namespace {
-
-using engine::sdl::WindowEvent;
-
-// A frame longer than this (a stall, a debugger) counts as this long, so the game does not leap.
-constexpr double LongestFrameSeconds = 0.25;
-
-// Feeds one frame's window events into the world; false once the window is closed.
-bool FeedEvents(const std::vector<WindowEvent>& events, engine::World& world) {
-    engine::Input& input = world.GetInput();
-    for (const WindowEvent& event : events) {
-        switch (event.type) {
-        case WindowEvent::Type::Quit:
-            return false;
-        case WindowEvent::Type::FocusLost:
-            world.SetApplicationPaused(true);
-            break;
-        case WindowEvent::Type::FocusGained:
-            world.SetApplicationPaused(false);
-            break;
-        case WindowEvent::Type::PointerDown:
-            input.PressPointer({event.x, event.y});
-            break;
-        case WindowEvent::Type::PointerUp:
-            input.ReleasePointer({event.x, event.y});
-            break;
-        case WindowEvent::Type::PointerMove:
-            input.MovePointer({event.x, event.y});
-            break;
-        case WindowEvent::Type::BackKey:
-            input.PressKey(engine::BackKey);
-            break;
-        }
-    }
-    return true;
-}
 
 // The game's "move to the background" minimises the window for as long as the window lives.
 class MinimiseOnBackground {
@@ -60,38 +30,78 @@ public:
     MinimiseOnBackground& operator=(const MinimiseOnBackground&) = delete;
 };
 
+// The header reads the machine's battery while the window lives; headless runs keep none, so they
+// repeat on any machine.
+class MachineBattery {
+public:
+    MachineBattery() { engine::SetBattery(&battery_); }
+    ~MachineBattery() { engine::SetBattery(nullptr); }
+    MachineBattery(const MachineBattery&) = delete;
+    MachineBattery& operator=(const MachineBattery&) = delete;
+
+private:
+    engine::sdl::SdlBattery battery_;
+};
+
 } // namespace
 
 int RunWindowed(const Options& options, std::ostream& errors) {
+    std::optional<ScriptRunner> runner;
+    std::optional<Script> script;
+    if (options.script) {
+        ParsedScript parsed = ReadScript(*options.script);
+        if (!parsed.script) {
+            errors << "castle-cards: " << parsed.error << '\n';
+            return 2;
+        }
+        script = std::move(parsed.script);
+    }
     // First, so a stop that comes once the session exists ends the loop and the session saves.
     const StopSignals stop;
-    engine::sdl::SdlWindow window("castle-cards", DesignWidth, DesignHeight);
+    const ScreenSize size = options.size.value_or(StartWindowSize);
+    engine::sdl::SdlWindow window("castle-cards", size.width, size.height);
     if (!window.IsOpen()) {
         errors << "castle-cards: cannot open a window (" << window.Error() << "); try --headless\n";
         return 1;
     }
+    const engine::sdl::SdlFont font;
+    const ScopedTextMeasurer measurer(font);
+    engine::sdl::WindowRenderer windowRenderer(window, font);
     const std::unique_ptr<GameSession> session = GameSession::Open(options, errors);
     if (session == nullptr) {
         return 1;
     }
     engine::World& world = session->GetWorld();
-    world.MainCamera().SetScreenSize(DesignWidth, DesignHeight);
+    if (window.PixelWidth() > 0 && window.PixelHeight() > 0) {
+        world.MainCamera().SetScreenSize(window.PixelWidth(), window.PixelHeight());
+    }
+    world.SetRenderer(&windowRenderer);
     const MinimiseOnBackground background(window);
+    const MachineBattery battery;
 
-    const engine::Clock& clock = engine::GetClock();
-    double last = clock.MonotonicSeconds();
-    while (!stop.Requested() && FeedEvents(window.PollEvents(), world)) {
-        const double now = clock.MonotonicSeconds();
-        world.Step(static_cast<float>(std::min(now - last, LongestFrameSeconds)));
-        last = now;
-        window.Clear(0.08f, 0.09f, 0.12f);
-        window.Present();
-        // Pace to the target frame rate; vertical sync may already have waited.
-        const double frameEnd = last + 1.0 / world.TargetFrameRate();
-        const double left = frameEnd - clock.MonotonicSeconds();
-        if (left > 0) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    GameScriptHost host(
+        world, [&windowRenderer](const engine::ui::DrawList& list, const std::filesystem::path& file) {
+            return windowRenderer.SaveScreenshot(list, file);
+        });
+    if (script) {
+        runner.emplace(std::move(*script), host, HeadlessFrameSeconds, errors);
+    }
+    FramePacer pacer(engine::GetClock());
+    while (!stop.Requested() && FeedWindowEvents(window.PollEvents(), world)) {
+        const engine::Input& input = world.GetInput();
+        window.SetTextInput(input.TextInputWanted(), input.TextInputRect());
+        // A script steps the headless run's fixed frame time, so both runs see the same frames.
+        float frameSeconds = HeadlessFrameSeconds;
+        if (runner) {
+            const ScriptRunner::Status status = runner->BeforeFrame();
+            if (status != ScriptRunner::Status::Running) {
+                return status == ScriptRunner::Status::Failed ? 1 : 0;
+            }
+        } else {
+            frameSeconds = static_cast<float>(pacer.MeasureFrame());
         }
+        world.Step(frameSeconds);
+        pacer.WaitForNextFrame(runner ? HeadlessFrameSeconds : 1.0 / world.TargetFrameRate());
     }
     return 0;
 }

@@ -27,10 +27,14 @@ function(castle_cards_library folder)
     endif()
 endfunction()
 
-# castle_cards_test(<folder> DEPS <targets>...): one test executable for tests/<folder> and its rooms.
+# castle_cards_test(<folder> DEPS <targets>... [EXCLUDE <sub-folders>...]): one test executable for
+# tests/<folder> and its rooms, except the sub-folders that have an executable of their own.
 function(castle_cards_test folder)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    foreach(excluded ${ARG_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${excluded}/")
+    endforeach()
     if(NOT sources)
         return()
     endif()

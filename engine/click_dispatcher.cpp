@@ -13,13 +13,22 @@ void ClickDispatcher::RemoveDestroying() {
 
 void ClickDispatcher::Dispatch(const Input& input) {
     if (input.PointerDown()) {
+        if (ClickTarget* previous = pressed_.Get()) {
+            previous->pressed_ = false;
+        }
         pressed_ = FrontMostAt(input.PointerPosition());
+        if (ClickTarget* pressed = pressed_.Get()) {
+            pressed->pressed_ = true;
+        }
     }
     if (!input.PointerUp()) {
         return;
     }
     ClickTarget* pressed = pressed_.Get();
     pressed_ = {};
+    if (pressed != nullptr) {
+        pressed->pressed_ = false;
+    }
     if (pressed == nullptr || pressed != FrontMostAt(input.PointerPosition()) || !pressed->interactable_ ||
         !pressed->onClick_) {
         return;

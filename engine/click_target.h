@@ -17,11 +17,14 @@ public:
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     void SetOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
+    // The pointer went down on it and has not been released yet.
+    bool Pressed() const { return pressed_; }
 
 private:
     friend class ClickDispatcher;
     Rect screenRect_;
     bool interactable_ = true;
+    bool pressed_ = false;
     std::function<void()> onClick_;
 };
 

@@ -13,8 +13,9 @@ namespace {
 constexpr std::array<std::string_view, 5> ChestNames = {"Chest1", "Chest2", "Chest3", "Chest4", "Chest5"};
 
 bool MeetsSuperRareBy(const CastleDataMaster& data, int stage) {
-    return std::ranges::any_of(data.GetAllMonsterMasters(stage),
-                               [](const auto& monster) { return monster->rare == Monster::Rare::SuperRare; });
+    return std::ranges::any_of(data.GetAllMonsterMasters(stage), [](const auto& monster) {
+        return monster->rare == state::MonsterRare::SuperRare;
+    });
 }
 
 void CheckChest(const ContentPack& pack, const std::string& file, const ChestMaster& chest, Violations& out) {

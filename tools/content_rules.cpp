@@ -8,6 +8,7 @@
 #include "tools/init_monsters_rules.h"
 #include "tools/map_rules.h"
 #include "tools/monster_rules.h"
+#include "tools/sound_rules.h"
 #include "tools/stage_rules.h"
 #include "tools/summon_chain_rules.h"
 #include "tools/text_table_rules.h"
@@ -15,9 +16,9 @@
 
 Violations CheckContent(const ContentPack& pack) {
     Violations violations = pack.ReadViolations();
-    for (auto* check :
-         {&CheckMonsters, &CheckSummonChains, &CheckHelpMonsters, &CheckWeapons, &CheckCastles, &CheckStages,
-          &CheckMaps, &CheckMusic, &CheckBuildings, &CheckChests, &CheckInitMonsters, &CheckTextTables}) {
+    for (auto* check : {&CheckMonsters, &CheckSummonChains, &CheckHelpMonsters, &CheckWeapons, &CheckCastles,
+                        &CheckStages, &CheckMaps, &CheckMusic, &CheckSounds, &CheckBuildings, &CheckChests,
+                        &CheckInitMonsters, &CheckTextTables}) {
         check(pack, violations);
     }
     return violations;

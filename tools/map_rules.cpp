@@ -2,6 +2,7 @@
 
 #include "state/masters/map_master.h"
 #include "state/masters/music_master.h"
+#include "tools/sound_rules.h"
 
 void CheckMaps(const ContentPack& pack, Violations& out) {
     for (const auto& [address, map] : pack.Maps()) {
@@ -23,6 +24,8 @@ void CheckMusic(const ContentPack& pack, Violations& out) {
         const std::string file = ContentPack::FileOf(address);
         if (!music->clip.RuntimeKeyIsValid()) {
             out.push_back({file, "clip", "is not set"});
+        } else {
+            CheckSound(music->clip.address, file, "clip", out);
         }
         if (!(music->volume > 0.0f && music->volume <= 1.0f)) {
             out.push_back({file, "volume", "must be above 0 and at most 1"});

@@ -16,7 +16,7 @@ struct MonsterFile {
 
     void Add(const std::string& field, const std::string& rule) const { out.push_back({file, field, rule}); }
 
-    void RequireWeapon(const std::string& field, Weapon::Kind kind) const {
+    void RequireWeapon(const std::string& field, state::WeaponKind kind) const {
         const std::string address = ContentPack::Address(ContentPack::WeaponFolder, ToString(kind));
         if (ContentPack::Find(pack.Weapons(), address) == nullptr) {
             Add(field, "uses " + std::string(ToString(kind)) + ", which has no weapon master " + address);
@@ -60,21 +60,21 @@ void CheckMonster(const ContentPack& pack, const std::string& file, const Monste
         check.Add("battleMasterReference",
                   "names no battle data master: " + monster.battleMasterReference.address);
     }
-    if (monster.weaponKind == Weapon::Kind::None) {
+    if (monster.weaponKind == state::WeaponKind::None) {
         check.Add("weaponKind", "is None; every monster needs a main weapon");
     } else {
         check.RequireWeapon("weaponKind", monster.weaponKind);
     }
-    if (monster.subWeaponKind != Weapon::Kind::None) {
+    if (monster.subWeaponKind != state::WeaponKind::None) {
         check.RequireWeapon("subWeaponKind", monster.subWeaponKind);
     }
     if (monster.IsUseDeathBomb()) {
-        check.RequireWeapon("ability.deathBombTime", Weapon::Kind::SetDeathBomb);
-        check.RequireWeapon("ability.deathBombTime", Weapon::Kind::DeathBomb);
+        check.RequireWeapon("ability.deathBombTime", state::WeaponKind::SetDeathBomb);
+        check.RequireWeapon("ability.deathBombTime", state::WeaponKind::DeathBomb);
         check.RequireAtLeast("ability.deathDamage", monster.ability.deathDamage, 1);
     }
     if (monster.IsUseDeathRupture()) {
-        check.RequireWeapon("ability.deathRuptureDamage", Weapon::Kind::DeathRupture);
+        check.RequireWeapon("ability.deathRuptureDamage", state::WeaponKind::DeathRupture);
     }
     check.RequireAtLeast("ability.hp", monster.ability.hp, 1);
     check.RequireAtLeast("ability.attackSpeed", monster.ability.attackSpeed, 1);

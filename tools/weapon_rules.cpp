@@ -7,16 +7,16 @@
 namespace {
 
 // Weapons the battle creates itself: the castles' shots and the death bombs and ruptures.
-constexpr std::array BattleWeapons = {Weapon::Kind::Castle, Weapon::Kind::SetDeathBomb,
-                                      Weapon::Kind::DeathBomb, Weapon::Kind::DeathRupture};
+constexpr std::array BattleWeapons = {state::WeaponKind::Castle, state::WeaponKind::SetDeathBomb,
+                                      state::WeaponKind::DeathBomb, state::WeaponKind::DeathRupture};
 
 } // namespace
 
 void CheckWeapons(const ContentPack& pack, Violations& out) {
     for (const auto& [address, weapon] : pack.Weapons()) {
         const std::string file = ContentPack::FileOf(address);
-        Weapon::Kind kind{};
-        if (!FromName(weapon->name, kind) || kind == Weapon::Kind::None) {
+        state::WeaponKind kind{};
+        if (!FromName(weapon->name, kind) || kind == state::WeaponKind::None) {
             out.push_back({file, "(name)", "is no weapon kind: " + weapon->name});
         }
         if (weapon->damageTiming < 0 || weapon->damageTiming > 100) {
@@ -29,7 +29,7 @@ void CheckWeapons(const ContentPack& pack, Violations& out) {
             out.push_back({file, "animationPrefab", "is not set"});
         }
     }
-    for (Weapon::Kind kind : BattleWeapons) {
+    for (state::WeaponKind kind : BattleWeapons) {
         const std::string address = ContentPack::Address(ContentPack::WeaponFolder, ToString(kind));
         if (ContentPack::Find(pack.Weapons(), address) == nullptr) {
             out.push_back(

@@ -1,35 +1,237 @@
 #include "engine/drawing/drawing_system.h"
 
 #include "engine/camera.h"
+#include "engine/click_target.h"
+#include "engine/drawing/drawer.h"
+#include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_layout.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
+#include <algorithm>
 
 namespace engine::drawing {
+namespace {
 
-DrawingSystem::DrawingSystem(const Camera& camera, const Input& input) : camera_(camera), input_(input) {}
+ScreenPlacement ChildPlacement(const ScreenPlacement& parent, const GameObject& object) {
+    const Transform& transform = object.GetTransform();
+    return parent.Child({transform.localPosition.x, transform.localPosition.y},
+                        {transform.localScale.x, transform.localScale.y}, transform.localRotationZ);
+}
 
-void DrawingSystem::Add(Component& /*component*/) {}
+ScreenPlacement PlacementThrough(const ScreenPlacement& world, const GameObject& object) {
+    const GameObject* parent = object.Parent();
+    return ChildPlacement(parent != nullptr ? PlacementThrough(world, *parent) : world, object);
+}
 
-void DrawingSystem::RemoveDestroying() {}
+bool HitBy(const ui::UiNode& node, Vector2 screenPoint) {
+    const ui::Graphic* graphic = node.graphic;
+    if (graphic == nullptr || !graphic->raycastTarget || !graphic->Enabled()) {
+        return false;
+    }
+    if (node.clip && !node.clip->Contains(screenPoint)) {
+        return false;
+    }
+    return node.localRect.Contains(node.placement.ToLocal(screenPoint));
+}
+
+void AppendClip(ui::DrawList& list, Rect area, bool push) {
+    ui::DrawCommand command;
+    command.kind = ui::DrawCommand::Kind::Clip;
+    command.clip = {area, push};
+    list.commands.push_back(command);
+}
+
+} // namespace
+
+DrawingSystem::DrawingSystem(const Camera& camera, const Input& input)
+    : camera_(camera), input_(input), overlay_(input) {}
+
+void DrawingSystem::Add(Component& component) {
+    if (dynamic_cast<ui::Canvas*>(&component) != nullptr) {
+        canvases_.push_back({&component, nextSequence_++});
+    } else if (dynamic_cast<Drawer*>(&component) != nullptr &&
+               dynamic_cast<ui::Graphic*>(&component) == nullptr) {
+        worldDrawers_.push_back({&component, nextSequence_++});
+    }
+}
+
+void DrawingSystem::RemoveDestroying() {
+    const auto destroying = [](const Registered& entry) {
+        return entry.component->GetGameObject().Destroying();
+    };
+    const std::size_t before = canvases_.size() + worldDrawers_.size();
+    std::erase_if(canvases_, destroying);
+    std::erase_if(worldDrawers_, destroying);
+    const bool nodeGoes = std::any_of(nodes_.begin(), nodes_.end(),
+                                      [](const ui::UiNode& node) { return node.object->Destroying(); });
+    // The layout must not keep objects about to be freed.
+    if (nodeGoes || before != canvases_.size() + worldDrawers_.size()) {
+        LayOut();
+    }
+}
 
 void DrawingSystem::BeginFrame() {
+    overlay_.BeginFrame();
     LayOut();
 }
 
-void DrawingSystem::LayOut() {}
+bool DrawingSystem::UnderCanvas(const GameObject& object) {
+    for (const GameObject* node = &object; node != nullptr; node = node->Parent()) {
+        if (node->GetComponent<ui::Canvas>() != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DrawingSystem::LayOut() {
+    nodes_.clear();
+    worldItems_.clear();
+    screenRanges_.clear();
+    const ScreenPlacement world = WorldPlacement();
+
+    for (const Registered& entry : worldDrawers_) {
+        auto* drawer = dynamic_cast<Drawer*>(entry.component);
+        const GameObject& object = entry.component->GetGameObject();
+        if (!object.Runs() || UnderCanvas(object)) {
+            continue;
+        }
+        worldItems_.push_back({drawer->SortingOrder(), object.WorldPosition().z, entry.sequence, drawer,
+                               nullptr, PlacementThrough(world, object)});
+    }
+    std::vector<std::pair<ui::Canvas*, std::uint32_t>> screenCanvases;
+    for (const Registered& entry : canvases_) {
+        auto* canvas = static_cast<ui::Canvas*>(entry.component);
+        const GameObject& object = canvas->GetGameObject();
+        // A canvas inside another is laid out as part of it.
+        if (!object.Runs() || (object.Parent() != nullptr && UnderCanvas(*object.Parent()))) {
+            continue;
+        }
+        if (canvas->renderMode == ui::CanvasRenderMode::World) {
+            worldItems_.push_back({canvas->sortingOrder, object.WorldPosition().z, entry.sequence, nullptr,
+                                   canvas, PlacementThrough(world, object)});
+        } else {
+            screenCanvases.emplace_back(canvas, entry.sequence);
+        }
+    }
+    std::stable_sort(worldItems_.begin(), worldItems_.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.sortingOrder != b.sortingOrder) {
+            return a.sortingOrder < b.sortingOrder;
+        }
+        if (a.depth != b.depth) {
+            return a.depth > b.depth;
+        }
+        return a.sequence < b.sequence;
+    });
+    for (WorldItem& item : worldItems_) {
+        if (item.canvas != nullptr) {
+            item.nodesBegin = static_cast<std::uint32_t>(nodes_.size());
+            ui::CanvasLayout::LayOutWorldCanvas(*item.canvas, item.placement, nodes_);
+            item.nodesEnd = static_cast<std::uint32_t>(nodes_.size());
+        }
+    }
+    std::stable_sort(screenCanvases.begin(), screenCanvases.end(), [](const auto& a, const auto& b) {
+        return a.first->sortingOrder != b.first->sortingOrder ? a.first->sortingOrder < b.first->sortingOrder
+                                                              : a.second < b.second;
+    });
+    const Vector2 screen = ScreenSize();
+    for (const auto& [canvas, sequence] : screenCanvases) {
+        const auto begin = static_cast<std::uint32_t>(nodes_.size());
+        ui::CanvasLayout::LayOutScreenCanvas(*canvas, screen, nodes_);
+        screenRanges_.emplace_back(begin, static_cast<std::uint32_t>(nodes_.size()));
+    }
+}
 
 void DrawingSystem::Build(ui::DrawList& list) {
     LayOut();
     list.Clear();
     list.screenWidth = camera_.ScreenWidth();
     list.screenHeight = camera_.ScreenHeight();
+    const Rect none;
+    for (const WorldItem& item : worldItems_) {
+        if (item.canvas != nullptr) {
+            DrawNodes(item.nodesBegin, item.nodesEnd, list);
+        } else if (item.drawer->Draws()) {
+            item.drawer->AppendDrawCommands({list, item.placement, none, sprites_});
+        }
+    }
+    for (const auto& [begin, end] : screenRanges_) {
+        DrawNodes(begin, end, list);
+    }
+    overlay_.AppendTo(list);
 }
 
-void DrawingSystem::RaycastAll(Vector2 /*screenPoint*/, std::vector<GameObject*>& hits) const {
+void DrawingSystem::DrawNodes(std::uint32_t begin, std::uint32_t end, ui::DrawList& list) {
+    clipEnds_.clear();
+    deferred_.clear();
+    const auto drawNode = [&](const ui::UiNode& node, bool overCanvas) {
+        for (const auto& component : node.object->Components()) {
+            auto* drawer = dynamic_cast<Drawer*>(component.get());
+            if (drawer != nullptr && drawer->Draws() && drawer->DrawsOverCanvas() == overCanvas) {
+                drawer->AppendDrawCommands({list, node.placement, node.localRect, sprites_});
+            } else if (drawer != nullptr && drawer->Draws() && !overCanvas) {
+                deferred_.push_back(&node);
+            }
+        }
+    };
+    for (std::uint32_t i = begin; i < end; ++i) {
+        while (!clipEnds_.empty() && clipEnds_.back() <= i) {
+            AppendClip(list, {}, false);
+            clipEnds_.pop_back();
+        }
+        const ui::UiNode& node = nodes_[i];
+        drawNode(node, false);
+        if (node.masks && node.subtreeEnd > i + 1) {
+            const Rect own = node.placement.ScreenRectOf(node.localRect);
+            const Rect area = nodes_[i + 1].clip.value_or(own);
+            AppendClip(list, area, true);
+            clipEnds_.push_back(node.subtreeEnd);
+        }
+    }
+    for (; !clipEnds_.empty(); clipEnds_.pop_back()) {
+        AppendClip(list, {}, false);
+    }
+    for (const ui::UiNode* node : deferred_) {
+        drawNode(*node, true);
+    }
+}
+
+const ui::UiNode* DrawingSystem::FrontMostAt(Vector2 screenPoint) const {
+    for (auto node = nodes_.rbegin(); node != nodes_.rend(); ++node) {
+        if (HitBy(*node, screenPoint)) {
+            return &*node;
+        }
+    }
+    return nullptr;
+}
+
+void DrawingSystem::RaycastAll(Vector2 screenPoint, std::vector<GameObject*>& hits) const {
     hits.clear();
+    for (auto node = nodes_.rbegin(); node != nodes_.rend(); ++node) {
+        if (HitBy(*node, screenPoint)) {
+            hits.push_back(node->object);
+        }
+    }
 }
 
-std::optional<ClickTarget*> DrawingSystem::ClickTargetAt(Vector2 /*screenPoint*/) const {
-    return std::nullopt;
+bool DrawingSystem::PointerOverUi(Vector2 screenPoint) const {
+    return FrontMostAt(screenPoint) != nullptr;
+}
+
+std::optional<ClickTarget*> DrawingSystem::ClickTargetAt(Vector2 screenPoint) const {
+    const ui::UiNode* front = FrontMostAt(screenPoint);
+    if (front == nullptr) {
+        return std::nullopt;
+    }
+    for (GameObject* object = front->object; object != nullptr; object = object->Parent()) {
+        if (auto* target = object->GetComponent<ClickTarget>()) {
+            return target;
+        }
+    }
+    return nullptr;
 }
 
 Vector2 DrawingSystem::ScreenSize() const {
@@ -38,8 +240,26 @@ Vector2 DrawingSystem::ScreenSize() const {
 
 Rect DrawingSystem::SafeArea() const {
     const Vector2 size = ScreenSize();
-    return {insets_.left, insets_.top, size.x - insets_.left - insets_.right,
-            size.y - insets_.top - insets_.bottom};
+    return {insets_.left, insets_.top, std::max(0.0f, size.x - insets_.left - insets_.right),
+            std::max(0.0f, size.y - insets_.top - insets_.bottom)};
+}
+
+ScreenPlacement DrawingSystem::WorldPlacement() const {
+    const Vector2 screen = ScreenSize();
+    const float pixelsPerUnit = screen.y / (2 * camera_.OrthographicSize());
+    const Vector3 eye = camera_.Position();
+    return {{screen.x / 2 - eye.x * pixelsPerUnit, screen.y / 2 + eye.y * pixelsPerUnit},
+            {pixelsPerUnit, pixelsPerUnit},
+            0};
+}
+
+ScreenPlacement DrawingSystem::PlacementOf(const GameObject& object) const {
+    for (const ui::UiNode& node : nodes_) {
+        if (node.object == &object) {
+            return node.placement;
+        }
+    }
+    return PlacementThrough(WorldPlacement(), object);
 }
 
 } // namespace engine::drawing

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/drawing/screen_placement.h"
 #include "engine/rect.h"
 #include "engine/sprites/sprite_library.h"
 #include "engine/ui/draw_list.h"
+#include "engine/ui/overlay.h"
+#include "engine/ui/ui_node.h"
 #include "engine/vector.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -14,9 +18,14 @@ class ClickTarget;
 class Component;
 class GameObject;
 class Input;
+namespace ui {
+class Canvas;
+}
 } // namespace engine
 
 namespace engine::drawing {
+
+class Drawer;
 
 // Pixels cut off each screen edge for the safe area; the desktop has none unless a test sets them.
 struct ScreenInsets {
@@ -26,10 +35,12 @@ struct ScreenInsets {
     float bottom = 0;
 };
 
-// What a world draws: it keeps the canvases, sprite renderers and particle emitters as they are
-// added, lays the canvases out for the main camera's screen size, answers UI raycasts and builds
-// the draw list. Drawing and raycasts share one order: world sprites, then the canvases by
-// sorting order, each tree depth first; a raycast walks it last-drawn first.
+// What a world draws: it keeps the canvases and world drawers (sprite renderers, particle
+// emitters) as they are added, lays the canvases out for the main camera's screen size, answers
+// UI raycasts and builds the draw list. Drawing and raycasts share one order: the world (sprites
+// and world canvases by sorting order, farther first, then as made), then the screen canvases by
+// sorting order, each canvas tree depth first, then the overlay; a raycast walks it last-drawn
+// first.
 class DrawingSystem {
 public:
     DrawingSystem(const Camera& camera, const Input& input);
@@ -38,33 +49,74 @@ public:
     void Add(Component& component);
     void RemoveDestroying();
 
-    // Frame step 5, before clicks: every canvas is laid out for this frame.
+    // Frame step 5, before clicks: the overlay starts over and every canvas is laid out.
     void BeginFrame();
-    // Lays out every canvas for the camera's current screen size; a size below one pixel keeps
-    // the last layout.
+    // Lays out every canvas for the camera's current screen size.
     void LayOut();
     // Lays out, then lists the world, the canvases and the overlay.
     void Build(ui::DrawList& list);
 
-    // Every UI object whose graphic is a raycast target under the screen point, front-most first.
+    // Every UI object whose graphic is a raycast target under the screen point, front-most first,
+    // as of the last layout.
     void RaycastAll(Vector2 screenPoint, std::vector<GameObject*>& hits) const;
+    bool PointerOverUi(Vector2 screenPoint) const;
     // For the click dispatcher: nothing when no UI raycast target is under the point, else the
-    // click target that owns the front-most one (its object or nearest ancestor with one; null
-    // when none does, the UI still covers what is behind).
+    // click target on the front-most one's object or its nearest ancestor with one (null when
+    // none has one: the UI still covers what is behind it).
     std::optional<ClickTarget*> ClickTargetAt(Vector2 screenPoint) const;
 
     // The safe area in screen pixels (origin top left, y down).
     Rect SafeArea() const;
     void SetSimulatedSafeAreaInsets(ScreenInsets insets) { insets_ = insets; }
 
-    sprites::SpriteLibrary& Sprites() { return sprites_; }
     Vector2 ScreenSize() const;
+    // Where the world's origin lies on screen through the main camera.
+    ScreenPlacement WorldPlacement() const;
+    // Where an object's local space lies on screen: through its canvas for a UI object as of the
+    // last layout, else through the main camera.
+    ScreenPlacement PlacementOf(const GameObject& object) const;
+
+    ui::Overlay& GetOverlay() { return overlay_; }
+    sprites::SpriteLibrary& Sprites() { return sprites_; }
+    // The last layout, in draw order.
+    const std::vector<ui::UiNode>& Nodes() const { return nodes_; }
 
 private:
+    struct WorldItem {
+        int sortingOrder = 0;
+        float depth = 0;
+        std::uint32_t sequence = 0;
+        Drawer* drawer = nullptr;
+        ui::Canvas* canvas = nullptr;
+        ScreenPlacement placement;
+        std::uint32_t nodesBegin = 0;
+        std::uint32_t nodesEnd = 0;
+    };
+    struct Registered {
+        Component* component = nullptr;
+        std::uint32_t sequence = 0;
+    };
+
+    void DrawNodes(std::uint32_t begin, std::uint32_t end, ui::DrawList& list);
+    static bool UnderCanvas(const GameObject& object);
+    const ui::UiNode* FrontMostAt(Vector2 screenPoint) const;
+
     const Camera& camera_;
     const Input& input_;
     ScreenInsets insets_;
     sprites::SpriteLibrary sprites_;
+    ui::Overlay overlay_;
+
+    std::vector<Registered> canvases_;
+    std::vector<Registered> worldDrawers_;
+    std::uint32_t nextSequence_ = 0;
+
+    std::vector<ui::UiNode> nodes_;
+    std::vector<WorldItem> worldItems_;
+    // Screen canvases' node ranges, in draw order.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> screenRanges_;
+    std::vector<std::uint32_t> clipEnds_;
+    std::vector<const ui::UiNode*> deferred_;
 };
 
 } // namespace engine::drawing

@@ -27,14 +27,15 @@ SpriteAtlas SpriteAtlas::Read(const nlohmann::json& document, const std::string&
     }
     for (std::size_t i = 0; i < sprites->size(); ++i) {
         const std::string path = address + ".sprites[" + std::to_string(i) + "]";
+        if (!(*sprites)[i].is_object()) {
+            errors.push_back(path + ": not an object");
+            continue;
+        }
         EntryFields entry;
         JsonFields fields((*sprites)[i], path);
         entry.ReadFields(fields);
         const std::size_t before = errors.size();
         errors.insert(errors.end(), fields.Errors().begin(), fields.Errors().end());
-        if (!(*sprites)[i].is_object()) {
-            errors.push_back(path + ": not an object");
-        }
         if (entry.address.empty()) {
             errors.push_back(path + ".address: missing");
         }

@@ -1,9 +1,22 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/enum_names.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine::ui {
+
+bool FromName(std::string_view name, CanvasScaleMode& value) {
+    return FromNameIn<CanvasScaleMode>(
+        {{CanvasScaleMode::Expand, "Expand"}, {CanvasScaleMode::MatchWidthOrHeight, "MatchWidthOrHeight"}},
+        name, value);
+}
+
+bool FromName(std::string_view name, CanvasRenderMode& value) {
+    return FromNameIn<CanvasRenderMode>(
+        {{CanvasRenderMode::ScreenSpace, "ScreenSpace"}, {CanvasRenderMode::World, "World"}}, name, value);
+}
 
 float Canvas::ScaleFactorFor(Vector2 screenSize) const {
     const bool usable =

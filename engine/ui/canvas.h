@@ -3,6 +3,8 @@
 #include "engine/component.h"
 #include "engine/vector.h"
 
+#include <string_view>
+
 namespace engine::ui {
 
 // How a canvas's reference resolution scales into the screen.
@@ -13,17 +15,30 @@ enum class CanvasScaleMode {
     MatchWidthOrHeight,
 };
 
-// The root of a UI tree drawn over the world, on an object with a rect transform. The canvas's
-// rectangle is the screen (or the safe area's screen) in canvas units: the screen size divided by
-// the scale factor, which the reference resolution (authored per scene) gives.
+enum class CanvasRenderMode {
+    // Over every world sprite; its rect is the screen in canvas units.
+    ScreenSpace,
+    // Placed in the world like a sprite (labels over units); its rect is its own, one canvas unit
+    // a world unit times its object's scale.
+    World,
+};
+
+bool FromName(std::string_view name, CanvasScaleMode& value);
+bool FromName(std::string_view name, CanvasRenderMode& value);
+
+// The root of a UI tree, on an object with a rect transform. A screen canvas's rect is the screen
+// in canvas units: the screen size divided by the scale factor, which the reference resolution
+// (authored per scene) gives.
 class Canvas final : public Component {
 public:
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
     static constexpr Vector2 DefaultReferenceResolution{1280, 1920};
 
     Vector2 referenceResolution = DefaultReferenceResolution;
     CanvasScaleMode scaleMode = CanvasScaleMode::Expand;
     float matchWidthOrHeight = 0;
-    // Canvases draw in this order (ties in the order they were made), over every world sprite.
+    // Screen canvases draw in this order (ties in the order they were made), over every world
+    // sprite; a world canvas sorts among the sprites by it.
     int sortingOrder = 0;
 
     // Screen pixels per canvas unit for a screen of this size; 1 for a degenerate size.

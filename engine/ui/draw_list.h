@@ -33,7 +33,8 @@ struct DrawText {
     Color color{1, 1, 1, 1};
 };
 
-// Restricts the commands after it to a screen rectangle until the matching pop.
+// Restricts the commands after it to a screen rectangle until the matching pop. A pushed area
+// already lies within every clip around it; a pop restores the clip before its push.
 struct DrawClip {
     Rect area;
     bool push = true;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "state/models/help_bit.h"
-
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
 
 class Castle;
 class MusicMaster;
+enum class HelpBit : std::uint64_t;
 
 // What the rules ask of the later parts of the game (dialogs, screens, sound, online services).
 // Those parts install their handlers at start-up; until then each request does nothing.

@@ -7,7 +7,6 @@
 #include "state/masters/monster_master.h"
 #include "state/masters/music_master.h"
 #include "state/masters/resource_master.h"
-#include "state/models/monster.h"
 #include "state/rules/settings.h"
 #include "state/util/list_extension.h"
 #include "state/util/util.h"
@@ -133,23 +132,6 @@ int CastleDataMaster::Damage(int level) {
 
 int CastleDataMaster::MaxLevel() {
     return Settings::MaxCastleLevel;
-}
-
-engine::Task<> CastleDataMaster::DebugCode() {
-    std::vector<engine::Task<std::shared_ptr<Monster>>> loads;
-    for (const auto& monsterName : CheckTables()) {
-        loads.push_back(Monster::Create(monsterName));
-    }
-    const auto monsters = co_await engine::WhenAll(std::move(loads));
-    for (const auto& monster : monsters) {
-        if (monster == nullptr) {
-            continue;
-        }
-        if (const auto& master = monster->Master()) {
-            master->Debug().Forget();
-        }
-        monster->DestroyAddressableAssets();
-    }
 }
 
 std::vector<std::string> CastleDataMaster::CheckTables() {

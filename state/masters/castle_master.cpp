@@ -3,8 +3,6 @@
 #include "state/masters/map_master.h"
 #include "state/masters/monster_master.h"
 #include "state/masters/resource_master.h"
-#include "state/models/battle_data.h"
-#include "state/models/monster.h"
 #include "state/util/list_extension.h"
 #include "state/util/util.h"
 
@@ -13,7 +11,6 @@
 
 namespace {
 
-constexpr int SuperRareLevelOffset = 3;
 constexpr int MaxGroupCost = 10;
 
 int RowCost(const CastleMaster::MonsterData& row) {
@@ -58,31 +55,6 @@ void CastleMaster::ReadFields(engine::JsonFields& fields) {
         .Field("monsterGroups", monsterGroups);
 }
 
-CastleMaster::CreatedGroup CastleMaster::CreateMonster(int index, int useCost) const {
-    if (monsterGroups.empty()) {
-        return {0, std::nullopt};
-    }
-    const int groupCount = static_cast<int>(monsterGroups.size());
-    const auto& group =
-        monsterGroups[static_cast<std::size_t>((index % groupCount + groupCount) % groupCount)];
-    // The cost comes first, so a group out of reach draws nothing.
-    if (group.useCost > useCost || Util::RandSuccess(75)) {
-        return {0, std::nullopt};
-    }
-    std::vector<std::shared_ptr<Monster>> monsters;
-    for (const auto& row : group.monsterDatas) {
-        const auto master = row.monsterMaster.Get();
-        if (master == nullptr) {
-            continue;
-        }
-        auto monster = Monster::Create(master);
-        const int offset = monster->GetRare() == Monster::Rare::SuperRare ? SuperRareLevelOffset : 0;
-        monster->SetLevel(std::max(1, row.level - offset));
-        monsters.push_back(std::move(monster));
-    }
-    return {group.useCost, std::move(monsters)};
-}
-
 std::vector<std::shared_ptr<MonsterMaster>> CastleMaster::GetUseMonsterMasters() const {
     std::vector<std::shared_ptr<MonsterMaster>> masters;
     for (const auto& group : monsterGroups) {
@@ -119,21 +91,6 @@ void CastleMaster::DestroyMapData() {
 
 std::string CastleMaster::GetName() const {
     return Localization::Get(LCName);
-}
-
-void CastleMaster::LoadWeapon(BattleData& battleData) const {
-    for (const auto& group : monsterGroups) {
-        for (const auto& row : group.monsterDatas) {
-            const auto master = row.monsterMaster.Get();
-            if (master == nullptr) {
-                continue;
-            }
-            battleData.AddUseBattleWeapon(master->weaponKind);
-            for (const auto kind : master->OtherWeaponKinds()) {
-                battleData.AddUseBattleWeapon(kind);
-            }
-        }
-    }
 }
 
 bool CastleMaster::IsSetMonster(std::string_view monsterName) const {

@@ -1,8 +1,5 @@
 #include "state/masters/chest_master.h"
 
-#include "state/models/castle.h"
-#include "state/models/game_data.h"
-#include "state/startup/data_center.h"
 #include "state/util/clamp_to_int.h"
 
 #include <cstdint>
@@ -18,11 +15,6 @@ void ChestMaster::ReadFields(engine::JsonFields& fields) {
         .Field("normalRate", normalRate)
         .Field("rareRate", rareRate)
         .Field("superRareRate", superRareRate);
-}
-
-int ChestMaster::PurchaseCount() const {
-    const auto& data = DataCenter::data;
-    return data ? data->castle.GetBuyChestCount(*this) : 0;
 }
 
 int ChestMaster::GetPrice() const {

@@ -14,6 +14,5 @@ std::shared_ptr<InitMonstersMaster> InitMonstersMaster::Master() {
     return cached_;
 }
 
-void InitMonstersMaster::ResetForTests() {
-    cached_.reset();
-}
+std::shared_ptr<InitMonstersMaster> InitMonstersMaster::cached_;
+const engine::RunStaticReset InitMonstersMaster::reset_{engine::ResetOrder::Pools, [] { cached_.reset(); }};

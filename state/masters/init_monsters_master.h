@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/json_fields.h"
+#include "engine/run_statics.h"
 #include "state/masters/i_resource_master.h"
 #include "state/masters/master_link.h"
 
@@ -23,9 +24,8 @@ public:
     // The built-in list, read on first use and kept for the run; null (logged) when it is missing
     // or malformed, and read again at the next call.
     static std::shared_ptr<InitMonstersMaster> Master();
-    // Forgets the kept list (a test with other content).
-    static void ResetForTests();
 
 private:
-    static inline std::shared_ptr<InitMonstersMaster> cached_;
+    static std::shared_ptr<InitMonstersMaster> cached_;
+    static const engine::RunStaticReset reset_;
 };

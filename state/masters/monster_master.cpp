@@ -27,26 +27,26 @@ std::string DamagePerSecondLabel(int damage, int attackSpeed, int attackAfterWai
 // Appends the weapon kinds of a summoned monster and of everything it summons in turn; each
 // master is walked once, so a cycle of summons ends.
 void AddSummonedKinds(const MasterLink<MonsterMaster>& link, std::set<std::string>& visited,
-                      std::vector<Weapon::Kind>& kinds);
+                      std::vector<state::WeaponKind>& kinds);
 
 void AddOwnKinds(const MonsterMaster& master, std::set<std::string>& visited,
-                 std::vector<Weapon::Kind>& kinds) {
-    if (master.subWeaponKind != Weapon::Kind::None) {
+                 std::vector<state::WeaponKind>& kinds) {
+    if (master.subWeaponKind != state::WeaponKind::None) {
         kinds.push_back(master.subWeaponKind);
     }
     AddSummonedKinds(master.summonMonster, visited, kinds);
     AddSummonedKinds(master.deathSummonMonster, visited, kinds);
     if (master.IsUseDeathBomb()) {
-        kinds.push_back(Weapon::Kind::SetDeathBomb);
-        kinds.push_back(Weapon::Kind::DeathBomb);
+        kinds.push_back(state::WeaponKind::SetDeathBomb);
+        kinds.push_back(state::WeaponKind::DeathBomb);
     }
     if (master.IsUseDeathRupture()) {
-        kinds.push_back(Weapon::Kind::DeathRupture);
+        kinds.push_back(state::WeaponKind::DeathRupture);
     }
 }
 
 void AddSummonedKinds(const MasterLink<MonsterMaster>& link, std::set<std::string>& visited,
-                      std::vector<Weapon::Kind>& kinds) {
+                      std::vector<state::WeaponKind>& kinds) {
     if (!link.IsSet() || !visited.insert(IResourceMaster::AssetNameOf(link.Address())).second) {
         return;
     }
@@ -120,8 +120,8 @@ std::string MonsterMaster::GetDetail() const {
     return Localization::Get(LCDetail);
 }
 
-std::vector<Weapon::Kind> MonsterMaster::OtherWeaponKinds() const {
-    std::vector<Weapon::Kind> kinds;
+std::vector<state::WeaponKind> MonsterMaster::OtherWeaponKinds() const {
+    std::vector<state::WeaponKind> kinds;
     std::set<std::string> visited{name};
     AddOwnKinds(*this, visited, kinds);
     return kinds;

@@ -5,8 +5,8 @@
 #include "engine/task.h"
 #include "state/masters/i_resource_master.h"
 #include "state/masters/master_link.h"
-#include "state/models/monster.h"
-#include "state/models/weapon.h"
+#include "state/masters/monster_kinds.h"
+#include "state/masters/weapon_kinds.h"
 #include "state/text/localization.h"
 
 #include <memory>
@@ -70,12 +70,12 @@ public:
     std::shared_ptr<MonsterDataMaster> _battleDataMaster;
     engine::AssetReference battleMasterReference;
     int cost = 3;
-    Monster::Rare rare = Monster::Rare::Normal;
+    state::MonsterRare rare = state::MonsterRare::Normal;
     int unitCount = 1;
-    Weapon::Kind weaponKind = Weapon::Kind::Sword;
-    Weapon::Kind subWeaponKind = Weapon::Kind::None;
+    state::WeaponKind weaponKind = state::WeaponKind::Sword;
+    state::WeaponKind subWeaponKind = state::WeaponKind::None;
     bool isFly = false;
-    Monster::Target target = Monster::Target::Ground;
+    state::MonsterTarget target = state::MonsterTarget::Ground;
     bool isRange = false;
     float mass = 10.0f;
     bool selfDestruct = false;
@@ -101,7 +101,7 @@ public:
     // The weapon kinds a battle must prepare for this monster besides its main weapon: its second
     // weapon, the weapons of the monsters it summons (to any depth, each master once) and its
     // death bomb and rupture.
-    std::vector<Weapon::Kind> OtherWeaponKinds() const;
+    std::vector<state::WeaponKind> OtherWeaponKinds() const;
 
     // The kept battle data's unit template address, else loaded by battleMasterReference and kept;
     // empty without battle data.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/asset_reference.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/json_fields.h"
 #include "state/masters/i_resource_master.h"
 
@@ -10,9 +11,20 @@
 class MusicMaster : public IResourceMaster {
 public:
     static constexpr std::string_view ClassName = "MusicMaster";
+    // The folder of the effect assets.
+    static constexpr std::string_view SoundEffectReference = "Assets/Model/BGM/Effect/";
 
+    // The clip's address.
     engine::AssetReference clip;
     float volume = 0.7f;
 
+    // The clip itself, read (or rendered) at the first ask and kept with the master; null (logged
+    // once) when no clip is set or its address holds no readable sound.
+    engine::audio::ClipPtr AudioClip() const;
+
     void ReadFields(engine::JsonFields& fields) override;
+
+private:
+    mutable engine::audio::ClipPtr audioClip_;
+    mutable bool clipLoaded_ = false;
 };

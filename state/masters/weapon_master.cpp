@@ -6,12 +6,12 @@ void WeaponMaster::ReadFields(engine::JsonFields& fields) {
         .Field("animationPrefab", animationPrefab);
 }
 
-Weapon::Kind WeaponMaster::kind() const {
-    Weapon::Kind found = Weapon::Kind::Sword;
-    return FromName(name, found) ? found : Weapon::Kind::Sword;
+state::WeaponKind WeaponMaster::kind() const {
+    state::WeaponKind found = state::WeaponKind::Sword;
+    return FromName(name, found) ? found : state::WeaponKind::Sword;
 }
 
-bool WeaponAttackType::IsLongWeapon(Weapon::AttackType attackType) {
-    return attackType == Weapon::AttackType::LongRange || attackType == Weapon::AttackType::LongBomb ||
-           attackType == Weapon::AttackType::PenetratingRay;
+bool WeaponAttackType::IsLongWeapon(state::AttackType attackType) {
+    return attackType == state::AttackType::LongRange || attackType == state::AttackType::LongBomb ||
+           attackType == state::AttackType::PenetratingRay;
 }

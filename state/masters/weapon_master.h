@@ -2,7 +2,7 @@
 
 #include "engine/json_fields.h"
 #include "state/masters/i_resource_master.h"
-#include "state/models/weapon.h"
+#include "state/masters/weapon_kinds.h"
 
 #include <string>
 #include <string_view>
@@ -22,12 +22,12 @@ public:
     void ReadFields(engine::JsonFields& fields) override;
 
     // The kind named like the asset, walking the kinds in value order; Sword when none is.
-    Weapon::Kind kind() const;
+    state::WeaponKind kind() const;
     std::string GetMasterName() const { return name; }
 };
 
 class WeaponAttackType {
 public:
     // Attacks that fly to their target.
-    static bool IsLongWeapon(Weapon::AttackType attackType);
+    static bool IsLongWeapon(state::AttackType attackType);
 };

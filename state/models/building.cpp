@@ -1,6 +1,7 @@
 #include "state/models/building.h"
 
 #include "engine/clock.h"
+#include "engine/enum_names.h"
 #include "engine/task_when_all.h"
 #include "state/masters/resource_master.h"
 #include "state/models/castle.h"
@@ -15,6 +16,14 @@
 #include <cstdio>
 
 namespace {
+
+constexpr std::array<engine::EnumName<Building::Kind>, 5> KindNames = {{
+    {Building::Kind::Mine, "Mine"},
+    {Building::Kind::Temple, "Temple"},
+    {Building::Kind::Warehouse, "Warehouse"},
+    {Building::Kind::Deck, "Deck"},
+    {Building::Kind::Chat, "Chat"},
+}};
 
 constexpr float PoolSeconds = static_cast<float>(GameSettings::MaxBuildingPoolTime);
 
@@ -35,31 +44,11 @@ std::array<Building::Kind, 5> Building::KindAll() {
 }
 
 std::string_view Building::KindName(Kind kind) {
-    switch (kind) {
-    case Kind::Mine:
-        return "Mine";
-    case Kind::Temple:
-        return "Temple";
-    case Kind::Warehouse:
-        return "Warehouse";
-    case Kind::Deck:
-        return "Deck";
-    case Kind::Chat:
-        return "Chat";
-    }
-    return "";
+    return engine::NameOf(KindNames, kind);
 }
 
 bool FromName(std::string_view name, Building::Kind& kind) {
-    for (const Building::Kind member :
-         {Building::Kind::Mine, Building::Kind::Temple, Building::Kind::Warehouse, Building::Kind::Deck,
-          Building::Kind::Chat}) {
-        if (Building::KindName(member) == name) {
-            kind = member;
-            return true;
-        }
-    }
-    return false;
+    return engine::ValueOf(KindNames, name, kind);
 }
 
 engine::Task<std::vector<std::shared_ptr<Building>>> Building::GetBuildings() {

@@ -6,6 +6,7 @@
 #include "state/models/deck.h"
 #include "state/models/monster.h"
 #include "state/models/weapon.h"
+#include "state/persist/storage_manager.h"
 #include "state/rules/game_settings.h"
 #include "state/rules/settings.h"
 #include "state/startup/data_center.h"

@@ -16,7 +16,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -104,21 +103,19 @@ engine::Task<> GameData::LoadFiles(std::vector<std::shared_ptr<T>>& list, std::s
     // A folder that cannot be listed gives no names, like a missing one.
     for (const std::string& listed : FileUtils::GetSaveDirectoryFiles("/" + className + "/")) {
         const std::string id = std::filesystem::path(listed).stem().string();
-        try {
-            baseModel->SetFileName(id);
-            const std::shared_ptr<Storage::ISerializer> read = storageManager->Load(baseModel.get());
-            const auto model = std::dynamic_pointer_cast<T>(read);
-            if (model == nullptr) {
-                throw std::runtime_error("no " + className + " in the file or its copy");
-            }
-            CheckModelSaveId(*model);
-            model->SetFileName(id);
-            list.push_back(model);
-            binds.push_back(model->AfterLoad());
-        } catch (const std::exception&) {
+        baseModel->SetFileName(id);
+        const std::shared_ptr<Storage::ISerializer> read = storageManager->Load(baseModel.get());
+        const auto model = std::dynamic_pointer_cast<T>(read);
+        // Neither the file nor its copy holds one.
+        if (model == nullptr) {
             Util::ErrorLog(className + "(" + listed + ")の読み込みに失敗しました。");
             DeleteUnreadableFile(*baseModel);
+            continue;
         }
+        CheckModelSaveId(*model);
+        model->SetFileName(id);
+        list.push_back(model);
+        binds.push_back(model->AfterLoad());
     }
     if (binds.empty()) {
         co_return;

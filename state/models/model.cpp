@@ -3,7 +3,7 @@
 #include "engine/clock.h"
 #include "platform/secure_random.h"
 #include "state/persist/file_utils.h"
-#include "state/persist/storage_manager.h"
+#include "state/persist/model_store.h"
 #include "state/rules/settings.h"
 #include "state/util/util.h"
 
@@ -12,6 +12,7 @@
 #include <typeinfo>
 
 std::vector<std::shared_ptr<IResourceMaster>> Model::PooLResourceMasters;
+const engine::RunStaticReset Model::reset_{engine::ResetOrder::Pools, [] { PooLResourceMasters.clear(); }};
 
 namespace {
 
@@ -101,23 +102,23 @@ Model& Model::SetFileName(std::string id) {
     return *this;
 }
 
-bool Model::Save(Storage::StorageManager* storageManager) {
+bool Model::Save(Storage::ModelStore* storageManager) {
     if (!shouldSave_ || shouldDestroy_) {
         return !shouldSave_;
     }
     return ForceSave(storageManager);
 }
 
-bool Model::ForceSave(Storage::StorageManager* storageManager) {
+bool Model::ForceSave(Storage::ModelStore* storageManager) {
     if (!Settings::ShouldSave) {
         shouldSave_ = false;
         return true;
     }
     // A model written before it had an id would land in "/<class>/.data".
     GetId();
-    std::unique_ptr<Storage::StorageManager> ownStore;
+    std::unique_ptr<Storage::ModelStore> ownStore;
     if (storageManager == nullptr) {
-        ownStore = std::make_unique<Storage::StorageManager>();
+        ownStore = Storage::ModelStore::MakeDefault();
         storageManager = ownStore.get();
     }
     if (!FileUtils::CreateSaveDirectory(fileName())) {
@@ -132,7 +133,7 @@ bool Model::ForceSave(Storage::StorageManager* storageManager) {
     return true;
 }
 
-bool Model::Flush(Storage::StorageManager* storageManager) {
+bool Model::Flush(Storage::ModelStore* storageManager) {
     if (shouldDestroy_) {
         ForceDestroy(storageManager);
         return true;
@@ -144,11 +145,11 @@ bool Model::Flush(Storage::StorageManager* storageManager) {
     return ForceSave(storageManager);
 }
 
-bool Model::ForceDestroy(Storage::StorageManager* manager) {
+bool Model::ForceDestroy(Storage::ModelStore* manager) {
     if (shouldDestroy_ && Settings::ShouldSave && fileName_ && !fileName_->empty()) {
-        std::unique_ptr<Storage::StorageManager> ownStore;
+        std::unique_ptr<Storage::ModelStore> ownStore;
         if (manager == nullptr) {
-            ownStore = std::make_unique<Storage::StorageManager>();
+            ownStore = Storage::ModelStore::MakeDefault();
             manager = ownStore.get();
         }
         manager->Delete(this);

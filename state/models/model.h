@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/date_time.h"
+#include "engine/run_statics.h"
 #include "engine/task.h"
 #include "state/masters/i_resource_master.h"
 #include "state/persist/i_serializer.h"
@@ -14,7 +15,7 @@
 #include <vector>
 
 namespace Storage {
-class StorageManager;
+class ModelStore;
 }
 
 // The base of every saved object. A model's id is also its file name; a change only marks it dirty
@@ -62,7 +63,7 @@ public:
     // The id, made (a GUID) on first use and stable from then on.
     virtual std::string GetId();
     virtual void BeforeSave() { GetId(); }
-    virtual void AfterSave(Storage::StorageManager& /*storageManager*/) {}
+    virtual void AfterSave(Storage::ModelStore& /*storageManager*/) {}
     virtual void AfterLoadWithInit(const std::shared_ptr<IResourceMaster>& /*master*/) {}
     // Loads the model's master; the classes with a master load their own kind.
     virtual engine::Task<std::shared_ptr<IResourceMaster>> MasterLoad();
@@ -86,13 +87,13 @@ public:
     bool IsDestroy() const { return shouldDestroy_; }
 
     // Writes the model when dirty and not marked for deletion. True when it is clean afterwards.
-    bool Save(Storage::StorageManager* storageManager);
+    bool Save(Storage::ModelStore* storageManager);
     // Writes the model now; on a failed write it stays dirty, so the next save tries again.
-    bool ForceSave(Storage::StorageManager* storageManager);
+    bool ForceSave(Storage::ModelStore* storageManager);
     // Deletes a model marked for deletion, else writes a dirty one.
-    bool Flush(Storage::StorageManager* storageManager);
+    bool Flush(Storage::ModelStore* storageManager);
     // Deletes the model's file and copy when it is marked for deletion; answers the mark.
-    bool ForceDestroy(Storage::StorageManager* manager);
+    bool ForceDestroy(Storage::ModelStore* manager);
 
     // Binds the master of a model read from its file; a failure is logged and leaves it without.
     engine::Task<> AfterLoad();
@@ -125,6 +126,7 @@ protected:
     std::shared_ptr<IResourceMaster> master_;
 
 private:
+    static const engine::RunStaticReset reset_;
     bool InPool() const;
 };
 

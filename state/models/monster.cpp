@@ -1,6 +1,7 @@
 #include "state/models/monster.h"
 
 #include "engine/assets.h"
+#include "engine/enum_names.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "state/masters/monster_master.h"
@@ -25,40 +26,13 @@
 
 namespace {
 
-constexpr std::array<std::pair<Monster::Rare, std::string_view>, 3> RareNames = {{
-    {Monster::Rare::Normal, "Normal"},
-    {Monster::Rare::Rare, "Rare"},
-    {Monster::Rare::SuperRare, "SuperRare"},
-}};
-constexpr std::array<std::pair<Monster::Target, std::string_view>, 4> TargetNames = {{
-    {Monster::Target::Ground, "Ground"},
-    {Monster::Target::Fly, "Fly"},
-    {Monster::Target::Both, "Both"},
-    {Monster::Target::Building, "Building"},
-}};
-constexpr std::array<std::pair<Monster::SortType, std::string_view>, 5> SortTypeNames = {{
+constexpr std::array<engine::EnumName<Monster::SortType>, 5> SortTypeNames = {{
     {Monster::SortType::Level, "Level"},
     {Monster::SortType::Rare, "Rare"},
     {Monster::SortType::ReverseRare, "ReverseRare"},
     {Monster::SortType::Magic, "Magic"},
     {Monster::SortType::Created, "Created"},
 }};
-
-template <class E, std::size_t N>
-std::string_view NameIn(const std::array<std::pair<E, std::string_view>, N>& names, E value) {
-    const auto found = std::ranges::find(names, value, &std::pair<E, std::string_view>::first);
-    return found == names.end() ? std::string_view{} : found->second;
-}
-
-template <class E, std::size_t N>
-bool ValueIn(const std::array<std::pair<E, std::string_view>, N>& names, std::string_view name, E& value) {
-    const auto found = std::ranges::find(names, name, &std::pair<E, std::string_view>::second);
-    if (found == names.end()) {
-        return false;
-    }
-    value = found->first;
-    return true;
-}
 
 int ClampLevel(int level) {
     return std::clamp(level, 1, Settings::MaxMonsterLevel);
@@ -120,20 +94,8 @@ bool Lexicographic(std::initializer_list<std::optional<bool>> keys) {
 
 } // namespace
 
-std::string_view ToString(Monster::Rare rare) {
-    return NameIn(RareNames, rare);
-}
-bool FromName(std::string_view name, Monster::Rare& rare) {
-    return ValueIn(RareNames, name, rare);
-}
-std::string_view ToString(Monster::Target target) {
-    return NameIn(TargetNames, target);
-}
-bool FromName(std::string_view name, Monster::Target& target) {
-    return ValueIn(TargetNames, name, target);
-}
 std::string_view ToString(Monster::SortType sortType) {
-    return NameIn(SortTypeNames, sortType);
+    return engine::NameOf(SortTypeNames, sortType);
 }
 
 std::optional<std::string> Monster::GetName() const {

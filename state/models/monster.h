@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/task.h"
+#include "state/masters/monster_kinds.h"
 #include "state/models/model.h"
 #include "state/models/param_data.h"
 
@@ -20,8 +21,8 @@ public:
     static constexpr std::string_view ClassName = "Monster";
     static inline int MaxBattleCount = 40;
 
-    enum class Rare { Normal = 0, Rare = 1, SuperRare = 2 };
-    enum class Target { Ground = 0, Fly = 1, Both = 2, Building = 3 };
+    using Rare = state::MonsterRare;
+    using Target = state::MonsterTarget;
     enum class SortType { Level = 0, Rare = 1, ReverseRare = 2, Magic = 3, Created = 4 };
 
     // Persisted, in this order, after the model's fields.
@@ -139,8 +140,4 @@ private:
     std::shared_ptr<::Weapon> subWeapon_;
 };
 
-std::string_view ToString(Monster::Rare rare);
-bool FromName(std::string_view name, Monster::Rare& rare);
-std::string_view ToString(Monster::Target target);
-bool FromName(std::string_view name, Monster::Target& target);
 std::string_view ToString(Monster::SortType sortType);

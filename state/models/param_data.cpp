@@ -1,5 +1,6 @@
 #include "state/models/param_data.h"
 
+#include "engine/enum_names.h"
 #include "state/util/color_extension.h"
 
 #include <array>
@@ -9,16 +10,27 @@ namespace {
 
 constexpr engine::Color White{1.0f, 1.0f, 1.0f, 1.0f};
 
-constexpr std::array<std::string_view, 12> KindNames = {
-    "Damage", "RangeDamage", "AddDamage", "HP",        "AttackSpeed",     "AfterAttackWaitTime",
-    "Range",  "MoveSpeed",   "Target",    "UnitCount", "DeathBombDamage", "DeathRupture",
-};
+using Kind = ParamData::Kind;
+
+constexpr std::array<engine::EnumName<Kind>, 12> KindNames = {{
+    {Kind::Damage, "Damage"},
+    {Kind::RangeDamage, "RangeDamage"},
+    {Kind::AddDamage, "AddDamage"},
+    {Kind::HP, "HP"},
+    {Kind::AttackSpeed, "AttackSpeed"},
+    {Kind::AfterAttackWaitTime, "AfterAttackWaitTime"},
+    {Kind::Range, "Range"},
+    {Kind::MoveSpeed, "MoveSpeed"},
+    {Kind::Target, "Target"},
+    {Kind::UnitCount, "UnitCount"},
+    {Kind::DeathBombDamage, "DeathBombDamage"},
+    {Kind::DeathRupture, "DeathRupture"},
+}};
 
 } // namespace
 
 std::string_view ToString(ParamData::Kind kind) {
-    const auto index = static_cast<std::size_t>(kind);
-    return index < KindNames.size() ? KindNames[index] : std::string_view{};
+    return engine::NameOf(KindNames, kind);
 }
 
 ParamData::ParamData(Kind kindValue, std::string valueText, int grow, TextColor color)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/task.h"
+#include "state/masters/weapon_kinds.h"
 #include "state/models/model.h"
 
 #include <memory>
@@ -16,48 +17,8 @@ class Weapon : public PersistedModel<Weapon> {
 public:
     static constexpr std::string_view ClassName = "Weapon";
 
-    // The names are also those of the weapon masters and of the battle's sound effects.
-    enum class Kind {
-        Sword = 0,
-        LargeSword = 1,
-        Fang = 2,
-        ShortAxe = 3,
-        Fang2 = 4,
-        CloseFire = 5,
-        CloseBomb = 6,
-        Spear = 7,
-        EnergyBomb = 8,
-        Plant = 9,
-        CloseBomb2 = 10,
-        CloseDarkBomb = 11,
-        Bow = 100,
-        Ray = 101,
-        Stone = 102,
-        LongBomb = 150,
-        RayBomb = 151,
-        RayDark = 152,
-        Axe = 200,
-        RainbowLaser = 250,
-        Fire = 300,
-        DeathRupture = 996,
-        SetDeathBomb = 997,
-        DeathBomb = 998,
-        Castle = 999,
-        // No second weapon; never created.
-        None = 1000,
-    };
-
-    // How the battle delivers an attack.
-    enum class AttackType {
-        CloseRange = 0,
-        LongRange = 1,
-        AroundRange = 2,
-        LongBomb = 3,
-        PenetratingRay = 4,
-        DirectAttack = 5,
-        SetDamageBomb = 98,
-        DamageBomb = 99,
-    };
+    using Kind = state::WeaponKind;
+    using AttackType = state::AttackType;
 
     // Nothing of its own is persisted: a weapon is never written.
     template <class Self, class Io> static void Persist(Self& self, Io& io) { PersistBase(self, io); }
@@ -88,8 +49,3 @@ private:
 
     std::shared_ptr<WeaponMaster> weaponMaster_;
 };
-
-// Member names of the kinds, in value order; "" for a value that is no member.
-std::string_view ToString(Weapon::Kind kind);
-bool FromName(std::string_view name, Weapon::Kind& kind);
-std::string_view ToString(Weapon::AttackType type);

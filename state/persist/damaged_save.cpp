@@ -1,7 +1,6 @@
 #include "state/persist/damaged_save.h"
 
 #include "engine/log.h"
-#include "state/models/game_data.h"
 #include "state/persist/file_utils.h"
 #include "state/persist/storage_manager.h"
 
@@ -38,8 +37,9 @@ fs::path FreeFolder(const std::string& stamp) {
 
 } // namespace
 
-bool DamagedSave::RootFilesExist() {
-    const fs::path root = DataFolder() / GameData::ClassName / (std::string(GameData::FileId) + ".data");
+bool DamagedSave::RootFilesExist(std::string_view className, std::string_view fileId) {
+    const fs::path root =
+        DataFolder() / className / (std::string(fileId) + std::string(FileUtils::SaveFileExtension));
     std::error_code error;
     return fs::exists(root, error) ||
            fs::exists(root.string() + std::string(Storage::StorageManager::BACKUP_KEY), error);

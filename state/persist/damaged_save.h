@@ -15,8 +15,8 @@ public:
     static constexpr std::array<std::string_view, 5> ClassFolders{"GameData", "Weapon", "Building", "Deck",
                                                                   "Monster"};
 
-    // Whether the root file or its copy is there.
-    static bool RootFilesExist();
+    // Whether the root file (of that class and id) or its copy is there.
+    static bool RootFilesExist(std::string_view className, std::string_view fileId);
     // Moves every class folder into "damaged-<UTC date-time>" (with a number added when that is
     // taken) and logs it; the folder, or nothing when a folder could not be moved.
     static std::optional<std::filesystem::path> MoveAside(engine::DateTime utcNow);

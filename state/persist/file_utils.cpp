@@ -14,6 +14,13 @@
 
 namespace fs = std::filesystem;
 
+std::string FileUtils::persistentDataPath;
+FileUtils::ReplaceHook FileUtils::replaceHook_;
+const engine::RunStaticReset FileUtils::reset_{engine::ResetOrder::Values, [] {
+                                                   persistentDataPath.clear();
+                                                   replaceHook_ = {};
+                                               }};
+
 namespace {
 
 constexpr std::size_t MaxIdLength = 64;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/run_statics.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,7 +16,7 @@ public:
     static constexpr std::string_view SaveFileExtension = ".data";
 
     // The data folder every save path is relative to; empty until the start-up load sets it.
-    static inline std::string persistentDataPath;
+    static std::string persistentDataPath;
 
     // Sets persistentDataPath to the platform's data folder.
     static void Load();
@@ -43,5 +45,6 @@ public:
     static void SetReplaceHook(ReplaceHook hook);
 
 private:
-    static inline ReplaceHook replaceHook_;
+    static ReplaceHook replaceHook_;
+    static const engine::RunStaticReset reset_;
 };

@@ -1,17 +1,28 @@
 #include "state/persist/player_prefs_keys.h"
 
+#include "engine/enum_names.h"
+
 #include <array>
 
 namespace {
 
-constexpr std::array<std::string_view, 10> Names = {
-    "CurrentLang",  "MusicVolume",      "EffectVolume", "ReviewWriteFlg", "ReviewWriteDate",
-    "CardSortType", "OrthographicSize", "AdTapTime",    "AdHideTime",     "BattleReplaySpeed",
-};
+using Key = PlayerPrefsKeys;
+
+constexpr std::array<engine::EnumName<Key>, 10> Names = {{
+    {Key::CurrentLang, "CurrentLang"},
+    {Key::MusicVolume, "MusicVolume"},
+    {Key::EffectVolume, "EffectVolume"},
+    {Key::ReviewWriteFlg, "ReviewWriteFlg"},
+    {Key::ReviewWriteDate, "ReviewWriteDate"},
+    {Key::CardSortType, "CardSortType"},
+    {Key::OrthographicSize, "OrthographicSize"},
+    {Key::AdTapTime, "AdTapTime"},
+    {Key::AdHideTime, "AdHideTime"},
+    {Key::BattleReplaySpeed, "BattleReplaySpeed"},
+}};
 
 } // namespace
 
 std::string_view ToString(PlayerPrefsKeys key) {
-    const auto index = static_cast<std::size_t>(key);
-    return index < Names.size() ? Names[index] : std::string_view{};
+    return engine::NameOf(Names, key);
 }

@@ -17,14 +17,6 @@
 namespace Storage {
 namespace {
 
-using LogFunction = void (*)(std::string_view text);
-
-// Why a file could not be read, with the fixed text and the log it goes to.
-struct LoadFailure {
-    LogFunction log = Util::ErrorLog;
-    std::string text;
-};
-
 std::string BackupPath(const std::string& path) {
     return path + std::string(StorageManager::BACKUP_KEY);
 }
@@ -42,6 +34,12 @@ void RequireBinaryFormat(const ISerializer& serializer) {
 
 } // namespace
 
+// Why a file could not be read, with the fixed text and the log it goes to.
+struct StorageManager::LoadFailure {
+    void (*log)(std::string_view text) = Util::ErrorLog;
+    std::string text;
+};
+
 // Marks the store busy for one request, under the lock.
 class StorageManager::AccessScope {
 public:
@@ -57,6 +55,10 @@ private:
     }
     StorageManager& store_;
 };
+
+std::unique_ptr<ModelStore> ModelStore::MakeDefault() {
+    return std::make_unique<StorageManager>();
+}
 
 bool StorageManager::CheckHash(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
@@ -182,9 +184,9 @@ std::unique_ptr<ISerializer> StorageManager::ReadFile(const ISerializer& seriali
     AccessScope access(*this);
     LoadFailure failure;
     try {
-        return LoadMain(serializer, path);
-    } catch (LoadFailure& known) {
-        failure = std::move(known);
+        if (std::unique_ptr<ISerializer> object = LoadMain(serializer, path, failure)) {
+            return object;
+        }
     } catch (const std::exception& other) {
         failure = {Util::ErrorLog, std::string("READ FAILED\n") + other.what()};
     }
@@ -193,26 +195,36 @@ std::unique_ptr<ISerializer> StorageManager::ReadFile(const ISerializer& seriali
     return nullptr;
 }
 
-std::unique_ptr<ISerializer> StorageManager::LoadMain(const ISerializer& serializer,
-                                                      const std::string& path) {
+std::unique_ptr<ISerializer> StorageManager::LoadMain(const ISerializer& serializer, const std::string& path,
+                                                      LoadFailure& failure) {
     const std::vector<std::uint8_t> bytes = FileUtils::ReadAllBytes(path);
     ModelFile file;
     try {
         file = ModelFile::Decode(bytes, serializer.encrypt(), serializer.magic());
     } catch (const ModelFile::Error& error) {
         if (error.GetKind() == ModelFile::Error::Kind::ChangedMagic) {
-            throw LoadFailure{engine::LogWarning, "CHANGED MAGIC NUMBER\n"};
+            failure = {engine::LogWarning, "CHANGED MAGIC NUMBER\n"};
+            return nullptr;
         }
         throw;
     }
-    const std::vector<std::uint8_t> payload = file.encrypted ? DecryptFile(file) : file.body;
+    std::optional<std::vector<std::uint8_t>> decrypted;
+    if (file.encrypted) {
+        decrypted = DecryptFile(file, failure);
+        if (!decrypted) {
+            return nullptr;
+        }
+    }
+    const std::vector<std::uint8_t>& payload = file.encrypted ? *decrypted : file.body;
     if (!CheckHash(platform::Md5(payload), file.hash)) {
-        throw LoadFailure{engine::LogWarning, "HASH MISMATCH\n"};
+        failure = {engine::LogWarning, "HASH MISMATCH\n"};
+        return nullptr;
     }
     // A newer file may lay its payload out differently, so it is refused before being decoded.
     if (file.version > serializer.version()) {
-        throw LoadFailure{Util::ErrorLog, "DEGRADE VERSION\n" + std::to_string(file.version) + "→" +
-                                              std::to_string(serializer.version())};
+        failure = {Util::ErrorLog, "DEGRADE VERSION\n" + std::to_string(file.version) + "→" +
+                                       std::to_string(serializer.version())};
+        return nullptr;
     }
     RequireBinaryFormat(serializer);
     std::unique_ptr<ISerializer> object = serializer.Clone();
@@ -225,18 +237,22 @@ std::unique_ptr<ISerializer> StorageManager::LoadMain(const ISerializer& seriali
     return object;
 }
 
-std::vector<std::uint8_t> StorageManager::DecryptFile(const ModelFile& file) {
+std::optional<std::vector<std::uint8_t>> StorageManager::DecryptFile(const ModelFile& file,
+                                                                     LoadFailure& failure) {
+    std::vector<std::uint8_t> plain;
     try {
         const std::vector<std::uint8_t>& key = deriveBytes_.Get(passPhrase_, file.salt);
-        std::vector<std::uint8_t> plain = platform::Aes256CbcDecrypt(key, file.iv, file.body);
-        if (plain.size() != static_cast<std::size_t>(file.payloadLength)) {
-            throw platform::CryptoError("decrypted " + std::to_string(plain.size()) +
-                                        " bytes where the header says " + std::to_string(file.payloadLength));
-        }
-        return plain;
-    } catch (const platform::CryptoError& failure) {
-        throw LoadFailure{Util::ErrorLog, std::string("DECRYPT FAILED\n") + failure.what()};
+        plain = platform::Aes256CbcDecrypt(key, file.iv, file.body);
+    } catch (const platform::CryptoError& error) {
+        failure = {Util::ErrorLog, std::string("DECRYPT FAILED\n") + error.what()};
+        return std::nullopt;
     }
+    if (plain.size() != static_cast<std::size_t>(file.payloadLength)) {
+        failure = {Util::ErrorLog, "DECRYPT FAILED\ndecrypted " + std::to_string(plain.size()) +
+                                       " bytes where the header says " + std::to_string(file.payloadLength)};
+        return std::nullopt;
+    }
+    return plain;
 }
 
 bool StorageManager::Delete(const ISerializer* serializer) {

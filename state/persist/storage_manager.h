@@ -3,10 +3,12 @@
 #include "platform/crypto_key_cache.h"
 #include "state/persist/i_serializer.h"
 #include "state/persist/model_file.h"
+#include "state/persist/model_store.h"
 
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,12 +16,10 @@
 
 namespace Storage {
 
-enum class IO_RESULT { NONE = 0, SAVE_SUCCESS = 1, SAVE_FAILED = -1, LOAD_SUCCESS = 10, LOAD_FAILED = -10 };
-
 // Writes, reads and deletes model files below FileUtils::persistentDataPath, each with a ".dup" copy that a
 // read falls back to. All requests are synchronous. Failures go to Util::ErrorLog, except the two texts of
 // a file that is whole but not ours ("CHANGED MAGIC NUMBER", "HASH MISMATCH"), which are engine warnings.
-class StorageManager {
+class StorageManager final : public ModelStore {
 public:
     static constexpr std::size_t HASH_SIZE = ModelFile::HASH_SIZE;
     static constexpr std::size_t SALT_SIZE = ModelFile::SALT_SIZE;
@@ -42,24 +42,28 @@ public:
     // Writes the file, then its copy when the serializer asks for backups; each is written to a temporary
     // file and renamed into place, so a failed request leaves the previous file and copy as they were.
     // NONE without a serializer or file name, SAVE_SUCCESS only when the file and its copy are written.
-    IO_RESULT Save(const ISerializer* saveInterface);
+    IO_RESULT Save(const ISerializer* saveInterface) override;
     // The object read from the file, else from its copy; null when neither can be read.
     std::unique_ptr<ISerializer> Load(const ISerializer* loadInterface);
     // Deletes the file and its copy; false when one of them is still there.
-    bool Delete(const ISerializer* serializer);
+    bool Delete(const ISerializer* serializer) override;
 
     bool IsAccessing() const;
 
 private:
     class AccessScope;
+    struct LoadFailure;
 
     IO_RESULT WriteBackup(const ISerializer& serializer, const std::string& path,
                           std::span<const std::uint8_t> fileBytes);
     // The object read, or null once the failure is logged.
     std::unique_ptr<ISerializer> ReadFile(const ISerializer& serializer, const std::string& path);
-    std::unique_ptr<ISerializer> LoadMain(const ISerializer& serializer, const std::string& path);
+    // The object read, or null with the failure of a file that is not one the store can read; a
+    // file it cannot read at all (missing, cut short) throws.
+    std::unique_ptr<ISerializer> LoadMain(const ISerializer& serializer, const std::string& path,
+                                          LoadFailure& failure);
     void EncryptFile(ModelFile& file, std::span<const std::uint8_t> payload);
-    std::vector<std::uint8_t> DecryptFile(const ModelFile& file);
+    std::optional<std::vector<std::uint8_t>> DecryptFile(const ModelFile& file, LoadFailure& failure);
 
     mutable std::mutex sync_;
     bool isAccessing_ = false;

@@ -45,7 +45,7 @@ void DataCenter::Load() {
         data->InitData();
     } else {
         // A root that is there but unreadable would be overwritten by the new game's first save.
-        if (DamagedSave::RootFilesExist()) {
+        if (DamagedSave::RootFilesExist(GameData::ClassName, GameData::FileId)) {
             DamagedSave::MoveAside(engine::UtcNow());
         }
         data = std::make_shared<GameData>();
@@ -93,4 +93,5 @@ void DataCenter::Reset() {
     data.reset();
     loaded = false;
     startLoading = false;
+    PlayerStatus::Reset();
 }

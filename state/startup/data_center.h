@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/date_time.h"
+#include "engine/run_statics.h"
 #include "platform/ntp.h"
 
 #include <functional>
@@ -33,7 +34,8 @@ public:
     static void BecomeActive();
     // Drops the saved game (after a restore) and fades to the title; no new load starts.
     static void ReStart();
-    // Back to the state before the first load: no saved game, no trusted time, no time client.
+    // Back to the state before the first load: no saved game, no trusted time, no time client,
+    // no pending UI sound state.
     // Each game session starts from here.
     static void Reset();
 
@@ -70,6 +72,7 @@ private:
     static std::unique_ptr<NTP> ntp_;
     static NTP::Scheduler scheduler_;
     static std::function<bool()> connectionCheck_;
+    static const engine::RunStaticReset reset_;
 
     // The answer and the stamps of its request, under one lock: the worker writes the answer.
     static std::mutex networkMutex_;

@@ -14,6 +14,12 @@ std::mutex DataCenter::networkMutex_;
 std::optional<engine::DateTime> DataCenter::networkTime_;
 engine::DateTime DataCenter::networkDateGetedTime_;
 double DataCenter::networkDateGetedMonotonic_ = 0;
+// Here rather than beside the saved game: every use of the data center links this file.
+const engine::RunStaticReset DataCenter::reset_{engine::ResetOrder::Holders, [] {
+                                                    Reset();
+                                                    scheduler_ = {};
+                                                    connectionCheck_ = {};
+                                                }};
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "engine/clock.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
+#include "engine/run_statics.h"
 #include "engine/world.h"
 #include "state/models/game_data.h"
 #include "state/persist/player_prefs_ex.h"
@@ -18,7 +19,17 @@
 #include <algorithm>
 #include <cmath>
 
+float SceneWatcher::BeforeAdShowTime = 0;
+bool SceneWatcher::Enable = true;
+bool SceneWatcher::EnableAdBanner = true;
+
 namespace {
+
+const engine::RunStaticReset reset{engine::ResetOrder::Values, [] {
+                                       SceneWatcher::BeforeAdShowTime = 0;
+                                       SceneWatcher::Enable = true;
+                                       SceneWatcher::EnableAdBanner = true;
+                                   }};
 
 StartupHooks& Hooks() {
     return StartupHooks::Instance();

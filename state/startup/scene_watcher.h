@@ -21,11 +21,11 @@ public:
     // Requests to the banner: true hides it now, false shows it when allowed.
     static inline engine::Subject<bool> AdHideObserver;
     // Time the banner decision has counted toward its start delay; never reset.
-    static inline float BeforeAdShowTime = 0;
+    static float BeforeAdShowTime;
     // False pauses the whole per-frame step (a backup or restore is running).
-    static inline bool Enable = true;
+    static bool Enable;
     // False makes the banner decision negative (battle, scene changes).
-    static inline bool EnableAdBanner = true;
+    static bool EnableAdBanner;
 
     static constexpr std::array<std::string_view, 4> ScenesWithoutBanner{"SplashScene", "TitleScene",
                                                                          "BattleScene", "ShopScene"};

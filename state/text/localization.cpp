@@ -1,5 +1,6 @@
 #include "state/text/localization.h"
 
+#include "engine/enum_names.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "platform/device_language.h"
@@ -10,12 +11,7 @@
 
 namespace {
 
-struct LanguageName {
-    Language language;
-    std::string_view name;
-};
-
-constexpr LanguageName LanguageNames[] = {
+constexpr engine::EnumName<Language> LanguageNames[] = {
     {Language::English, "English"}, {Language::Japanese, "Japanese"},
     {Language::Spanish, "Spanish"}, {Language::ChineseSimplified, "ChineseSimplified"},
     {Language::Unknown, "Unknown"},
@@ -35,23 +31,16 @@ template <class Entry> std::vector<Entry> EmptyPerLanguage() {
 
 } // namespace
 
+Language Localization::currentLanguage = Language::Unknown;
+const engine::RunStaticReset Localization::reset_{engine::ResetOrder::Values,
+                                                  [] { currentLanguage = Language::Unknown; }};
+
 std::string_view ToString(Language language) {
-    for (const auto& entry : LanguageNames) {
-        if (entry.language == language) {
-            return entry.name;
-        }
-    }
-    return {};
+    return engine::NameOf(LanguageNames, language);
 }
 
 bool FromName(std::string_view name, Language& language) {
-    for (const auto& entry : LanguageNames) {
-        if (entry.name == name) {
-            language = entry.language;
-            return true;
-        }
-    }
-    return false;
+    return engine::ValueOf(LanguageNames, name, language);
 }
 
 std::vector<Localization::LangTitle> Localization::LangTitle::Create() {

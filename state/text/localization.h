@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/json_fields.h"
+#include "engine/run_statics.h"
 
 #include <array>
 #include <string>
@@ -68,9 +69,7 @@ public:
     static std::string Get(const std::vector<LangMessage>& list);
     static std::string ReplaceSpecialCharacter(std::string value) { return value; }
 
-    // Forgets the cached language (a test starting afresh).
-    static void ResetForTests() { currentLanguage = Language::Unknown; }
-
 private:
-    static inline Language currentLanguage = Language::Unknown;
+    static Language currentLanguage;
+    static const engine::RunStaticReset reset_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine/run_statics.h"
 #include "state/masters/authored_fields.h"
 #include "state/rules/settings.h"
 #include "state/util/string_extenstions.h"
@@ -14,8 +15,16 @@ struct Table {
     std::unique_ptr<LocalizeMaster> master;
 };
 
+Table tables[] = {{"Common", nullptr}, {"Equip", nullptr}, {"Help", nullptr}, {"System", nullptr}};
+
+// The tables are read from the run's content; a new run reads them again.
+const engine::RunStaticReset reset{engine::ResetOrder::Pools, [] {
+                                       for (auto& table : tables) {
+                                           table.master.reset();
+                                       }
+                                   }};
+
 Table& TableNamed(std::string_view name) {
-    static Table tables[] = {{"Common", nullptr}, {"Equip", nullptr}, {"Help", nullptr}, {"System", nullptr}};
     for (auto& table : tables) {
         if (name == table.name) {
             return table;
@@ -118,10 +127,4 @@ std::unique_ptr<LocalizeMaster> LocalizeMaster::Load(const std::string& resource
         return std::make_unique<LocalizeMaster>();
     }
     return loaded;
-}
-
-void LocalizeMaster::UnloadAllForTests() {
-    for (std::string_view name : TableNames) {
-        TableNamed(name).master.reset();
-    }
 }

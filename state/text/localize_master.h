@@ -38,8 +38,6 @@ public:
     void ReadFields(engine::JsonFields& fields);
     // Reads a table from its built-in resource; an empty table (logged) when missing or malformed.
     static std::unique_ptr<LocalizeMaster> Load(const std::string& resourceName);
-    // Drops the loaded tables so the next use loads them again.
-    static void UnloadAllForTests();
 
 private:
     std::map<std::string, std::string, std::less<>> data_;

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/main_thread_dispatcher.h"
+#include "engine/run_statics.h"
 #include "state/rules/settings.h"
 
 #include <utility>
@@ -12,6 +13,8 @@ std::function<void(const std::string&)>& ErrorAlertHook() {
     static std::function<void(const std::string&)> hook;
     return hook;
 }
+
+const engine::RunStaticReset reset{engine::ResetOrder::Values, [] { ErrorAlertHook() = nullptr; }};
 
 // At least two digits: 5 → "05", 123 → "123".
 std::string TwoDigits(int value) {

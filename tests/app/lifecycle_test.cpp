@@ -5,6 +5,7 @@
 #include "state/models/monster.h"
 #include "state/persist/file_utils.h"
 #include "state/persist/storage_manager.h"
+#include "tests/support/fresh_run.h"
 #include "tests/support/starter_content.h"
 #include "tests/support/time_server.h"
 
@@ -40,7 +41,6 @@ protected:
         FileUtils::persistentDataPath = Data().string();
     }
     ~LifecycleTest() override {
-        FileUtils::persistentDataPath.clear();
         platform::SetConfigDirectory({});
         platform::SettingsFile::Reload();
         std::error_code ignored;
@@ -104,6 +104,7 @@ protected:
     fs::path root_;
     support::TimeServer timeServer_;
     support::StarterContent content_;
+    support::FreshRun run_;
 };
 
 TEST_F(LifecycleTest, AHeadlessRunLeavesEveryFileWithItsCopyAndTheNextRunLoadsThem) {

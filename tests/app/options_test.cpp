@@ -42,6 +42,14 @@ TEST(OptionsTest, ReadsGoodCommandLines) {
     }
 }
 
+TEST(OptionsTest, ReadsTheScriptAndTheScreenSize) {
+    const ParsedOptions parsed = ParseOptions({"--headless", "--script", "steps.txt", "--size", "1280x720"});
+    ASSERT_EQ(parsed.outcome, ParsedOptions::Outcome::Run) << parsed.error;
+    EXPECT_EQ(parsed.options.script, std::filesystem::path("steps.txt"));
+    EXPECT_EQ(parsed.options.size, (ScreenSize{1280, 720}));
+    EXPECT_EQ(ParseOptions({"--size", "1x8192"}).options.size, (ScreenSize{1, 8192}));
+}
+
 TEST(OptionsTest, BadCommandLinesPrintTheUsageAndExitWithTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {"--window"},
@@ -62,6 +70,18 @@ TEST(OptionsTest, BadCommandLinesPrintTheUsageAndExitWithTwo) {
         {"--frames", "10", "--seconds", "1"},
         {"--frames", "10", "--frames", "20"},
         {"--data-dir", "a", "--data-dir", "b"},
+        {"--script"},
+        {"--script", ""},
+        {"--script", "a.txt", "--script", "b.txt"},
+        {"--script", "a.txt", "--frames", "10"},
+        {"--seconds", "1", "--script", "a.txt"},
+        {"--size", "720"},
+        {"--size", "0x100"},
+        {"--size", "720x-1"},
+        {"--size", "720x1280x3"},
+        {"--size", "x1280"},
+        {"--size", "8193x100"},
+        {"--size", "1x1", "--size", "2x2"},
     };
     for (const auto& arguments : cases) {
         std::ostringstream output;

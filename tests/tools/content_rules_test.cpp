@@ -272,6 +272,43 @@ TEST(ContentRulesTest, MapAndMusicRulesFire) {
     });
 }
 
+TEST(ContentRulesTest, SoundRulesFire) {
+    const std::string music = "Assets/Model/BGM/Battle1.asset";
+    ExpectEachRuleFires({
+        {"music clip missing",
+         [music](auto& f) {
+             f.WriteRecord(music, {{"clip", "Sounds/BGM/Battle1"}, {"volume", 0.7}});
+         },
+         {FileOf(music), "clip", "Sounds/BGM/Battle1: no sound at this address"}},
+        {"music score with an unknown note",
+         [music](auto& f) {
+             f.WriteRecord(music, {{"clip", "Sounds/BGM/Battle1"}, {"volume", 0.7}});
+             f.WriteRecord("Sounds/BGM/Battle1", {{"type", "score"},
+                                                  {"tempo", 120},
+                                                  {"bars", 1},
+                                                  {"instruments", {{"lead", json::object()}}},
+                                                  {"tracks", {{{"instrument", "lead"}, {"notes", "Q4:4"}}}}});
+         },
+         {FileOf(music), "clip",
+          "Sounds/BGM/Battle1.tracks[0].notes: \"Q4\" is no note (C4, F#3, Bb5, r, or x for a pitched "
+          "instrument)"}},
+        {"silent effect",
+         [music](auto& f) {
+             f.WriteRecord(music, {{"clip", "Sounds/SE/Hush"}, {"volume", 0.7}});
+             f.WriteRecord("Sounds/SE/Hush",
+                           {{"type", "sound"}, {"layers", {{{"duration", 0.1}, {"gain", 0}}}}});
+         },
+         {FileOf(music), "clip", "Sounds/SE/Hush: is silent"}},
+        {"named UI sound missing",
+         [](auto&) {},
+         {"Sounds/SE/Gold.json", "type", "Sounds/SE/Gold: no sound at this address"}},
+        {"weapon without its battle sound",
+         [](auto& f) { f.WriteRecord("Assets/Model/Weapon/Bow.asset", json::object()); },
+         {"Assets/Model/Weapon/Bow.asset.json", "name",
+          "has no battle sound effect at Assets/Model/BGM/Effect/Battle/Bow.asset"}},
+    });
+}
+
 json Building(std::initializer_list<std::array<int, 3>> rows) {
     json table = json::array();
     for (const auto& [attacks, gold, wood] : rows) {

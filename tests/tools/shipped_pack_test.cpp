@@ -1,4 +1,5 @@
 #include "engine/assets.h"
+#include "engine/run_statics.h"
 #include "state/masters/castle_data_master.h"
 #include "state/masters/castle_master.h"
 #include "state/masters/init_monsters_master.h"
@@ -29,14 +30,12 @@ TEST(ShippedPackTest, KeepsEveryRule) {
 class ShippedContentTest : public ::testing::Test {
 protected:
     ShippedContentTest() : assets_(CASTLE_CARDS_CONTENT_DIR) {
+        engine::ResetRunStatics();
         engine::SetAssets(&assets_);
-        InitMonstersMaster::ResetForTests();
     }
     ~ShippedContentTest() override {
-        DataCenter::data.reset();
-        Model::PooLResourceMasters.clear();
-        FileUtils::persistentDataPath.clear();
-        InitMonstersMaster::ResetForTests();
+        // While the content the masters came from is still installed.
+        engine::ResetRunStatics();
         engine::SetAssets(nullptr);
     }
 

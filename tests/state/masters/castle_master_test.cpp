@@ -8,6 +8,7 @@
 #include "state/util/util.h"
 #include "tests/state/build_mode.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/fresh_run.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temp_content_folder.h"
 
@@ -59,7 +60,6 @@ protected:
         content_.Write("Assets/Model/BGM/Plain.asset", R"({"volume": 0.5})");
         Localization::SetCurrentLanguage(Language::English);
     }
-    void TearDown() override { Localization::ResetForTests(); }
 
     static std::shared_ptr<CastleMaster> Castle(const char* address) {
         return MasterLink<CastleMaster>(address).Get();
@@ -87,6 +87,7 @@ protected:
 
     support::TempContentFolder content_;
     support::CapturedLog log_;
+    support::FreshRun run_;
 };
 
 struct Summoned {
@@ -230,7 +231,6 @@ TEST_F(CastleMasterTest, AMapCheckInFlightKeepsItsTablesAlive) {
         content_.Assets().CompleteDue();
     }
     EXPECT_TRUE(watch.expired()) << "and lets go once it ends";
-    Model::PooLResourceMasters.clear();
 }
 
 TEST_F(CastleMasterTest, DevelopmentChecksReportAuthoringProblems) {
@@ -257,7 +257,6 @@ TEST_F(CastleMasterTest, DevelopmentChecksReportAuthoringProblems) {
     EXPECT_EQ(alerts, expected) << "the walk ends at the second stage-0 row; each map is checked once";
     EXPECT_EQ(tables.checkedMapNames, (std::vector<std::string>{"Plain", "Bare"}));
     EXPECT_EQ(Castle(CryptAddress)->DebugMonsterAssetsNames(), (std::vector<std::string>{"Imp", "Dragon"}));
-    Model::PooLResourceMasters.clear();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "state/text/localization.h"
 #include "state/text/localize_master.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/fresh_run.h"
 #include "tests/support/memory_preferences.h"
 #include "tests/support/temp_content_folder.h"
 #include "tests/support/temp_data_folder.h"
@@ -19,19 +20,8 @@
 class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Model::PooLResourceMasters.clear();
         FileUtils::persistentDataPath = folder_.Data().string();
-        Localization::ResetForTests();
         Localization::SetCurrentLanguage(Language::English);
-        LocalizeMaster::UnloadAllForTests();
-        GameHooks::Instance() = GameHooks{};
-    }
-    void TearDown() override {
-        GameHooks::Instance() = GameHooks{};
-        LocalizeMaster::UnloadAllForTests();
-        Localization::ResetForTests();
-        Model::PooLResourceMasters.clear();
-        FileUtils::persistentDataPath.clear();
     }
 
     // Runs the task's loads to their end.
@@ -53,4 +43,5 @@ protected:
     support::TempContentFolder content_;
     support::CapturedLog log_;
     support::MemoryPreferences preferences_;
+    support::FreshRun run_;
 };

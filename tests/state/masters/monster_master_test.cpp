@@ -8,7 +8,7 @@
 
 namespace {
 
-using Kind = Weapon::Kind;
+using Kind = state::WeaponKind;
 
 class MonsterMasterTest : public MonsterContentTest {
 protected:
@@ -36,12 +36,12 @@ TEST_F(MonsterMasterTest, AuthoredFieldsAreReadByNameAndEnumsByMemberName) {
     EXPECT_EQ(wyvern->name, "Wyvern");
     EXPECT_EQ(wyvern->memo, "boss");
     EXPECT_EQ(wyvern->cost, 7);
-    EXPECT_EQ(wyvern->rare, Monster::Rare::SuperRare);
+    EXPECT_EQ(wyvern->rare, state::MonsterRare::SuperRare);
     EXPECT_EQ(wyvern->unitCount, 2);
     EXPECT_EQ(wyvern->weaponKind, Kind::Fire);
     EXPECT_EQ(wyvern->subWeaponKind, Kind::Bow);
     EXPECT_TRUE(wyvern->isFly && wyvern->isRange && wyvern->selfDestruct && wyvern->isUseDash);
-    EXPECT_EQ(wyvern->target, Monster::Target::Both);
+    EXPECT_EQ(wyvern->target, state::MonsterTarget::Both);
     EXPECT_FLOAT_EQ(wyvern->mass, 2.5f);
     ASSERT_NE(wyvern->summonMonster.Get(), nullptr);
     EXPECT_EQ(wyvern->summonMonster.Get()->weaponKind, Kind::Fang);
@@ -68,11 +68,11 @@ TEST_F(MonsterMasterTest, AuthoredFieldsAreReadByNameAndEnumsByMemberName) {
 TEST_F(MonsterMasterTest, NewMastersHoldTheAuthoringDefaults) {
     const MonsterMaster master;
     EXPECT_EQ(master.cost, 3);
-    EXPECT_EQ(master.rare, Monster::Rare::Normal);
+    EXPECT_EQ(master.rare, state::MonsterRare::Normal);
     EXPECT_EQ(master.unitCount, 1);
     EXPECT_EQ(master.weaponKind, Kind::Sword);
     EXPECT_EQ(master.subWeaponKind, Kind::None);
-    EXPECT_EQ(master.target, Monster::Target::Ground);
+    EXPECT_EQ(master.target, state::MonsterTarget::Ground);
     EXPECT_FLOAT_EQ(master.mass, 10.0f);
     EXPECT_EQ(master.summonInitTime, 5);
     EXPECT_EQ(master.summonTime, 7);
@@ -346,13 +346,7 @@ TEST(ParamDataTest, ValuesAndColours) {
     }
 }
 
-class InitMonstersTest : public MonsterContentTest {
-protected:
-    void TearDown() override {
-        InitMonstersMaster::ResetForTests();
-        MonsterContentTest::TearDown();
-    }
-};
+using InitMonstersTest = MonsterContentTest;
 
 TEST_F(InitMonstersTest, TheStarterListIsReadOnceAndKept) {
     content_.Write("Resources/InitMonsters", R"({"monsterMasters": ["Assets/Model/Monster/Goblin.asset",

@@ -12,6 +12,7 @@
 #include "tests/state/models/make_daily_event.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/fresh_run.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temp_content_folder.h"
 #include "tests/support/temp_data_folder.h"
@@ -48,13 +49,7 @@ protected:
         castle_.AddReward(-4, 0, 0, true);
         ASSERT_FALSE(Settings::IsTutorial());
     }
-    void TearDown() override {
-        GameHooks::Instance() = {};
-        DataCenter::ClearNetworkTime();
-        DataCenter::data.reset();
-        DataCenter::loaded = false;
-        Settings::ShouldSave = true;
-    }
+    void TearDown() override { Settings::ShouldSave = true; }
 
     // A time-server answer ahead of (or behind) the device clock by `skew` seconds.
     void TrustClock(double skew = 0) { DataCenter::SetNetworkTime(clock_.now.AddSeconds(skew), clock_.now); }
@@ -82,6 +77,7 @@ protected:
     // Made after the clock, so its stamps are the fake clock's.
     std::shared_ptr<GameData> root_ = std::make_shared<GameData>();
     Castle& castle_ = root_->castle;
+    support::FreshRun run_;
 };
 
 TEST(CastleStrengthTest, HitPointsDamageAndExperienceByLevel) {

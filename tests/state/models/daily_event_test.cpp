@@ -11,6 +11,7 @@
 #include "tests/state/models/make_daily_event.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/fresh_run.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temp_content_folder.h"
 
@@ -29,10 +30,7 @@ protected:
         root_->SetCurrentDeck(deck_);
         DataCenter::data = root_;
     }
-    void TearDown() override {
-        DataCenter::data.reset();
-        Settings::ShouldSave = true;
-    }
+    void TearDown() override { Settings::ShouldSave = true; }
 
     std::shared_ptr<Monster> Own(const std::string& name, Monster::Rare rare, int level = 1) {
         auto master = std::make_shared<MonsterMaster>();
@@ -52,6 +50,7 @@ protected:
     support::CapturedLog log_;
     std::shared_ptr<GameData> root_ = std::make_shared<GameData>();
     std::shared_ptr<Deck> deck_;
+    support::FreshRun run_;
 };
 
 TEST_F(DailyEventTest, AnOwnerOfOneMonsterGetsOneTaskOnceDuplicatesHaveCounted) {

@@ -28,12 +28,6 @@ protected:
         DataCenter::loaded = true;
         DataCenter::SetNetworkTime(clock_.now, clock_.now);
     }
-    void TearDown() override {
-        DataCenter::ClearNetworkTime();
-        DataCenter::data.reset();
-        DataCenter::loaded = false;
-        ContentTest::TearDown();
-    }
 
     // Three requirement rows for every kind: stage 2k, gold 1000(k+1), wood 2(k+1).
     void WriteContent() {

@@ -3,6 +3,7 @@
 #include "state/persist/file_utils.h"
 #include "state/persist/storage_manager.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/fresh_run.h"
 #include "tests/support/temp_content_folder.h"
 #include "tests/support/temp_data_folder.h"
 
@@ -37,11 +38,6 @@ protected:
         content_.Write("Assets/Model/Card/Orc.asset", R"({"cost": 5})");
         content_.Write("Assets/Model/Card/Broken.asset", R"({"cost": "five"})");
         FileUtils::persistentDataPath = folder_.Data().string();
-        Model::PooLResourceMasters.clear();
-    }
-    void TearDown() override {
-        Model::PooLResourceMasters.clear();
-        FileUtils::persistentDataPath.clear();
     }
     // Runs the task's loads to their end.
     template <class T> void Finish(engine::Task<T>& task) {
@@ -54,6 +50,7 @@ protected:
     support::TempDataFolder folder_;
     support::TempContentFolder content_;
     support::CapturedLog log_;
+    support::FreshRun run_;
 };
 
 TEST_F(ModelTest, ModelsOfOneMasterShareOnePoolEntryReleasedWithTheLast) {

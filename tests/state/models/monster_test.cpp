@@ -178,10 +178,6 @@ protected:
         outside_ = MakeMonster(Monster::Rare::Normal, 1, 1);
         deck->AddMonster(*inDeck_);
     }
-    void TearDown() override {
-        DataCenter::data.reset();
-        MonsterContentTest::TearDown();
-    }
     std::shared_ptr<Monster> inDeck_;
     std::shared_ptr<Monster> outside_;
 };

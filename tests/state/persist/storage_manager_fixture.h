@@ -5,6 +5,7 @@
 #include "state/persist/payload_reader.h"
 #include "state/persist/payload_writer.h"
 #include "state/persist/storage_manager.h"
+#include "tests/support/fresh_run.h"
 #include "tests/support/temp_data_folder.h"
 
 #include <cstdint>
@@ -22,9 +23,9 @@ namespace storage_test {
 class SaveFolder : public support::TempDataFolder {
 public:
     SaveFolder() { FileUtils::Load(); }
-    ~SaveFolder() { FileUtils::persistentDataPath.clear(); }
-    SaveFolder(const SaveFolder&) = delete;
-    SaveFolder& operator=(const SaveFolder&) = delete;
+
+private:
+    support::FreshRun run_;
 };
 
 // A saved object the way a model is one: "/<class>/<id>.data", a few persisted fields.

@@ -6,6 +6,7 @@
 #include "state/rules/settings.h"
 #include "state/startup/data_center.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/fresh_run.h"
 #include "tests/support/memory_preferences.h"
 #include "tests/support/temp_content_folder.h"
 #include "tests/support/temp_data_folder.h"
@@ -14,7 +15,14 @@
 
 namespace {
 
-TEST(SettingsTest, MaxWoodFollowsTheWarehouse) {
+// The game-wide rules read the saved game of the run.
+class SavedGameSettingsTest : public ::testing::Test {
+protected:
+    support::TempContentFolder content_;
+    support::FreshRun run_;
+};
+
+TEST_F(SavedGameSettingsTest, MaxWoodFollowsTheWarehouse) {
     EXPECT_EQ(GameSettings::MaxWood(), 10) << "no saved game";
     DataCenter::data = std::make_shared<GameData>();
     EXPECT_EQ(GameSettings::MaxWood(), 10) << "no warehouse";
@@ -25,12 +33,10 @@ TEST(SettingsTest, MaxWoodFollowsTheWarehouse) {
     warehouse->level = 3;
     DataCenter::data->AddBuilding(warehouse);
     EXPECT_EQ(GameSettings::MaxWood(), 40);
-    DataCenter::data.reset();
 }
 
-TEST(SettingsTest, EveryRunIsTheTutorialUntilTheCastleReachesStageFour) {
-    support::TempContentFolder content;
-    content.Write(
+TEST_F(SavedGameSettingsTest, EveryRunIsTheTutorialUntilTheCastleReachesStageFour) {
+    content_.Write(
         "Resources/CastleDataMaster",
         R"({"enemyCastleLevels": [{"level": 9, "castleMaster": "Assets/Model/CastleMaster/Keep.asset"}]})");
     DataCenter::data = std::make_shared<GameData>();
@@ -43,9 +49,6 @@ TEST(SettingsTest, EveryRunIsTheTutorialUntilTheCastleReachesStageFour) {
     EXPECT_FALSE(Settings::IsTutorial()) << "best stage 4";
     DataCenter::data->castle.AddReward(-4, 0, 0, true);
     EXPECT_FALSE(Settings::IsTutorial()) << "the best stage never decreases";
-
-    DataCenter::loaded = false;
-    DataCenter::data.reset();
 }
 
 TEST(SettingsTest, ComputedConstants) {

@@ -4,6 +4,7 @@
 #include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/frame_pump.h"
+#include "tests/support/fresh_run.h"
 #include "tests/support/temp_data_folder.h"
 #include "tests/support/time_server.h"
 
@@ -26,17 +27,11 @@ protected:
     static constexpr double Guard = 10.0;
 
     void SetUp() override {
-        DataCenter::Reset();
         clock.offsetSeconds = 9 * 3600;
         DataCenter::SetScheduler([this](double seconds, std::function<void()> action) {
             pump.GetWorld().Timers().AfterSeconds(owner.View(), seconds, std::move(action));
         });
         DataCenter::SetConnectionCheck([this] { return online; });
-    }
-    void TearDown() override {
-        DataCenter::Reset();
-        DataCenter::SetScheduler({});
-        DataCenter::SetConnectionCheck({});
     }
 
     void UseServers(const std::vector<std::string>& servers) {
@@ -87,6 +82,7 @@ protected:
     bool online = true;
     DevelopmentBuild developerLogs;
     support::CapturedLog log;
+    support::FreshRun run;
 };
 
 const DateTime ServerTime = DateTime::FromCivil({2026, 1, 1, 0, 0, 0, 0}, DateTimeKind::Utc);

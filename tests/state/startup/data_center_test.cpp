@@ -1,5 +1,6 @@
 #include "state/startup/data_center.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/fresh_run.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ namespace {
 TEST(DataCenterClockTest, ServerTimeAdvancesByTheDeviceClockAndReadsLocal) {
     support::FakeClock clock;
     clock.offsetSeconds = 9 * 3600;
-    DataCenter::ClearNetworkTime();
+    const support::FreshRun run;
     EXPECT_FALSE(DataCenter::GetNetworkTime());
 
     const engine::DateTime server =

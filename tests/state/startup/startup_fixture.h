@@ -17,6 +17,7 @@
 #include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/frame_pump.h"
+#include "tests/support/fresh_run.h"
 #include "tests/support/memory_preferences.h"
 #include "tests/support/starter_content.h"
 #include "tests/support/temp_data_folder.h"
@@ -27,29 +28,14 @@
 #include <string>
 
 // A start-up on a temporary data folder with nine starter monsters, fake clocks and a frame
-// pump. Every static of the start-up is back to its first state before and after each test.
+// pump, never online. Every static of the run is back to its first state before and after each
+// test.
 class StartupTest : public ::testing::Test {
 protected:
     static constexpr int Starters = 9;
     static constexpr int FramesPerSecond = 64;
 
-    StartupTest() { ResetStatics(); }
-    ~StartupTest() override { ResetStatics(); }
-
-    static void ResetStatics() {
-        DataCenter::Reset();
-        DataCenter::SetConnectionCheck([] { return false; });
-        InitMonstersMaster::ResetForTests();
-        Model::PooLResourceMasters.clear();
-        FileUtils::persistentDataPath.clear();
-        StartupHooks::Instance() = StartupHooks{};
-        PlayerStatus::AdTapTime.reset();
-        PlayerStatus::PlayOtherSENow = false;
-        PlayerStatus::UsingCamera = false;
-        SceneWatcher::BeforeAdShowTime = 0;
-        SceneWatcher::Enable = true;
-        SceneWatcher::EnableAdBanner = true;
-    }
+    StartupTest() { StayOffline(); }
 
     // Steps frames with the device clocks moving along.
     void Step(int frames = 1) {
@@ -70,8 +56,15 @@ protected:
     // Saves, then drops everything as the end of a run does.
     void SaveAndQuit() {
         DataCenter::data->SaveProc();
-        DataCenter::Reset();
-        Model::PooLResourceMasters.clear();
+        Quit();
+    }
+    // The end of a run: the next load starts as a new run of the program.
+    static void Quit() {
+        engine::ResetRunStatics();
+        StayOffline();
+    }
+    static void StayOffline() {
+        DataCenter::SetConnectionCheck([] { return false; });
     }
     GameData& Game() { return *DataCenter::data; }
 
@@ -96,4 +89,5 @@ protected:
     support::MemoryPreferences preferences_;
     support::CapturedLog log_;
     support::FramePump pump_;
+    support::FreshRun run_;
 };

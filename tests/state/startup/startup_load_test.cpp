@@ -104,8 +104,7 @@ TEST_F(StartupLoadTest, AMonsterFileAndCopyBothDamagedAreLeftOutAndOnlyTheFileDe
         EXPECT_FALSE(fs::exists(FileOf("Monster", id)));
         EXPECT_TRUE(fs::exists(CopyOf(FileOf("Monster", id))));
         EXPECT_TRUE(log_.Contains("Monster(" + id + ".data)の読み込みに失敗しました。"));
-        DataCenter::Reset();
-        Model::PooLResourceMasters.clear();
+        Quit();
     }
 }
 
@@ -154,8 +153,7 @@ TEST_F(StartupLoadTest, TheReviewPreferencesAreDroppedOnlyWhenTheVersionsTensDif
         LoadGame();
         EXPECT_EQ(ReviewPreferencesKept(), c.kept);
         EXPECT_EQ(Game().currentVersion, Settings::CurrentVersion);
-        DataCenter::Reset();
-        Model::PooLResourceMasters.clear();
+        Quit();
     }
 }
 
@@ -196,8 +194,7 @@ TEST_F(StartupLoadTest, APauseDuringTheLoadSavesNothingButKeepsTheBannerTap) {
     EXPECT_TRUE(PlayerPrefsEx::GetDateTime(Key(PlayerPrefsKeys::AdTapTime)));
     EXPECT_FALSE(PlayerStatus::AdTapTime);
     EXPECT_FALSE(DataCenter::IsGotNetwordTime());
-    DataCenter::Reset();
-    Model::PooLResourceMasters.clear();
+    Quit();
 
     LoadGame();
     EXPECT_EQ(Game().GetPrayer(), 500);

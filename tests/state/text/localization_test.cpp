@@ -1,6 +1,7 @@
 #include "state/text/localization.h"
 #include "state/text/localize_master.h"
 #include "tests/support/captured_log.h"
+#include "tests/support/fresh_run.h"
 #include "tests/support/memory_preferences.h"
 #include "tests/support/temp_content_folder.h"
 
@@ -12,17 +13,14 @@ namespace {
 class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Localization::ResetForTests();
         ::unsetenv("LC_ALL");
         ::unsetenv("LC_MESSAGES");
     }
-    void TearDown() override {
-        Localization::ResetForTests();
-        ::setenv("LANG", "C.UTF-8", 1);
-    }
+    void TearDown() override { ::setenv("LANG", "C.UTF-8", 1); }
 
     support::MemoryPreferences preferences_;
     support::CapturedLog log_;
+    support::FreshRun run_;
 };
 
 TEST_F(LocalizationTest, DeviceLanguageIsUsedUntilAChoiceIsStored) {
@@ -30,13 +28,13 @@ TEST_F(LocalizationTest, DeviceLanguageIsUsedUntilAChoiceIsStored) {
     EXPECT_EQ(Localization::CurrentLanguage(), Language::English);
     EXPECT_FALSE(preferences_.HasKey("CurrentLang"));
 
-    Localization::ResetForTests();
+    engine::ResetRunStatics();
     ::setenv("LANG", "fr_FR.UTF-8", 1);
     EXPECT_EQ(Localization::CurrentLanguage(), Language::Japanese);
     ::setenv("LANG", "es_ES.UTF-8", 1);
     EXPECT_EQ(Localization::CurrentLanguage(), Language::Spanish) << "the fallback is not cached";
 
-    Localization::ResetForTests();
+    engine::ResetRunStatics();
     preferences_.SetString("CurrentLang", "ChineseSimplified");
     EXPECT_EQ(Localization::CurrentLanguage(), Language::ChineseSimplified) << "a stored choice wins";
 }
@@ -84,11 +82,6 @@ protected:
                 {"language": "Spanish", "message": "Mina %1"},
                 {"language": "ChineseSimplified", "message": "矿山 %1"}]}]})");
         content_.Write("Resources/Localize/Equip", R"({"oneLine": 3})");
-        LocalizeMaster::UnloadAllForTests();
-    }
-    void TearDown() override {
-        LocalizeMaster::UnloadAllForTests();
-        LocalizationTest::TearDown();
     }
 
     support::TempContentFolder content_;

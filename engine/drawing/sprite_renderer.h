@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/behaviour.h"
+#include "engine/color.h"
+#include "engine/drawing/drawer.h"
+#include "engine/vector.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::drawing {
+
+enum class SpriteMaskInteraction {
+    None,
+    // Clipped to the bounds of the sprite mask on the same object.
+    VisibleInsideMask,
+};
+
+bool FromName(std::string_view name, SpriteMaskInteraction& value);
+
+// A sprite drawn in the world at its object's position, one world unit per sprite's
+// pixelsPerUnit pixels, about the sprite's pivot.
+class SpriteRenderer final : public Behaviour, public Drawer {
+public:
+    // A sprite's address; none draws nothing.
+    std::string sprite;
+    Color color{1, 1, 1, 1};
+    int sortingOrder = 0;
+    bool flipX = false;
+    // World units; none: the sprite's own size.
+    std::optional<Vector2> drawSize;
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+
+    // The size drawn in world units (zero without a readable sprite).
+    Vector2 Size() const;
+
+    bool Draws() const override { return Enabled() && !sprite.empty(); }
+    int SortingOrder() const override { return sortingOrder; }
+    void AppendDrawCommands(const DrawContext& context) override;
+};
+
+// Marks its object's sprite bounds as the area that renderers of the object with
+// VisibleInsideMask show in. A mask without a sprite of its own uses the renderer's.
+class SpriteMask final : public Component {
+public:
+    std::string sprite;
+};
+
+} // namespace engine::drawing

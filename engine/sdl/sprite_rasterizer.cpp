@@ -1,0 +1,56 @@
+#include "engine/sdl/sprite_rasterizer.h"
+
+#include "engine/assets.h"
+#include "engine/log.h"
+
+#include <SDL_image.h>
+
+namespace engine::sdl {
+namespace {
+
+bool HasSvgExtension(const std::filesystem::path& file) {
+    return file.extension() == ".svg";
+}
+
+} // namespace
+
+bool SpriteRasterizer::IsVector(const std::string& address) {
+    const auto known = vector_.find(address);
+    if (known != vector_.end()) {
+        return known->second;
+    }
+    const auto file = HasAssets() ? GetAssets().MediaFile(address) : std::nullopt;
+    return vector_[address] = file && HasSvgExtension(*file);
+}
+
+SurfacePtr SpriteRasterizer::Rasterize(const std::string& address, int width, int height) {
+    const auto file = HasAssets() ? GetAssets().MediaFile(address) : std::nullopt;
+    if (!file) {
+        return Fail(address, "no picture at this address");
+    }
+    SDL_RWops* stream = SDL_RWFromFile(file->c_str(), "rb");
+    if (stream == nullptr) {
+        return Fail(address, SDL_GetError());
+    }
+    SurfacePtr loaded(HasSvgExtension(*file) ? IMG_LoadSizedSVG_RW(stream, width, height)
+                                             : IMG_LoadPNG_RW(stream));
+    SDL_RWclose(stream);
+    if (loaded == nullptr) {
+        return Fail(address, IMG_GetError());
+    }
+    // One pixel format for every picture, with alpha, so tints and blending behave the same.
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (converted == nullptr) {
+        return Fail(address, SDL_GetError());
+    }
+    return converted;
+}
+
+SurfacePtr SpriteRasterizer::Fail(const std::string& address, const std::string& why) {
+    if (reported_.insert(address).second) {
+        LogError("sprite \"" + address + "\" cannot be drawn: " + why);
+    }
+    return nullptr;
+}
+
+} // namespace engine::sdl

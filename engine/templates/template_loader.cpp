@@ -1,0 +1,440 @@
+#include "engine/templates/template_loader.h"
+
+#include "engine/assets.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/templates/component_registry.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world.h"
+
+#include <array>
+#include <utility>
+
+namespace engine::templates {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view TemplatePrefix = "Prefabs/";
+constexpr std::array<std::string_view, 8> ObjectKeys = {"name", "active",    "layer",      "tag",
+                                                        "rect", "transform", "components", "children"};
+constexpr std::array<std::string_view, 5> RectKeys = {"anchorMin", "anchorMax", "pivot", "anchoredPosition",
+                                                      "sizeDelta"};
+constexpr std::array<std::string_view, 3> TransformKeys = {"position", "rotation", "scale"};
+
+template <std::size_t N> bool Known(const std::array<std::string_view, N>& keys, std::string_view key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+std::string DefaultName(std::string_view address) {
+    const std::size_t slash = address.rfind('/');
+    return std::string(slash == std::string_view::npos ? address : address.substr(slash + 1));
+}
+
+// The object tree as far as checking needs it: names for paths, component types for references.
+struct CheckedObject {
+    std::string name;
+    std::vector<const ComponentType*> types;
+    std::vector<CheckedObject> children;
+};
+
+const CheckedObject* FindByPath(const CheckedObject& root, std::string_view path) {
+    const CheckedObject* node = &root;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const auto child =
+            std::find_if(node->children.begin(), node->children.end(),
+                         [&](const CheckedObject& candidate) { return candidate.name == name; });
+        if (child == node->children.end()) {
+            return nullptr;
+        }
+        node = &*child;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return node;
+}
+
+class Checker {
+public:
+    Checker(const ComponentRegistry& registry, std::vector<TemplateError>& errors)
+        : registry_(registry), errors_(errors) {}
+
+    void CheckObject(const Json& object, const std::string& path, CheckedObject& checked) {
+        if (!object.is_object()) {
+            Fault(path, "an object must be a JSON object");
+            return;
+        }
+        for (const auto& [key, value] : object.items()) {
+            if (!Known(ObjectKeys, key)) {
+                Fault(Join(path, key), "unknown field");
+            }
+        }
+        Expect(
+            object, path, "name", [](const Json& v) { return v.is_string(); }, "a string");
+        Expect(
+            object, path, "tag", [](const Json& v) { return v.is_string(); }, "a string");
+        Expect(
+            object, path, "active", [](const Json& v) { return v.is_boolean(); }, "true or false");
+        Expect(
+            object, path, "layer", [](const Json& v) { return JsonInteger<int>(v).has_value(); },
+            "a whole number");
+        if (const auto name = object.find("name"); name != object.end() && name->is_string()) {
+            checked.name = name->get<std::string>();
+        }
+        CheckPlacement(object, path, "rect", RectKeys);
+        CheckPlacement(object, path, "transform", TransformKeys);
+        CheckComponents(object, path, checked);
+        if (const auto children = object.find("children"); children != object.end() && !children->is_null()) {
+            if (!children->is_array()) {
+                Fault(Join(path, "children"), "wrong type: expected a list of objects");
+                return;
+            }
+            for (std::size_t i = 0; i < children->size(); ++i) {
+                checked.children.emplace_back();
+                CheckObject((*children)[i], Join(path, "children") + "[" + std::to_string(i) + "]",
+                            checked.children.back());
+            }
+        }
+    }
+
+    void CheckReferences(const CheckedObject& root) {
+        for (const Pending& pending : pending_) {
+            const CheckedObject* target = FindByPath(root, pending.target);
+            if (target == nullptr) {
+                Fault(pending.path, "no object at \"" + pending.target + "\"");
+                continue;
+            }
+            if (!pending.spec->wants) {
+                continue;
+            }
+            const bool holds =
+                std::any_of(target->types.begin(), target->types.end(), [&](const ComponentType* type) {
+                    const std::unique_ptr<Component> probe = type->make();
+                    return pending.spec->wants(*probe);
+                });
+            if (!holds) {
+                Fault(pending.path,
+                      "the object at \"" + pending.target + "\" has no component of the kind wanted");
+            }
+        }
+    }
+
+private:
+    struct Pending {
+        std::string path;
+        std::string target;
+        const FieldSpec* spec = nullptr;
+    };
+
+    static std::string Join(const std::string& path, std::string_view key) {
+        return path.empty() ? std::string(key) : path + "." + std::string(key);
+    }
+
+    void Fault(std::string path, std::string rule) { errors_.push_back({std::move(path), std::move(rule)}); }
+
+    template <class Accepts>
+    void Expect(const Json& object, const std::string& path, std::string_view key, Accepts accepts,
+                std::string_view expected) {
+        const auto found = object.find(key);
+        if (found != object.end() && !found->is_null() && !accepts(*found)) {
+            Fault(Join(path, key), "wrong type: expected " + std::string(expected));
+        }
+    }
+
+    template <std::size_t N>
+    void CheckPlacement(const Json& object, const std::string& path, std::string_view key,
+                        const std::array<std::string_view, N>& keys) {
+        const auto found = object.find(key);
+        if (found == object.end() || found->is_null()) {
+            return;
+        }
+        const std::string placementPath = Join(path, key);
+        if (!found->is_object()) {
+            Fault(placementPath, "wrong type: expected an object");
+            return;
+        }
+        for (const auto& [field, value] : found->items()) {
+            const std::string fieldPath = Join(placementPath, field);
+            if (!Known(keys, field)) {
+                Fault(fieldPath, "unknown field");
+                continue;
+            }
+            Vector3 vector3;
+            Vector2 vector2;
+            float number = 0;
+            const bool ok = field == "rotation"                       ? ReadValue(value, number)
+                            : field == "position" || field == "scale" ? ReadValue(value, vector3)
+                                                                      : ReadValue(value, vector2);
+            if (!ok) {
+                Fault(fieldPath, std::string("wrong type: expected ") +
+                                     (field == "rotation"                       ? "a number"
+                                      : field == "position" || field == "scale" ? "a list of 3 numbers"
+                                                                                : "a list of 2 numbers"));
+            }
+        }
+    }
+
+    void CheckComponents(const Json& object, const std::string& path, CheckedObject& checked) {
+        const auto components = object.find("components");
+        if (components == object.end() || components->is_null()) {
+            return;
+        }
+        const std::string listPath = Join(path, "components");
+        if (!components->is_array()) {
+            Fault(listPath, "wrong type: expected a list of components");
+            return;
+        }
+        for (std::size_t i = 0; i < components->size(); ++i) {
+            const Json& component = (*components)[i];
+            const std::string componentPath = listPath + "[" + std::to_string(i) + "]";
+            if (!component.is_object()) {
+                Fault(componentPath, "a component must be a JSON object");
+                continue;
+            }
+            for (const auto& [key, value] : component.items()) {
+                if (key != "type" && key != "fields") {
+                    Fault(Join(componentPath, key), "unknown field");
+                }
+            }
+            const auto typeName = component.find("type");
+            if (typeName == component.end() || !typeName->is_string()) {
+                Fault(Join(componentPath, "type"), "missing: the component's type name");
+                continue;
+            }
+            const ComponentType* type = registry_.Find(typeName->get<std::string>());
+            if (type == nullptr) {
+                Fault(Join(componentPath, "type"),
+                      "unknown component type \"" + typeName->get<std::string>() + "\"");
+                continue;
+            }
+            checked.types.push_back(type);
+            CheckFields(component, componentPath, *type);
+        }
+    }
+
+    void CheckFields(const Json& component, const std::string& componentPath, const ComponentType& type) {
+        const auto fields = component.find("fields");
+        if (fields == component.end() || fields->is_null()) {
+            return;
+        }
+        const std::string fieldsPath = Join(componentPath, "fields");
+        if (!fields->is_object()) {
+            Fault(fieldsPath, "wrong type: expected an object");
+            return;
+        }
+        for (const auto& [name, value] : fields->items()) {
+            const std::string fieldPath = Join(fieldsPath, name);
+            const auto spec = type.fields.find(name);
+            if (spec == type.fields.end()) {
+                Fault(fieldPath, "unknown field of " + type.name);
+                continue;
+            }
+            if (value.is_null()) {
+                continue;
+            }
+            if (!spec->second.accepts(value)) {
+                Fault(fieldPath, "wrong type: expected " + spec->second.expected);
+                continue;
+            }
+            CheckTargets(spec->second, value, fieldPath);
+        }
+    }
+
+    void CheckTargets(const FieldSpec& spec, const Json& value, const std::string& fieldPath) {
+        if (spec.kind == FieldSpec::Kind::ObjectReference) {
+            if (spec.list) {
+                for (std::size_t i = 0; i < value.size(); ++i) {
+                    pending_.push_back(
+                        {fieldPath + "[" + std::to_string(i) + "]", value[i].get<std::string>(), &spec});
+                }
+            } else {
+                pending_.push_back({fieldPath, value.get<std::string>(), &spec});
+            }
+            return;
+        }
+        if (spec.kind == FieldSpec::Kind::Value || !HasAssets()) {
+            return;
+        }
+        const std::string address = value.get<std::string>();
+        if (address.empty()) {
+            return;
+        }
+        const AssetSystem& assets = GetAssets();
+        const bool found = spec.kind == FieldSpec::Kind::MediaAddress
+                               ? assets.MediaFile(address).has_value()
+                               : assets.Contains(address) || assets.ContainsBuiltIn(address);
+        if (!found) {
+            Fault(fieldPath, "no asset at \"" + address + "\"");
+        }
+    }
+
+    const ComponentRegistry& registry_;
+    std::vector<TemplateError>& errors_;
+    std::vector<Pending> pending_;
+};
+
+class TreeResolver final : public ObjectResolver {
+public:
+    explicit TreeResolver(GameObject& root) : root_(root) {}
+
+    GameObject* Find(std::string_view path) const override {
+        GameObject* node = &root_;
+        while (!path.empty() && node != nullptr) {
+            const std::size_t slash = path.find('/');
+            const std::string_view name = path.substr(0, slash);
+            const auto& children = node->Children();
+            const auto child =
+                std::find_if(children.begin(), children.end(),
+                             [&](const GameObject* candidate) { return candidate->Name() == name; });
+            node = child == children.end() ? nullptr : *child;
+            path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        }
+        return node;
+    }
+
+private:
+    GameObject& root_;
+};
+
+struct BuiltComponent {
+    Component* component = nullptr;
+    const ComponentType* type = nullptr;
+    const Json* fields = nullptr;
+};
+
+void ApplyPlacement(const Json& object, GameObject& built) {
+    if (const auto transform = object.find("transform");
+        transform != object.end() && transform->is_object()) {
+        Transform& target = built.GetTransform();
+        if (const auto value = transform->find("position"); value != transform->end()) {
+            ReadValue(*value, target.localPosition);
+        }
+        if (const auto value = transform->find("rotation"); value != transform->end()) {
+            ReadValue(*value, target.localRotationZ);
+        }
+        if (const auto value = transform->find("scale"); value != transform->end()) {
+            ReadValue(*value, target.localScale);
+        }
+    }
+    const auto rect = object.find("rect");
+    if (rect == object.end() || !rect->is_object()) {
+        return;
+    }
+    auto& target = built.AddComponent<ui::RectTransform>();
+    const std::pair<const char*, Vector2*> fields[] = {{"anchorMin", &target.anchorMin},
+                                                       {"anchorMax", &target.anchorMax},
+                                                       {"pivot", &target.pivot},
+                                                       {"anchoredPosition", &target.anchoredPosition},
+                                                       {"sizeDelta", &target.sizeDelta}};
+    for (const auto& [name, member] : fields) {
+        if (const auto value = rect->find(name); value != rect->end()) {
+            ReadValue(*value, *member);
+        }
+    }
+}
+
+// Makes the objects and their components; fields come once the whole tree exists.
+GameObject& BuildObject(World& world, const Json& object, std::string defaultName, GameObject* parent,
+                        const ComponentRegistry& registry, std::vector<BuiltComponent>& components) {
+    std::string name = std::move(defaultName);
+    if (const auto value = object.find("name"); value != object.end() && value->is_string()) {
+        name = value->get<std::string>();
+    }
+    GameObject& built = world.CreateObject(std::move(name), parent);
+    // Nothing below wakes before every field is set.
+    built.SetActive(parent != nullptr && object.value("active", true));
+    if (const auto value = object.find("tag"); value != object.end() && value->is_string()) {
+        built.SetTag(value->get<std::string>());
+    }
+    if (const auto value = object.find("layer"); value != object.end()) {
+        built.SetLayer(JsonInteger<int>(*value).value_or(built.Layer()));
+    }
+    ApplyPlacement(object, built);
+    if (const auto list = object.find("components"); list != object.end() && list->is_array()) {
+        for (const Json& component : *list) {
+            const ComponentType* type = registry.Find(component.at("type").get<std::string>());
+            const auto fields = component.find("fields");
+            components.push_back({&type->add(built), type, fields != component.end() ? &*fields : nullptr});
+        }
+    }
+    if (const auto children = object.find("children"); children != object.end() && children->is_array()) {
+        for (const Json& child : *children) {
+            BuildObject(world, child, "GameObject", &built, registry, components);
+        }
+    }
+    return built;
+}
+
+AssetDocument LoadLogged(AssetDocument document, const std::string& what) {
+    if (document == nullptr) {
+        LogError("template " + what + ": missing or unreadable");
+    }
+    return document;
+}
+
+} // namespace
+
+bool IsTemplateAddress(std::string_view address) {
+    return address.starts_with(TemplatePrefix);
+}
+
+std::vector<TemplateError> CheckTemplate(const Json& document, std::string_view /*address*/,
+                                         const ComponentRegistry& registry) {
+    std::vector<TemplateError> errors;
+    Checker checker(registry, errors);
+    CheckedObject root;
+    checker.CheckObject(document, "", root);
+    checker.CheckReferences(root);
+    return errors;
+}
+
+GameObject* Instantiate(World& world, const Json& document, std::string_view address, GameObject* parent) {
+    const ComponentRegistry& registry = GetComponentRegistry();
+    const std::vector<TemplateError> errors = CheckTemplate(document, address, registry);
+    if (!errors.empty()) {
+        for (const TemplateError& error : errors) {
+            LogError(std::string(address) + ": " + (error.path.empty() ? "(root)" : error.path) + ": " +
+                     error.rule);
+        }
+        return nullptr;
+    }
+    std::vector<BuiltComponent> components;
+    GameObject& root = BuildObject(world, document, DefaultName(address), nullptr, registry, components);
+    const TreeResolver resolver(root);
+    for (const BuiltComponent& built : components) {
+        if (built.fields == nullptr || !built.fields->is_object()) {
+            continue;
+        }
+        for (const auto& [name, value] : built.fields->items()) {
+            if (!value.is_null()) {
+                built.type->fields.find(name)->second.apply(*built.component, value, resolver);
+            }
+        }
+    }
+    if (parent != nullptr) {
+        root.SetParent(parent);
+    }
+    root.SetActive(document.value("active", true));
+    return &root;
+}
+
+GameObject* InstantiateAddress(World& world, const std::string& address, GameObject* parent) {
+    if (!HasAssets()) {
+        LogError("template " + address + ": no asset system");
+        return nullptr;
+    }
+    const AssetDocument document = LoadLogged(GetAssets().LoadDependency(address), address);
+    return document != nullptr ? Instantiate(world, *document, address, parent) : nullptr;
+}
+
+GameObject* InstantiateBuiltIn(World& world, const std::string& name, GameObject* parent) {
+    if (!HasAssets()) {
+        LogError("template " + name + ": no asset system");
+        return nullptr;
+    }
+    const AssetDocument document = LoadLogged(GetAssets().LoadBuiltIn(name), name);
+    return document != nullptr ? Instantiate(world, *document, name, parent) : nullptr;
+}
+
+} // namespace engine::templates

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+class SoundManager;
+
+namespace presentation {
+
+// Makes the sound manager's object in the world (kept across scenes): the effect, jingle and three
+// music sources on the mixer's groups, the listener, and the named UI clips. A copy made while a
+// manager lives destroys itself.
+SoundManager& CreateSoundManager(engine::World& world);
+
+// Points the sound requests of the earlier layers (the named UI sounds, one-shot effects) at the
+// sound manager. Safe to call again.
+void RegisterSoundHooks();
+
+} // namespace presentation

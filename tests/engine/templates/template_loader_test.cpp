@@ -1,0 +1,183 @@
+#include "engine/behaviour.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_loader.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/frame_pump.h"
+#include "tests/support/temp_content_folder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace engine::templates {
+namespace {
+
+using Json = nlohmann::json;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// A behaviour with a field table: what it saw when it woke.
+class Greeter final : public Behaviour {
+public:
+    std::string greeting;
+    int repeat = 1;
+    Ref<ui::Text> label;
+    Ref<GameObject> panel;
+    std::vector<Ref<ui::Button>> buttons;
+    AssetReference next;
+    std::string labelTextAtAwake;
+
+protected:
+    void Awake() override { labelTextAtAwake = label ? label->GetText() : "(no label)"; }
+};
+
+class TemplateLoaderTest : public ::testing::Test {
+protected:
+    TemplateLoaderTest() {
+        GetComponentRegistry().Register<Greeter>("Greeter", [](FieldTable<Greeter>& table) {
+            table.Field("greeting", &Greeter::greeting)
+                .Field("repeat", &Greeter::repeat)
+                .Reference("label", &Greeter::label)
+                .Reference("panel", &Greeter::panel)
+                .References("buttons", &Greeter::buttons)
+                .Document("next", &Greeter::next);
+        });
+        content_.WriteRecord("Assets/Next.asset", Json::object());
+        std::filesystem::create_directories(content_.Root() / "Sprites");
+        std::ofstream(content_.Root() / "Sprites" / "Frame.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="64"></svg>)";
+        content_.Rebuild();
+    }
+
+    static Json Dialog() {
+        return Json::parse(R"({
+          "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+          "components": [{"type": "Greeter", "fields": {
+              "greeting": "hello", "repeat": 3, "label": "Panel/Title", "panel": "Panel",
+              "buttons": ["Panel/Ok", "Panel/Cancel"], "next": "Assets/Next.asset"}}],
+          "children": [{"name": "Panel", "tag": "Dialog", "layer": 5,
+            "components": [{"type": "Image", "fields": {"sprite": "Sprites/Frame", "type": "Sliced",
+                                                          "color": "#ff000080"}}],
+            "children": [
+              {"name": "Title", "rect": {"sizeDelta": [400, 80]},
+               "components": [{"type": "Text", "fields": {"text": "Hi", "fontSize": 40, "alignment": "MiddleCenter"}}]},
+              {"name": "Ok", "components": [{"type": "Image"}, {"type": "Button"}]},
+              {"name": "Cancel", "active": false, "transform": {"position": [1, 2, 3], "scale": [2, 2, 1]},
+               "components": [{"type": "Button", "fields": {"interactable": false}}]}]}]})");
+    }
+
+    support::TempContentFolder content_;
+    support::FramePump pump_;
+    support::CapturedLog log_;
+};
+
+TEST_F(TemplateLoaderTest, BuildsTheTreeWithItsFieldsAndReferencesBeforeAnyBehaviourWakes) {
+    GameObject* root = Instantiate(pump_.GetWorld(), Dialog(), "Prefabs/Dialog/HelloDialog");
+    ASSERT_NE(root, nullptr) << ::testing::PrintToString(log_.Texts(LogLevel::Error));
+    EXPECT_EQ(root->Name(), "HelloDialog") << "named after the address";
+    auto* greeter = root->GetComponent<Greeter>();
+    ASSERT_NE(greeter, nullptr);
+    EXPECT_EQ(greeter->greeting, "hello");
+    EXPECT_EQ(greeter->repeat, 3);
+    EXPECT_EQ(greeter->labelTextAtAwake, "Hi");
+    ASSERT_TRUE(greeter->panel);
+    EXPECT_EQ(greeter->panel->Tag(), "Dialog");
+    EXPECT_EQ(greeter->panel->Layer(), 5);
+    ASSERT_EQ(greeter->buttons.size(), 2u);
+    EXPECT_EQ(greeter->buttons[1]->GetGameObject().Name(), "Cancel");
+    EXPECT_FALSE(greeter->buttons[1]->Interactable());
+    EXPECT_EQ(greeter->next.address, "Assets/Next.asset");
+
+    const GameObject& panel = *greeter->panel;
+    const auto* image = panel.GetComponent<ui::Image>();
+    EXPECT_EQ(image->type, ui::ImageType::Sliced);
+    EXPECT_NEAR(image->color.a, 128.0f / 255, 1e-6);
+    const GameObject& cancel = greeter->buttons[1]->GetGameObject();
+    EXPECT_FALSE(cancel.ActiveSelf());
+    EXPECT_EQ(cancel.GetTransform().localPosition, (Vector3{1, 2, 3}));
+    EXPECT_EQ(panel.Children()[0]->GetComponent<ui::RectTransform>()->sizeDelta, (Vector2{400, 80}));
+    EXPECT_EQ(panel.GetComponent<ui::RectTransform>(), nullptr) << "no rect authored, none made";
+}
+
+TEST_F(TemplateLoaderTest, AFaultyTemplateBuildsNothingAndNamesEachFaultByAddressAndFieldPath) {
+    struct Case {
+        const char* name;
+        const char* json;
+        TemplateError error;
+    };
+    const Case cases[] = {
+        {"unknown component type",
+         R"({"components": [{"type": "Sparkle"}]})",
+         {"components[0].type", "unknown component type \"Sparkle\""}},
+        {"unknown field",
+         R"({"children": [{"components": [{"type": "Image", "fields": {"sprit": "x"}}]}]})",
+         {"children[0].components[0].fields.sprit", "unknown field of Image"}},
+        {"wrong type",
+         R"({"components": [{"type": "Text", "fields": {"fontSize": "big"}}]})",
+         {"components[0].fields.fontSize", "wrong type: expected a whole number"}},
+        {"unknown enum member",
+         R"({"components": [{"type": "Image", "fields": {"type": "Tiled"}}]})",
+         {"components[0].fields.type", "wrong type: expected a member's name"}},
+        {"path naming nothing",
+         R"({"components": [{"type": "Greeter", "fields": {"label": "Panel/Nope"}}]})",
+         {"components[0].fields.label", "no object at \"Panel/Nope\""}},
+        {"object without the component wanted",
+         R"({"components": [{"type": "Greeter", "fields": {"label": "Box"}}], "children": [{"name": "Box"}]})",
+         {"components[0].fields.label", "the object at \"Box\" has no component of the kind wanted"}},
+        {"list entry naming nothing",
+         R"({"components": [{"type": "Greeter", "fields": {"buttons": ["Ok", "Gone"]}}],
+             "children": [{"name": "Ok", "components": [{"type": "Button"}]}]})",
+         {"components[0].fields.buttons[1]", "no object at \"Gone\""}},
+        {"missing sprite",
+         R"({"components": [{"type": "Image", "fields": {"sprite": "Sprites/None"}}]})",
+         {"components[0].fields.sprite", "no asset at \"Sprites/None\""}},
+        {"missing document",
+         R"({"components": [{"type": "Greeter", "fields": {"next": "Assets/Gone"}}]})",
+         {"components[0].fields.next", "no asset at \"Assets/Gone\""}},
+        {"unknown object key", R"({"children": [{"nmae": "Typo"}]})", {"children[0].nmae", "unknown field"}},
+        {"bad rect value",
+         R"({"rect": {"pivot": [0.5]}})",
+         {"rect.pivot", "wrong type: expected a list of 2 numbers"}},
+        {"children not a list",
+         R"({"children": {}})",
+         {"children", "wrong type: expected a list of objects"}},
+    };
+    for (const Case& c : cases) {
+        const Json document = Json::parse(c.json);
+        EXPECT_THAT(CheckTemplate(document, "Prefabs/Broken", GetComponentRegistry()), ElementsAre(c.error))
+            << c.name;
+        log_.Clear();
+        const std::size_t before = pump_.GetWorld().ObjectCount();
+        EXPECT_EQ(Instantiate(pump_.GetWorld(), document, "Prefabs/Broken"), nullptr) << c.name;
+        EXPECT_EQ(pump_.GetWorld().ObjectCount(), before) << c.name << ": nothing half-built";
+        EXPECT_THAT(log_.Texts(LogLevel::Error),
+                    ElementsAre("Prefabs/Broken: " + c.error.path + ": " + c.error.rule))
+            << c.name;
+    }
+}
+
+TEST_F(TemplateLoaderTest, TemplatesLoadByAddressAndAsBuiltIns) {
+    content_.WriteRecord("Prefabs/Parts/Badge", Json::parse(R"({"components": [{"type": "Image"}]})"));
+    content_.WriteRecord("Resources/Prefabs/Parts/Dot", Json::parse(R"({"name": "Spot"})"));
+    content_.Rebuild();
+    World& world = pump_.GetWorld();
+    GameObject& parent = world.CreateObject("Parent");
+    GameObject* badge = InstantiateAddress(world, "Prefabs/Parts/Badge", &parent);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->Parent(), &parent);
+    EXPECT_NE(badge->GetComponent<ui::Image>(), nullptr);
+    GameObject* dot = InstantiateBuiltIn(world, "Prefabs/Parts/Dot");
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->Name(), "Spot");
+    EXPECT_EQ(InstantiateAddress(world, "Prefabs/Parts/Missing"), nullptr);
+    EXPECT_TRUE(IsTemplateAddress("Prefabs/Parts/Badge"));
+    EXPECT_FALSE(IsTemplateAddress("Assets/Model/Monster/Goblin.asset"));
+}
+
+} // namespace
+} // namespace engine::templates
