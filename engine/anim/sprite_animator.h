@@ -26,8 +26,9 @@ struct AnimationState {
 };
 
 // Plays the frames of named states on its object, driven by named parameters (bools, floats,
-// triggers). It advances by the frame time in Update unless paused; Step(0) applies the
-// parameters' state changes without moving time. The rules never wait on it: it only shows.
+// triggers). It advances by the frame time in Update unless paused, and shows the frame on the
+// object's sprite renderer; Step(0) applies the parameters' state changes without moving time.
+// The rules never wait on it: it only shows.
 class SpriteAnimator final : public Behaviour {
 public:
     // The first state added is where the animator starts and returns to.
@@ -50,11 +51,6 @@ public:
     void Resume() { paused_ = false; }
     bool Paused() const { return paused_; }
 
-    // Masked drawing, the hit flash: the sprite is shown cut to the outline of the frame on show.
-    void ShowThroughMask(std::string sprite) { maskedSprite_ = std::move(sprite); }
-    void EndMask() { maskedSprite_.clear(); }
-    bool HasMask() const { return !maskedSprite_.empty(); }
-
     // Empty before the first state is added.
     const std::string& CurrentStateName() const;
     // Seconds of scaled time into the current state.
@@ -75,7 +71,6 @@ private:
     std::map<std::string, bool, std::less<>> bools_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, bool, std::less<>> triggers_;
-    std::string maskedSprite_;
     int current_ = -1;
     float stateTime_ = 0;
     bool paused_ = false;
