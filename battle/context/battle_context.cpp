@@ -5,6 +5,7 @@
 #include "battle/units/monster_core_animation.h"
 #include "battle/weapons/weapon_core_animation.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/world.h"
 #include "state/models/battle_data.h"
 
@@ -59,7 +60,11 @@ void BattleContext::PlayWeaponSound(Weapon::Kind kind) const {
 }
 
 engine::GameObject* BattleContext::MakeEffect(const std::string& address, engine::Vector3 at) const {
-    return makeEffect ? makeEffect(address, at) : nullptr;
+    engine::GameObject* effect = makeEffect ? makeEffect(address, at) : nullptr;
+    if (effect == nullptr) {
+        engine::LogWarning("The effect \"" + address + "\" could not be made; it is skipped");
+    }
+    return effect;
 }
 
 void BattleContext::PlayNamedSound(std::string_view sound) const {
@@ -122,17 +127,21 @@ BattleContext::UnitsMarchingOn(const CastleCoreAnimation* goal) const {
     return side != sides_.end() ? side->units : NoUnits;
 }
 
-CastleCoreAnimation* BattleContext::FindCastle(std::string_view objectName) const {
-    const auto found =
-        std::find_if(castles_.begin(), castles_.end(), [objectName](const CastleCoreAnimation* castle) {
-            return castle->GetGameObject().Name() == objectName;
-        });
-    return found != castles_.end() ? *found : nullptr;
+void BattleContext::Step(float deltaSeconds) {
+    StepCastles(deltaSeconds);
+    StepUnits(deltaSeconds);
+    StepWeapons(deltaSeconds);
 }
 
-void BattleContext::Step(float deltaSeconds) {
+void BattleContext::StepCastles(float deltaSeconds) {
     StepEach(castles_, [&](CastleCoreAnimation& castle) { castle.FireStep(deltaSeconds); });
+}
+
+void BattleContext::StepUnits(float deltaSeconds) {
     StepEach(units_, [&](MonsterCoreAnimation& unit) { unit.UnitStep(deltaSeconds); });
+}
+
+void BattleContext::StepWeapons(float deltaSeconds) {
     StepEach(weapons_, [&](WeaponCoreAnimation& weapon) { weapon.FlightStep(deltaSeconds); });
 }
 

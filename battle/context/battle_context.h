@@ -103,11 +103,14 @@ public:
     const std::vector<MonsterCoreAnimation*>& Units() const { return units_; }
     // The units marching on this castle, in creation order.
     const std::vector<MonsterCoreAnimation*>& UnitsMarchingOn(const CastleCoreAnimation* goal) const;
-    CastleCoreAnimation* FindCastle(std::string_view objectName) const;
 
     // One battle frame: the castles' fire steps, then the units' steps, then the weapons' flight
     // steps, each in creation order. What is added during the step waits for the next frame.
     void Step(float deltaSeconds);
+    // The three parts of Step, for measurements.
+    void StepCastles(float deltaSeconds);
+    void StepUnits(float deltaSeconds);
+    void StepWeapons(float deltaSeconds);
 
 private:
     struct Side {

@@ -9,6 +9,7 @@
 #include "battle/units/monster_core_animation.h"
 #include "battle/weapons/weapon_core_animation.h"
 #include "engine/anim/sprite_animator.h"
+#include "engine/drawing/sprite_renderer.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -57,10 +58,11 @@ float TriggerRadius(Weapon::AttackType type) {
     return 0.3f;
 }
 
+// Frame addresses of a plain shape until the battle art is drawn.
 std::vector<std::string> Frames(const std::string& sprite, int count) {
     std::vector<std::string> frames;
     for (int i = 0; i < count; ++i) {
-        frames.push_back(sprite + "_" + std::to_string(i));
+        frames.push_back("Sprites/Battle/" + sprite + "_" + std::to_string(i));
     }
     return frames;
 }
@@ -88,6 +90,7 @@ MonsterCoreAnimation& BattleObjectBuilder::MakeUnit(engine::GameObject& unitArea
     object.AddComponent<engine::physics::RigidBody>();
     object.AddComponent<engine::physics::CircleCollider>(UnitBodyRadius);
     object.AddComponent<NavMeshAgent2D>().stoppingDistance = UnitStoppingDistance;
+    object.AddComponent<engine::drawing::SpriteRenderer>();
     auto& animator = object.AddComponent<engine::anim::SpriteAnimator>();
     animator.AddState({"Walk", Frames(sprite + "_Walk", 2), 4, true, "", "", ""});
     animator.AddState({"Dash", Frames(sprite + "_Walk", 2), 8, true, "Dash", "", ""});
@@ -108,6 +111,7 @@ WeaponCoreAnimation* BattleObjectBuilder::MakeWeaponObject(engine::GameObject& p
     engine::GameObject& object = MakeChild(parent, name, BattleLayers::Weapon, {});
     object.SetTag("Weapon");
     object.AddComponent<engine::physics::CircleCollider>(TriggerRadius(weapon.GetAttackType()));
+    object.AddComponent<engine::drawing::SpriteRenderer>();
     auto& animator = object.AddComponent<engine::anim::SpriteAnimator>();
     animator.AddState({"Idle", Frames(name, 1), 1, true, "", "", ""});
     animator.AddState({"Attack", Frames(name, 4), 8, false, "Attack", "", "Speed"});

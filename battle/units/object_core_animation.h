@@ -29,9 +29,9 @@ public:
     // The one entry through which weapons, bombs and the battle clock deal damage.
     virtual void Damaged(int /*value*/) {}
 
-    // The hit flash: colorSprite shown through the outline of the frame on show for waitTime
+    // The hit flash: colorSprite shown through a sprite mask of the frame on show for waitTime
     // seconds, the animator paused meanwhile. Nothing while a flash runs, when dead, or on an
-    // object without an animator to show it.
+    // object without a sprite renderer.
     engine::Routine LitColor(std::string colorSprite, float waitTime);
 
     // Cheap kind tests for the hot target checks.

@@ -359,13 +359,24 @@ void WeaponCoreAnimation::GetRangeTargets(const WeaponCoreAnimation& area,
     const engine::physics::Bounds bounds = trigger->WorldBounds();
     const MonsterCoreAnimation* owner = area.belongsMonster.Get();
     const TargetSensor* sensor = owner != nullptr ? owner->targetSensor.Get() : nullptr;
-    for (MonsterCoreAnimation* unit : context->Units()) {
+    const auto take = [&](MonsterCoreAnimation* unit) {
         if (unit->GetGameObject().Destroying() || !Touches(bounds, *unit)) {
-            continue;
+            return;
         }
         if (owner == nullptr ||
             (!owner->IsAlly(unit) && sensor != nullptr && sensor->IsAttackToTarget(unit))) {
             targets.push_back(unit);
+        }
+    };
+    if (owner == nullptr) {
+        std::for_each(context->Units().begin(), context->Units().end(), take);
+    } else {
+        // An owner's enemies are the units marching on the other castles.
+        for (const CastleCoreAnimation* castle : context->Castles()) {
+            if (castle != owner->goalObject.Get()) {
+                const auto& side = context->UnitsMarchingOn(castle);
+                std::for_each(side.begin(), side.end(), take);
+            }
         }
     }
     for (CastleCoreAnimation* castle : context->Castles()) {

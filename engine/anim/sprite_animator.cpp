@@ -1,5 +1,7 @@
 #include "engine/anim/sprite_animator.h"
 
+#include "engine/drawing/sprite_renderer.h"
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/world.h"
 
@@ -122,19 +124,14 @@ void SpriteAnimator::Step(float seconds) {
     }
 }
 
-void SpriteAnimator::ShowThroughMask(std::string sprite) {
-    maskFrame_ = CurrentFrame();
-    maskedSprite_ = std::move(sprite);
-}
-
-void SpriteAnimator::EndMask() {
-    maskedSprite_.clear();
-    maskFrame_.clear();
-}
-
 void SpriteAnimator::Update() {
-    if (!paused_) {
-        Step(GetWorld().DeltaTime());
+    if (paused_) {
+        return;
+    }
+    Step(GetWorld().DeltaTime());
+    if (auto* renderer = GetGameObject().GetComponent<drawing::SpriteRenderer>();
+        renderer != nullptr && !CurrentFrame().empty()) {
+        renderer->sprite = CurrentFrame();
     }
 }
 

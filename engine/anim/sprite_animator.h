@@ -26,8 +26,9 @@ struct AnimationState {
 };
 
 // Plays the frames of named states on its object, driven by named parameters (bools, floats,
-// triggers). It advances by the frame time in Update unless paused; Step(0) applies the
-// parameters' state changes without moving time. The rules never wait on it: it only shows.
+// triggers). It advances by the frame time in Update unless paused, and shows the frame on the
+// object's sprite renderer; Step(0) applies the parameters' state changes without moving time.
+// The rules never wait on it: it only shows.
 class SpriteAnimator final : public Behaviour {
 public:
     // The first state added is where the animator starts and returns to.
@@ -50,14 +51,6 @@ public:
     void Resume() { paused_ = false; }
     bool Paused() const { return paused_; }
 
-    // Masked drawing, the hit flash: the sprite is shown cut to the outline of the frame that was on
-    // show when the mask began.
-    void ShowThroughMask(std::string sprite);
-    void EndMask();
-    bool HasMask() const { return !maskedSprite_.empty(); }
-    const std::string& MaskedSprite() const { return maskedSprite_; }
-    const std::string& MaskFrame() const { return maskFrame_; }
-
     // Empty before the first state is added.
     const std::string& CurrentStateName() const;
     // Seconds of scaled time into the current state.
@@ -78,8 +71,6 @@ private:
     std::map<std::string, bool, std::less<>> bools_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, bool, std::less<>> triggers_;
-    std::string maskedSprite_;
-    std::string maskFrame_;
     int current_ = -1;
     float stateTime_ = 0;
     bool paused_ = false;

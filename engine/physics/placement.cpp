@@ -9,6 +9,10 @@ namespace engine::physics {
 namespace {
 
 Placement Local(const Transform& transform) {
+    if (transform.localRotationZ == 0) {
+        return Placement{Vector2{transform.localScale.x, 0}, Vector2{0, transform.localScale.y},
+                         Vector2{transform.localPosition.x, transform.localPosition.y}};
+    }
     const float radians = transform.localRotationZ * std::numbers::pi_v<float> / 180.0f;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);

@@ -36,6 +36,16 @@ void RequireLayer(int layer) {
     }
 }
 
+// Circles, the common case, without the call.
+bool Touch(const Shape& a, const Shape& b) {
+    if (a.kind == Shape::Kind::Circle && b.kind == Shape::Kind::Circle) {
+        const Vector2 d = b.center - a.center;
+        const float reach = a.radius + b.radius;
+        return d.x * d.x + d.y * d.y <= reach * reach;
+    }
+    return Shape::Overlap(a, b);
+}
+
 Bounds Union(const Bounds& a, const Bounds& b) {
     return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
             {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
@@ -81,33 +91,39 @@ bool TriggerSystem::LayersCollide(int layerA, int layerB) const {
     return (collideMask_[layerA] >> layerB) & 1u;
 }
 
-std::size_t TriggerSystem::ContactCount() const {
-    std::size_t count = 0;
-    for (const Entry& entry : entries_) {
-        count += entry.contacts.size();
-    }
-    return count;
-}
-
 void TriggerSystem::Refresh() {
-    for (Entry& entry : entries_) {
+    proxies_.resize(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& entry = entries_[i];
+        Proxy& proxy = proxies_[i];
         const GameObject& object = entry.collider->GetGameObject();
-        entry.runs =
+        proxy.id = entry.id;
+        proxy.runs =
             entry.collider->Enabled() && object.Runs() && object.Layer() >= 0 && object.Layer() < LayerCount;
-        if (!entry.runs) {
+        if (!proxy.runs) {
             continue;
         }
-        entry.listens = HasListener(object);
-        entry.layer = object.Layer();
-        entry.body = BodyOf(object);
-        entry.shape = entry.collider->WorldShape();
-        entry.bounds = entry.shape.GetBounds();
+        if (entry.knownComponents != object.Components().size() || entry.knownParent != object.Parent()) {
+            entry.knownComponents = object.Components().size();
+            entry.knownParent = object.Parent();
+            entry.listens = HasListener(object);
+            entry.body = BodyOf(object);
+        }
+        proxy.listens = entry.listens;
+        proxy.body = entry.body;
+        proxy.layer = object.Layer();
+        proxy.shape = entry.collider->WorldShape();
+        proxy.bounds = proxy.shape.GetBounds();
     }
     for (LayerGrid& grid : grids_) {
         grid.built = false;
     }
     seenStamp_.assign(entries_.size(), 0);
     stamp_ = 0;
+    if (wasTouching_.size() < nextId_) {
+        wasTouching_.resize(nextId_, 0);
+        isTouching_.resize(nextId_, 0);
+    }
 }
 
 void TriggerSystem::BuildGrid(int layer) {
@@ -115,8 +131,8 @@ void TriggerSystem::BuildGrid(int layer) {
     grid.built = true;
     grid.members.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].runs && entries_[i].layer == layer) {
-            grid.extent = grid.members.empty() ? entries_[i].bounds : Union(grid.extent, entries_[i].bounds);
+        if (proxies_[i].runs && proxies_[i].layer == layer) {
+            grid.extent = grid.members.empty() ? proxies_[i].bounds : Union(grid.extent, proxies_[i].bounds);
             grid.members.push_back(i);
         }
     }
@@ -139,7 +155,7 @@ void TriggerSystem::BuildGrid(int layer) {
     grid.cellStart.assign(static_cast<std::size_t>(grid.columns * grid.rows) + 1, 0);
     for (const std::size_t member : grid.members) {
         int x0, y0, x1, y1;
-        cellRange(entries_[member].bounds, x0, y0, x1, y1);
+        cellRange(proxies_[member].bounds, x0, y0, x1, y1);
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
                 ++grid.cellStart[static_cast<std::size_t>(y * grid.columns + x) + 1];
@@ -153,7 +169,7 @@ void TriggerSystem::BuildGrid(int layer) {
     std::vector<std::uint32_t> fill(grid.cellStart.begin(), grid.cellStart.end() - 1);
     for (const std::size_t member : grid.members) {
         int x0, y0, x1, y1;
-        cellRange(entries_[member].bounds, x0, y0, x1, y1);
+        cellRange(proxies_[member].bounds, x0, y0, x1, y1);
         for (int y = y0; y <= y1; ++y) {
             for (int x = x0; x <= x1; ++x) {
                 grid.cellMembers[fill[static_cast<std::size_t>(y * grid.columns + x)]++] = member;
@@ -163,7 +179,7 @@ void TriggerSystem::BuildGrid(int layer) {
 }
 
 void TriggerSystem::FindContacts(std::size_t index, std::vector<std::uint32_t>& found) {
-    const Entry& self = entries_[index];
+    const Proxy& self = proxies_[index];
     ++stamp_;
     for (int layer = 0; layer < LayerCount; ++layer) {
         if (((collideMask_[self.layer] >> layer) & 1u) == 0) {
@@ -191,34 +207,42 @@ void TriggerSystem::FindContacts(std::size_t index, std::vector<std::uint32_t>& 
                         continue;
                     }
                     seenStamp_[other] = stamp_;
-                    const Entry& candidate = entries_[other];
+                    const Proxy& candidate = proxies_[other];
                     if (other != index && candidate.body != self.body &&
-                        candidate.bounds.Overlaps(self.bounds) &&
-                        Shape::Overlap(self.shape, candidate.shape)) {
+                        candidate.bounds.Overlaps(self.bounds) && Touch(self.shape, candidate.shape)) {
                         found.push_back(candidate.id);
                     }
                 }
             }
         }
     }
-    std::sort(found.begin(), found.end());
 }
 
 void TriggerSystem::CollectEvents(std::size_t index, const std::vector<std::uint32_t>& found) {
     Entry& entry = entries_[index];
-    if (entry.runs && entry.listens) {
-        auto before = entry.contacts.begin();
-        auto now = found.begin();
-        while (before != entry.contacts.end() || now != found.end()) {
-            if (now == found.end() || (before != entry.contacts.end() && *before < *now)) {
-                events_.push_back({index, ContactFor(*before++), false});
-            } else if (before == entry.contacts.end() || *now < *before) {
-                events_.push_back({index, ContactFor(*now++), true});
-            } else {
-                ++before;
-                ++now;
+    const Proxy& proxy = proxies_[index];
+    if (proxy.runs && proxy.listens) {
+        ++receiverStamp_;
+        for (const std::uint32_t id : entry.contacts) {
+            wasTouching_[id] = receiverStamp_;
+        }
+        const std::size_t first = events_.size();
+        for (const std::uint32_t id : found) {
+            isTouching_[id] = receiverStamp_;
+            if (wasTouching_[id] != receiverStamp_) {
+                events_.push_back({index, ContactFor(id), true});
             }
         }
+        for (const std::uint32_t id : entry.contacts) {
+            if (isTouching_[id] != receiverStamp_) {
+                events_.push_back({index, ContactFor(id), false});
+            }
+        }
+        // Only the few changes are put in order, not every contact.
+        std::sort(events_.begin() + static_cast<std::ptrdiff_t>(first), events_.end(),
+                  [](const Event& a, const Event& b) {
+                      return a.contact.otherColliderId < b.contact.otherColliderId;
+                  });
     }
     entry.contacts.assign(found.begin(), found.end());
 }
@@ -244,7 +268,7 @@ void TriggerSystem::Step() {
     events_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         found_.clear();
-        if (entries_[i].runs && entries_[i].listens) {
+        if (proxies_[i].runs && proxies_[i].listens) {
             FindContacts(i, found_);
         }
         CollectEvents(i, found_);

@@ -41,22 +41,27 @@ public:
     // A listener's error is rethrown once every event of the step has been delivered.
     void Step();
 
-    std::size_t ColliderCount() const { return entries_.size(); }
-    // Overlaps heard by listening colliders after the last step (each pair once per listening side).
-    std::size_t ContactCount() const;
-
 private:
     struct Entry {
         Collider* collider = nullptr;
         std::uint32_t id = 0;
+        // Ids of the colliders it overlapped at the last step, in no order.
         std::vector<std::uint32_t> contacts;
-        // This frame:
-        bool runs = false;
+        // What only changes with the object's components or parent, kept until they change.
+        std::size_t knownComponents = 0;
+        const GameObject* knownParent = nullptr;
         bool listens = false;
-        int layer = 0;
         const GameObject* body = nullptr;
+    };
+    // One collider as this step sees it, packed for the pair search.
+    struct Proxy {
         Shape shape;
         Bounds bounds;
+        const GameObject* body = nullptr;
+        std::uint32_t id = 0;
+        int layer = 0;
+        bool runs = false;
+        bool listens = false;
     };
     struct Departed {
         std::uint32_t id = 0;
@@ -87,6 +92,7 @@ private:
     void Deliver(const Event& event, FirstError& firstError);
 
     std::vector<Entry> entries_;
+    std::vector<Proxy> proxies_;
     std::vector<Departed> departed_;
     std::array<std::uint32_t, LayerCount> collideMask_;
     std::array<LayerGrid, LayerCount> grids_;
@@ -94,6 +100,10 @@ private:
     std::vector<std::uint32_t> found_;
     std::vector<std::uint32_t> seenStamp_;
     std::uint32_t stamp_ = 0;
+    // By collider id: marks of the receiver being compared, of its last contacts and of its new ones.
+    std::vector<std::uint32_t> wasTouching_;
+    std::vector<std::uint32_t> isTouching_;
+    std::uint32_t receiverStamp_ = 0;
     std::uint32_t nextId_ = 1;
 };
 

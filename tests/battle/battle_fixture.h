@@ -60,6 +60,10 @@ protected:
         enemy_ = &MakeCastle(std::string(battle::BattleContext::EnemyCastleName), {0, 10, 0});
     }
     ~BattleTest() override {
+        // Loads still under way end first, so no set-up is left waiting on them.
+        for (int i = 0; i < 5; ++i) {
+            content_.Assets().CompleteDue();
+        }
         context_.reset();
         Model::PooLResourceMasters.clear();
     }

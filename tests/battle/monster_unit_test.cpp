@@ -1,4 +1,5 @@
 #include "battle/sensors/target_sensor.h"
+#include "engine/drawing/sprite_renderer.h"
 #include "state/masters/master_link.h"
 #include "tests/battle/battle_fixture.h"
 #include "tests/state/build_mode.h"
@@ -46,8 +47,13 @@ TEST_F(MonsterUnitTest, AUnitLosesTheHitPointsOfAHitOnlyAfterItsTwoFlashes) {
     MonsterCoreAnimation& unit = Spawn(Standing("Target"), *player_, {5, 0, 0});
     Settle();
     const int full = unit.hp;
+    auto& renderer = *unit.GetGameObject().GetComponent<engine::drawing::SpriteRenderer>();
+    const std::string frame = renderer.sprite;
     unit.Damaged(10);
+    EXPECT_EQ(renderer.sprite, "DamageColor") << "the flash sprite through the mask of the frame";
+    EXPECT_EQ(renderer.maskInteraction, engine::drawing::SpriteMaskInteraction::VisibleInsideMask);
     pump_.Step(5);
+    EXPECT_EQ(renderer.sprite, frame) << "between the two flashes";
     EXPECT_EQ(unit.hp, full) << "still flashing";
     unit.Damaged(7);
     EXPECT_EQ(unit.hp, full - 7) << "a hit during the flashes is subtracted at once";

@@ -1,4 +1,5 @@
 #include "engine/anim/sprite_animator.h"
+#include "engine/drawing/sprite_renderer.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/frame_pump.h"
 
@@ -60,6 +61,20 @@ TEST_F(SpriteAnimatorTest, BoolsHoldTheirStateTriggersAreUsedUpAndPlayRestartsAt
     animator_.Play("Missing");
     EXPECT_EQ(animator_.CurrentStateName(), "Attack");
     EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
+}
+
+TEST(SpriteAnimatorRendererTest, TheFrameOnShowIsTheSpriteRenderersWhileItRuns) {
+    support::FramePump pump;
+    engine::GameObject& object = pump.GetWorld().CreateObject("unit");
+    auto& renderer = object.AddComponent<engine::drawing::SpriteRenderer>();
+    auto& animator = object.AddComponent<SpriteAnimator>();
+    animator.AddState({"Idle", {"idle0", "idle1"}, 4, true, "", "", ""});
+    pump.Step(16);
+    EXPECT_EQ(renderer.sprite, "idle1");
+    animator.Pause();
+    renderer.sprite = "flash";
+    pump.Step(16);
+    EXPECT_EQ(renderer.sprite, "flash") << "a paused animator leaves the renderer alone";
 }
 
 TEST_F(SpriteAnimatorTest, APausedAnimatorHoldsItsFrameUntilResumed) {

@@ -326,6 +326,25 @@ TEST_F(MonsterCreateTest, WeaponsAreCreatedOnceAndReleasedTogether) {
     EXPECT_TRUE(Model::PooLResourceMasters.empty());
 }
 
+TEST_F(MonsterCreateTest, WeaponsAskedForTwiceAtOnceKeepOneAndLeaveNoHoldBehind) {
+    WriteWeapon("Bow");
+    WriteWeapon("Fire");
+    auto master = MakeMaster("Archer");
+    master->weaponKind = Weapon::Kind::Bow;
+    master->subWeaponKind = Weapon::Kind::Fire;
+    auto monster = Monster::Create(master);
+    auto first = monster->GetWeapon();
+    auto second = monster->GetWeapon();
+    Finish(first);
+    Finish(second);
+    EXPECT_EQ(first.Get(), monster->Weapon());
+    EXPECT_EQ(second.Get(), monster->Weapon()) << "both units of one card share its weapon";
+
+    monster->ReleaseWeapon();
+    EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
+    EXPECT_TRUE(Model::PooLResourceMasters.empty());
+}
+
 class MonsterParamDataTest : public MonsterContentTest {
 protected:
     void SetUp() override {
