@@ -4,9 +4,11 @@
 #include "engine/audio/recording_audio_device.h"
 #include "engine/run_statics.h"
 #include "engine/sdl/sdl_audio.h"
+#include "engine/templates/component_registry.h"
 #include "platform/app_paths.h"
 #include "presentation/sound/music.h"
 #include "presentation/sound/sound_setup.h"
+#include "presentation/ui/presentation_components.h"
 #include "state/models/game_data.h"
 #include "state/startup/data_center.h"
 
@@ -58,6 +60,7 @@ GameSession::GameSession(bool headless)
     engine::SetAssets(&assets_);
     engine::audio::SetAudioDevice(audio_.get());
     presentation::RegisterSoundHooks();
+    RegisterPresentationComponents(engine::templates::GetComponentRegistry());
     RegisterGameScenes(world_);
     world_.LoadScene(FirstSceneName);
 }
