@@ -1,5 +1,6 @@
 #include "app/game_session.h"
 
+#include "app/components/game_components.h"
 #include "app/game_scenes.h"
 #include "engine/audio/recording_audio_device.h"
 #include "engine/run_statics.h"
@@ -8,7 +9,6 @@
 #include "platform/app_paths.h"
 #include "presentation/sound/music.h"
 #include "presentation/sound/sound_setup.h"
-#include "presentation/ui/presentation_components.h"
 #include "state/models/game_data.h"
 #include "state/startup/data_center.h"
 
@@ -59,8 +59,8 @@ GameSession::GameSession(bool headless)
     engine::SetPreferences(&preferences_);
     engine::SetAssets(&assets_);
     engine::audio::SetAudioDevice(audio_.get());
+    RegisterGameComponents(engine::templates::GetComponentRegistry());
     presentation::RegisterSoundHooks();
-    RegisterPresentationComponents(engine::templates::GetComponentRegistry());
     RegisterGameScenes(world_);
     world_.LoadScene(FirstSceneName);
 }

@@ -1,10 +1,10 @@
 #include "tools/template_rules.h"
 
+#include "app/components/game_components.h"
 #include "engine/assets.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
 #include "presentation/fade/partial_fade.h"
-#include "presentation/ui/presentation_components.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void CheckTemplates(const ContentPack& /*pack*/, Violations& violations) {
     // The pack's catalogue is the installed one while the pack lives.
     engine::AssetSystem& assets = engine::GetAssets();
     engine::templates::ComponentRegistry& registry = engine::templates::GetComponentRegistry();
-    RegisterPresentationComponents(registry);
+    app::RegisterGameComponents(registry);
     for (const std::string& address : assets.Addresses()) {
         // The spotlight's template has an address of its own outside the template folder.
         if (engine::templates::IsTemplateAddress(address) || address == PartialFade::TemplateAddress) {

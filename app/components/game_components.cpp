@@ -1,0 +1,11 @@
+#include "app/components/game_components.h"
+
+#include "presentation/ui/presentation_components.h"
+
+namespace app {
+
+void RegisterGameComponents(engine::templates::ComponentRegistry& registry) {
+    RegisterPresentationComponents(registry);
+}
+
+} // namespace app
