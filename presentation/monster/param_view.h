@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/behaviour.h"
+#include "engine/ref.h"
+#include "state/models/param_data.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Image;
+class Text;
+} // namespace ui
+} // namespace engine
+
+// One stat cell of the monster dialog's list: icon, title and value.
+class ParamView final : public engine::Behaviour {
+public:
+    engine::Ref<engine::GameObject> container;
+    engine::Ref<engine::ui::Text> titleText;
+    engine::Ref<engine::ui::Text> valueText;
+    engine::Ref<engine::ui::Image> iconImage;
+    // Icons named after the stat kinds.
+    std::string iconSpriteAtlas = "Sprites/Param";
+    ParamData::Kind kind = ParamData::Kind::HP;
+
+    // None hides the cell.
+    void Render(const ParamData* paramData);
+    // The value, with the next level's gain smaller and grey after it when there is one.
+    static std::string ValueText(const ParamData& paramData);
+};
