@@ -2,17 +2,11 @@
 
 #include "engine/behaviour.h"
 #include "engine/ref.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 #include <string>
 #include <string_view>
-
-namespace engine {
-class GameObject;
-namespace ui {
-class Image;
-class Text;
-} // namespace ui
-} // namespace engine
 
 // The count badge on a button, made from a built-in template as a direct child of the button.
 class BadgeParts final : public engine::Behaviour {

@@ -2,17 +2,11 @@
 
 #include "engine/behaviour.h"
 #include "engine/ref.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "state/models/param_data.h"
 
 #include <string>
-
-namespace engine {
-class GameObject;
-namespace ui {
-class Image;
-class Text;
-} // namespace ui
-} // namespace engine
 
 // One stat cell of the monster dialog's list: icon, title and value.
 class ParamView final : public engine::Behaviour {

@@ -3,19 +3,13 @@
 #include "engine/behaviour.h"
 #include "engine/ref.h"
 #include "engine/task.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 #include <memory>
 #include <string>
 
 class Monster;
-
-namespace engine {
-class GameObject;
-namespace ui {
-class Image;
-class Text;
-} // namespace ui
-} // namespace engine
 
 // The read-only monster card: picture, rarity frame, level and summon cost. A card shown by asset
 // name holds the monster it made, and its master, until the next request by name or its own end.
