@@ -1,6 +1,7 @@
 #include "app/game_scenes.h"
 
 #include "engine/world.h"
+#include "presentation/fade/fade_manager.h"
 #include "presentation/sound/sound_setup.h"
 #include "state/startup/scene_watcher.h"
 
@@ -10,6 +11,7 @@ void RegisterGameScenes(engine::World& world) {
     // The driver starts on the first scene and stays for the whole run.
     world.Scenes().Register(FirstSceneName, [](engine::World& scene) {
         scene.CreateObject("SceneWatcher").AddComponent<SceneWatcher>();
+        scene.CreateObject("FadeManager").AddComponent<FadeManager>();
         presentation::CreateSoundManager(scene);
     });
 }

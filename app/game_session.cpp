@@ -9,6 +9,7 @@
 #include "platform/app_paths.h"
 #include "presentation/sound/music.h"
 #include "presentation/sound/sound_setup.h"
+#include "presentation/ui/presentation_components.h"
 #include "state/models/game_data.h"
 #include "state/startup/data_center.h"
 
