@@ -15,9 +15,16 @@
 #include <ostream>
 
 namespace app {
-namespace {
+std::optional<std::int64_t> HeadlessFrameLimit(const Options& options) {
+    if (options.frames) {
+        return options.frames;
+    }
+    if (options.seconds) {
+        return static_cast<std::int64_t>(std::ceil(*options.seconds / HeadlessFrameSeconds));
+    }
+    return std::nullopt;
+}
 
-// Steps the world until the script ends: 0 when every step held, 1 at the first that did not.
 int RunScript(Script script, engine::World& world, const engine::sdl::SdlFont& font, const StopSignals& stop,
               std::ostream& errors) {
     engine::sdl::OffscreenRenderer offscreen(font);
@@ -39,18 +46,6 @@ int RunScript(Script script, engine::World& world, const engine::sdl::SdlFont& f
         }
     }
     return 0;
-}
-
-} // namespace
-
-std::optional<std::int64_t> HeadlessFrameLimit(const Options& options) {
-    if (options.frames) {
-        return options.frames;
-    }
-    if (options.seconds) {
-        return static_cast<std::int64_t>(std::ceil(*options.seconds / HeadlessFrameSeconds));
-    }
-    return std::nullopt;
 }
 
 int RunHeadless(const Options& options, std::ostream& errors) {
