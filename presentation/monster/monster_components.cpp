@@ -3,7 +3,9 @@
 #include "engine/templates/component_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "presentation/dialog/dialog_fields.h"
 #include "presentation/monster/badge_parts.h"
+#include "presentation/monster/monster_dialog.h"
 #include "presentation/monster/param_view.h"
 #include "presentation/monster/params_cell_view.h"
 #include "presentation/monster/params_scroll_view.h"
@@ -32,8 +34,16 @@ void RegisterMonsterComponents(engine::templates::ComponentRegistry& registry) {
     registry.Register<ParamsCellView>("ParamsCellView", [](FieldTable<ParamsCellView>& table) {
         table.References("rowCellViews", &ParamsCellView::rowCellViews);
     });
+    registry.Register<MonsterDialog>("MonsterDialog", [](FieldTable<MonsterDialog>& table) {
+        DialogFields(table)
+            .Reference("editCard", &MonsterDialog::editCard)
+            .Reference("nameText", &MonsterDialog::nameText)
+            .Reference("rareText", &MonsterDialog::rareText)
+            .Reference("detailText", &MonsterDialog::detailText)
+            .Reference("paramsScrollView", &MonsterDialog::paramsScrollView);
+    });
     registry.Register<ParamsScrollView>("ParamsScrollView", [](FieldTable<ParamsScrollView>& table) {
-        table.Field("cellViewPrefab", &ParamsScrollView::cellViewPrefab)
+        table.Document("cellViewPrefab", &ParamsScrollView::cellViewPrefab)
             .Reference("scrollView", &ParamsScrollView::scrollView)
             .Field("numberOfCellsPerRow", &ParamsScrollView::numberOfCellsPerRow);
     });

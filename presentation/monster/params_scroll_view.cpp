@@ -30,7 +30,7 @@ int ParamsScrollView::RowCount() const {
 }
 
 engine::GameObject* ParamsScrollView::MakeRowView(engine::GameObject& content) {
-    return engine::templates::InstantiateBuiltIn(GetWorld(), cellViewPrefab, &content);
+    return engine::templates::InstantiateAddress(GetWorld(), cellViewPrefab, &content);
 }
 
 void ParamsScrollView::ShowRow(engine::GameObject& rowView, int row) {

@@ -13,7 +13,7 @@ class ParamsScrollView final : public engine::Behaviour, public engine::ui::List
 public:
     static constexpr float CellHeight = 80;
 
-    // The row template's built-in name; its root carries a ParamsCellView.
+    // The row template's address; its root carries a ParamsCellView.
     std::string cellViewPrefab = "Prefabs/Parts/ParamsCell";
     engine::Ref<engine::ui::ListView> scrollView;
     std::vector<ParamData> paramDatas;
