@@ -30,8 +30,9 @@ protected:
         return *made;
     }
 
-    support::FramePump pump_;
+    // The content outlives the world, whose objects let go of their loads as they go.
     support::ShippedContent content_{CASTLE_CARDS_CONTENT_DIR};
+    support::FramePump pump_;
     engine::GameObject& canvas_;
     support::FreshRun fresh_;
 };
