@@ -17,13 +17,14 @@
 #include "tools/template_rules.h"
 #include "tools/text_table_rules.h"
 #include "tools/weapon_rules.h"
+#include "tools/widget_rules.h"
 
 Violations CheckContent(const ContentPack& pack) {
     Violations violations = pack.ReadViolations();
-    for (auto* check :
-         {&CheckMonsters, &CheckSummonChains, &CheckHelpMonsters, &CheckHelpTalks, &CheckWeapons,
-          &CheckCastles, &CheckStages, &CheckMaps, &CheckMusic, &CheckSounds, &CheckBuildings, &CheckChests,
-          &CheckInitMonsters, &CheckTextTables, &CheckTemplates, &CheckAnimations, &CheckDialogs}) {
+    for (auto* check : {&CheckMonsters, &CheckSummonChains, &CheckHelpMonsters, &CheckHelpTalks,
+                        &CheckWeapons, &CheckCastles, &CheckStages, &CheckMaps, &CheckMusic, &CheckSounds,
+                        &CheckBuildings, &CheckChests, &CheckInitMonsters, &CheckTextTables, &CheckTemplates,
+                        &CheckAnimations, &CheckDialogs, &CheckWidgetPictures}) {
         check(pack, violations);
     }
     return violations;
