@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/templates/template_loader.h"
 #include "engine/world.h"
+#include "presentation/dialog/dialog.h"
 #include "presentation/ui/ui.h"
 #include "state/util/util.h"
 
@@ -104,7 +105,7 @@ void PartialFade::Begin(engine::GameObject& target, std::function<void()> onTap,
                         engine::GameObject& tapObject) {
     engine::GameObject& self = GetGameObject();
     self.SetName(InstanceName);
-    self.SetLayer(DialogLayer);
+    self.SetLayer(Dialog::Layer);
     targetGameObject = target;
     targetTapObject = tapObject;
     callback = std::move(onTap);

@@ -21,8 +21,6 @@ class PartialFade final : public engine::Behaviour {
 public:
     static constexpr const char* TemplateAddress = "UI/PartialFadePrefab";
     static constexpr const char* InstanceName = "FadePartsPrefab";
-    // The layer of dialogs and overlays.
-    static constexpr int DialogLayer = 5;
 
     // Makes the target's images show through the overlay.
     engine::ui::ImageMaterial focusMaterial = engine::ui::ImageMaterial::Focus;
