@@ -97,7 +97,7 @@ engine::Task<> PartialFade::Open(engine::Ref<engine::GameObject> target, std::fu
         handle.Release();
         co_return;
     }
-    fade->handle_ = handle;
+    fade->asyncOperationHandle = engine::InstanceHandle(handle, engine::Ref<engine::GameObject>(overlay));
     fade->Begin(*targetObject, std::move(callback), *tap);
 }
 
@@ -183,5 +183,5 @@ engine::Routine PartialFade::Close() {
 void PartialFade::OnDestroy() {
     // Gone with its screen before the close: the target, when still there, gets its own look back.
     SetFocus(false);
-    handle_.Release();
+    AddressableParts::OnDestroy();
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/assets.h"
-#include "engine/behaviour.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/run_statics.h"
 #include "engine/task.h"
 #include "engine/ui/image.h"
+#include "presentation/dialog/addressable_parts.h"
 
 #include <functional>
 
@@ -17,7 +16,7 @@ class GameObject;
 // The tutorial spotlight: darkens the screen but for one target, pulses the target once and runs
 // the tutorial's next step when the player taps it. Sits on the root of its template, whose image
 // is the dark overlay and takes the taps. Main thread only.
-class PartialFade final : public engine::Behaviour {
+class PartialFade final : public AddressableParts {
 public:
     static constexpr const char* TemplateAddress = "UI/PartialFadePrefab";
     static constexpr const char* InstanceName = "FadePartsPrefab";
@@ -47,7 +46,6 @@ private:
     engine::Routine Close();
     void SetFocus(bool focused);
 
-    engine::AssetHandle handle_;
     engine::RoutineHandle fadeIn_;
     engine::RoutineHandle pulse_;
     static bool opening_;
