@@ -73,9 +73,8 @@ void BM_LoadSave(benchmark::State& state) {
         DataCenter::loaded = false;
     }
     state.counters["models"] = count;
-    state.counters["us_per_model"] =
-        benchmark::Counter(static_cast<double>(count) * 1e-6,
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_model"] = benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate |
+                                                                benchmark::Counter::kInvert);
     engine::ResetRunStatics();
     fs::remove_all(root);
 }
