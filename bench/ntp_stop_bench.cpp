@@ -3,7 +3,11 @@
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <netinet/in.h>
 #include <stdexcept>
 #include <string>
@@ -49,6 +53,7 @@ public:
     engine::DateTime UtcNow() const override { return system_.UtcNow(); }
     int LocalOffsetSeconds(engine::DateTime utc) const override { return system_.LocalOffsetSeconds(utc); }
     double MonotonicSeconds() const override { return system_.MonotonicSeconds() + offset_; }
+    double BootSeconds() const override { return system_.BootSeconds() + offset_; }
     void Step() { offset_ += 5.0; }
 
 private:
@@ -84,5 +89,66 @@ void BM_NtpStopWhileTheWorkerWaits(benchmark::State& state) {
     engine::SetClock(nullptr);
 }
 BENCHMARK(BM_NtpStopWhileTheWorkerWaits)->Unit(benchmark::kMicrosecond);
+
+// A resolver as slow as a poor network's: each lookup takes 4 s unless let go of sooner.
+class SlowResolver {
+public:
+    platform::HostLookup Function() const {
+        return [state = state_](const platform::HostPort& peer) {
+            std::unique_lock lock(state->mutex);
+            state->called = true;
+            state->changed.notify_all();
+            state->changed.wait_for(lock, std::chrono::seconds(4), [&] { return state->released; });
+            lock.unlock();
+            return platform::SystemHostLookup({"127.0.0.1", peer.port});
+        };
+    }
+    void WaitCalled() const {
+        std::unique_lock lock(state_->mutex);
+        state_->changed.wait(lock, [this] { return state_->called; });
+    }
+    void Release() const {
+        std::lock_guard lock(state_->mutex);
+        state_->released = true;
+        state_->changed.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool called = false;
+        bool released = false;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// Ending the client (as the end of a session does) while its worker resolves a host name: the
+// session must not wait for the resolver.
+void BM_NtpEndWhileTheHostNameResolves(benchmark::State& state) {
+    SteppingClock clock;
+    engine::SetClock(&clock);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SlowResolver resolver;
+        std::vector<std::function<void()>> starts;
+        auto ntp = std::make_unique<NTP>(
+            std::vector<std::string>{"time.example"},
+            [&starts](double, std::function<void()> action) { starts.push_back(std::move(action)); },
+            [] { return false; }, NTP::DebugLog{}, resolver.Function());
+        ntp->GetNetworkTime([](std::optional<engine::DateTime>) {});
+        for (auto& start : starts) {
+            start();
+        }
+        resolver.WaitCalled();
+        state.ResumeTiming();
+        ntp.reset();
+        state.PauseTiming();
+        resolver.Release();
+        state.ResumeTiming();
+    }
+    engine::SetClock(nullptr);
+}
+BENCHMARK(BM_NtpEndWhileTheHostNameResolves)->Unit(benchmark::kMicrosecond);
 
 } // namespace
