@@ -4,10 +4,9 @@
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
+#include <future>
 #include <memory>
-#include <mutex>
 #include <netinet/in.h>
 #include <stdexcept>
 #include <string>
@@ -90,37 +89,23 @@ void BM_NtpStopWhileTheWorkerWaits(benchmark::State& state) {
 }
 BENCHMARK(BM_NtpStopWhileTheWorkerWaits)->Unit(benchmark::kMicrosecond);
 
-// A resolver as slow as a poor network's: each lookup takes 4 s unless let go of sooner.
+// A resolver as slow as a poor network's: its one lookup takes 4 s unless let go of sooner.
 class SlowResolver {
 public:
-    platform::HostLookup Function() const {
-        return [state = state_](const platform::HostPort& peer) {
-            std::unique_lock lock(state->mutex);
-            state->called = true;
-            state->changed.notify_all();
-            state->changed.wait_for(lock, std::chrono::seconds(4), [&] { return state->released; });
-            lock.unlock();
+    // Once per resolver.
+    platform::HostLookup Function() {
+        return [asked = asked_, release = release_.get_future().share()](const platform::HostPort& peer) {
+            asked->set_value();
+            release.wait_for(std::chrono::seconds(4));
             return platform::SystemHostLookup({"127.0.0.1", peer.port});
         };
     }
-    void WaitCalled() const {
-        std::unique_lock lock(state_->mutex);
-        state_->changed.wait(lock, [this] { return state_->called; });
-    }
-    void Release() const {
-        std::lock_guard lock(state_->mutex);
-        state_->released = true;
-        state_->changed.notify_all();
-    }
+    void WaitAsked() const { asked_->get_future().wait(); }
+    void Release() { release_.set_value(); }
 
 private:
-    struct State {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool called = false;
-        bool released = false;
-    };
-    std::shared_ptr<State> state_ = std::make_shared<State>();
+    std::shared_ptr<std::promise<void>> asked_ = std::make_shared<std::promise<void>>();
+    std::promise<void> release_;
 };
 
 // Ending the client (as the end of a session does) while its worker resolves a host name: the
@@ -140,7 +125,7 @@ void BM_NtpEndWhileTheHostNameResolves(benchmark::State& state) {
         for (auto& start : starts) {
             start();
         }
-        resolver.WaitCalled();
+        resolver.WaitAsked();
         state.ResumeTiming();
         ntp.reset();
         state.PauseTiming();
