@@ -35,9 +35,14 @@ engine::Task<> LoadForAll(engine::Task<std::shared_ptr<IResourceMaster>> load, s
     } catch (...) {
         error = std::current_exception();
     }
-    if (const auto entry = loadsInFlight.find(address);
-        entry != loadsInFlight.end() && entry->second == inFlight) {
+    const auto entry = loadsInFlight.find(address);
+    const bool ofThisRun = entry != loadsInFlight.end() && entry->second == inFlight;
+    if (ofThisRun) {
         loadsInFlight.erase(entry);
+    } else if (loaded != nullptr) {
+        // The run that asked has been reset meanwhile: its master must not enter the next run's pool.
+        loaded->DestroyAddressableAssets();
+        loaded.reset();
     }
     if (error) {
         inFlight->SetError(error);

@@ -151,6 +151,16 @@ TEST_F(ModelTest, ASharedLoadThatFailsFailsEveryBindingAndTheNextAskLoadsAgain) 
     EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
 }
 
+TEST_F(ModelTest, ALoadThatOutlivesItsRunEntersNoPoolOfTheNext) {
+    Card card;
+    auto binding = card.SetMaster("Goblin");
+    engine::ResetRunStatics();
+    Finish(binding);
+    EXPECT_THROW(binding.Get(), std::runtime_error);
+    EXPECT_TRUE(Model::PooLResourceMasters.empty());
+    EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
+}
+
 TEST_F(ModelTest, SavingMakesTheIdFirstAndAFailedWriteLeavesTheModelDirty) {
     Card card;
     EXPECT_FALSE(card.FileNameId());
