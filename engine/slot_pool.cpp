@@ -10,7 +10,7 @@ void* SlotPool::Allocate(std::size_t bytes) {
     if (bytes > LargestBlock) {
         return ::operator new(bytes);
     }
-    const std::size_t index = bytes == 0 ? 0 : (bytes - 1) / Step;
+    const std::size_t index = ClassOf(bytes);
     const std::size_t blockBytes = (index + 1) * Step;
     std::lock_guard lock(mutex_);
     SizeClass& sizeClass = classes_[index];
@@ -36,9 +36,8 @@ void SlotPool::Free(void* block, std::size_t bytes) noexcept {
         ::operator delete(block);
         return;
     }
-    const std::size_t index = bytes == 0 ? 0 : (bytes - 1) / Step;
     std::lock_guard lock(mutex_);
-    SizeClass& sizeClass = classes_[index];
+    SizeClass& sizeClass = classes_[ClassOf(bytes)];
     sizeClass.free = ::new (block) FreeBlock{sizeClass.free};
 }
 

@@ -36,6 +36,8 @@ private:
         std::byte* uncutEnd = nullptr;
     };
 
+    static std::size_t ClassOf(std::size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / Step; }
+
     std::mutex mutex_;
     std::array<SizeClass, LargestBlock / Step> classes_;
     std::vector<std::unique_ptr<std::byte[]>> chunks_;
