@@ -149,6 +149,22 @@ void World::StepFrame(float deltaSeconds) {
     }
 }
 
+FailureReport World::ReportTo(const char* hook) {
+    return [this, hook](const LifetimeView& owner, std::exception_ptr error) {
+        failures_.Report(hook, OwnerObject(owner), std::move(error));
+    };
+}
+
+// A scan, but only for a failure.
+const GameObject* World::OwnerObject(const LifetimeView& owner) const {
+    for (const Behaviour* behaviour : behaviours_) {
+        if (behaviour->OwnerLifetime().SameOwner(owner)) {
+            return &behaviour->GetGameObject();
+        }
+    }
+    return nullptr;
+}
+
 void World::OnComponentAdded(Component& component) {
     if (auto* target = dynamic_cast<ClickTarget*>(&component)) {
         clicks_.Add(*target);
@@ -222,7 +238,7 @@ void World::WalkBehaviours(std::vector<Behaviour*>& walkers, const char* hookNam
             try {
                 (behaviour->*Hook)();
             } catch (...) {
-                failures_.Report(hookName, &behaviour->GetGameObject());
+                failures_.Report(hookName, &behaviour->GetGameObject(), std::current_exception());
             }
             noneFound |= !(behaviour->*HasHook);
         }
