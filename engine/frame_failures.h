@@ -17,7 +17,6 @@ class FrameFailures {
 public:
     enum class Mode { LogAndGoOn, FailHard };
 
-    Mode GetMode() const { return mode_; }
     void SetMode(Mode mode) { mode_ = mode; }
 
     // Runs one member of a batch and keeps its throw from the others.
