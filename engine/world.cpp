@@ -122,8 +122,9 @@ void World::Step(float deltaSeconds) {
     failures_.Entered([this, deltaSeconds] { StepFrame(deltaSeconds); });
 }
 
-// The schedulers and the dispatcher give each of their members a turn and pass on the first
-// failure; the rest of the frame runs either way.
+// Every step gives each of its members a turn and reports the failing ones; what still escapes a
+// step (the dispatcher's first failure, a scheduler's misuse) is contained here, so the rest of
+// the frame runs.
 void World::StepFrame(float deltaSeconds) {
     deltaTime_ = std::isfinite(deltaSeconds) && deltaSeconds > 0 ? deltaSeconds : 0;
     ++frameCount_;
