@@ -189,8 +189,7 @@ TEST_F(FrameFailuresTest, AHardFailingFrameRunsToItsEndAndThenRethrowsTheFirstFa
     EXPECT_EQ(Errors().size(), 2u) << "each failure is still logged";
 
     hooks.clear();
-    EXPECT_THROW(pump.Step(), std::runtime_error)
-        << "the failures kept of a frame are not carried into the next";
+    EXPECT_THROW(pump.Step(), std::runtime_error) << "the next frame runs in full and fails on its own";
     EXPECT_THAT(hooks, ElementsAre("first.Update", "second.Update", "first.LateUpdate", "second.LateUpdate"));
 }
 
