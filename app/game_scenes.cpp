@@ -1,17 +1,55 @@
 #include "app/game_scenes.h"
 
+#include "engine/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_loader.h"
 #include "engine/world.h"
 #include "presentation/sound/sound_setup.h"
+#include "presentation/ui/presentation_components.h"
+#include "screens/screen_components.h"
 #include "state/startup/scene_watcher.h"
 
+#include <array>
+#include <string>
+
 namespace app {
+namespace {
+
+constexpr const char* SceneFolder = "Prefabs/Scenes/";
+constexpr std::array<const char*, 5> HomeScenes{"MainScene", "DeckScene", "BuildingScene", "ShopScene",
+                                                "SettingScene"};
+
+engine::GameObject* BuildScene(engine::World& world, const std::string& name) {
+    return engine::templates::InstantiateAddress(world, SceneFolder + name);
+}
+
+// The home screens share the header and the footer, each from a template of its own, drawn over
+// the screen's own canvas.
+void BuildHomeScene(engine::World& world, const std::string& name) {
+    engine::GameObject* canvas = BuildScene(world, name);
+    if (canvas == nullptr) {
+        return;
+    }
+    engine::templates::InstantiateAddress(world, "Prefabs/Home/Header", canvas);
+    engine::templates::InstantiateAddress(world, "Prefabs/Home/Footer", canvas);
+}
+
+} // namespace
 
 void RegisterGameScenes(engine::World& world) {
+    engine::templates::ComponentRegistry& registry = engine::templates::GetComponentRegistry();
+    RegisterPresentationComponents(registry);
+    screens::RegisterScreenComponents(registry);
     // The driver starts on the first scene and stays for the whole run.
     world.Scenes().Register(FirstSceneName, [](engine::World& scene) {
         scene.CreateObject("SceneWatcher").AddComponent<SceneWatcher>();
         presentation::CreateSoundManager(scene);
+        BuildScene(scene, FirstSceneName);
     });
+    world.Scenes().Register("TitleScene", [](engine::World& scene) { BuildScene(scene, "TitleScene"); });
+    for (const char* name : HomeScenes) {
+        world.Scenes().Register(name, [name](engine::World& scene) { BuildHomeScene(scene, name); });
+    }
 }
 
 } // namespace app

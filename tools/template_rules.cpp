@@ -4,6 +4,7 @@
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
 #include "presentation/ui/presentation_components.h"
+#include "screens/screen_components.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void CheckTemplates(const ContentPack& /*pack*/, Violations& violations) {
     engine::AssetSystem& assets = engine::GetAssets();
     engine::templates::ComponentRegistry& registry = engine::templates::GetComponentRegistry();
     RegisterPresentationComponents(registry);
+    screens::RegisterScreenComponents(registry);
     for (const std::string& address : assets.Addresses()) {
         if (engine::templates::IsTemplateAddress(address)) {
             CheckOne(assets.LoadDependency(address), ContentPack::FileOf(address), address, registry,

@@ -1,0 +1,14 @@
+#include "screens/title_text_localization.h"
+
+#include "engine/game_object.h"
+#include "engine/ui/text.h"
+
+namespace screens {
+
+void TitleTextLocalization::ResetLang() {
+    if (auto* text = GetGameObject().GetComponent<engine::ui::Text>()) {
+        text->SetText(Localization::Get(localization));
+    }
+}
+
+} // namespace screens
