@@ -1,12 +1,9 @@
 #include "app/game_scenes.h"
 
 #include "engine/game_object.h"
-#include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
 #include "engine/world.h"
 #include "presentation/sound/sound_setup.h"
-#include "presentation/ui/presentation_components.h"
-#include "screens/screen_components.h"
 #include "state/startup/scene_watcher.h"
 
 #include <array>
@@ -37,9 +34,6 @@ void BuildHomeScene(engine::World& world, const std::string& name) {
 } // namespace
 
 void RegisterGameScenes(engine::World& world) {
-    engine::templates::ComponentRegistry& registry = engine::templates::GetComponentRegistry();
-    RegisterPresentationComponents(registry);
-    screens::RegisterScreenComponents(registry);
     // The driver starts on the first scene and stays for the whole run.
     world.Scenes().Register(FirstSceneName, [](engine::World& scene) {
         scene.CreateObject("SceneWatcher").AddComponent<SceneWatcher>();

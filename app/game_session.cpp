@@ -1,9 +1,11 @@
 #include "app/game_session.h"
 
+#include "app/components/game_components.h"
 #include "app/game_scenes.h"
 #include "engine/audio/recording_audio_device.h"
 #include "engine/run_statics.h"
 #include "engine/sdl/sdl_audio.h"
+#include "engine/templates/component_registry.h"
 #include "platform/app_paths.h"
 #include "presentation/sound/music.h"
 #include "presentation/sound/sound_setup.h"
@@ -57,6 +59,7 @@ GameSession::GameSession(bool headless)
     engine::SetPreferences(&preferences_);
     engine::SetAssets(&assets_);
     engine::audio::SetAudioDevice(audio_.get());
+    RegisterGameComponents(engine::templates::GetComponentRegistry());
     presentation::RegisterSoundHooks();
     RegisterGameScenes(world_);
     world_.LoadScene(FirstSceneName);

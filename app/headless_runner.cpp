@@ -2,6 +2,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/game_session.h"
+#include "app/option_script.h"
 #include "app/scoped_text_measurer.h"
 #include "app/script/game_script_host.h"
 #include "app/script/script_runner.h"
@@ -54,15 +55,11 @@ std::optional<std::int64_t> HeadlessFrameLimit(const Options& options) {
 }
 
 int RunHeadless(const Options& options, std::ostream& errors) {
-    std::optional<Script> script;
-    if (options.script) {
-        ParsedScript parsed = ReadScript(*options.script);
-        if (!parsed.script) {
-            errors << "castle-cards: " << parsed.error << '\n';
-            return 2;
-        }
-        script = std::move(parsed.script);
+    OptionScript read = ReadOptionScript(options, errors);
+    if (read.failed) {
+        return 2;
     }
+    std::optional<Script> script = std::move(read.script);
     // First, so a stop that comes once the data folder exists is always a clean stop.
     const StopSignals stop;
     // Text is measured with the window's font, so a headless run lays out what a window shows.

@@ -3,6 +3,7 @@
 #include "app/frame_pacer.h"
 #include "app/game_session.h"
 #include "app/headless_runner.h"
+#include "app/option_script.h"
 #include "app/scoped_text_measurer.h"
 #include "app/script/game_script_host.h"
 #include "app/script/script_runner.h"
@@ -47,15 +48,11 @@ private:
 
 int RunWindowed(const Options& options, std::ostream& errors) {
     std::optional<ScriptRunner> runner;
-    std::optional<Script> script;
-    if (options.script) {
-        ParsedScript parsed = ReadScript(*options.script);
-        if (!parsed.script) {
-            errors << "castle-cards: " << parsed.error << '\n';
-            return 2;
-        }
-        script = std::move(parsed.script);
+    OptionScript read = ReadOptionScript(options, errors);
+    if (read.failed) {
+        return 2;
     }
+    std::optional<Script> script = std::move(read.script);
     // First, so a stop that comes once the session exists ends the loop and the session saves.
     const StopSignals stop;
     const ScreenSize size = options.size.value_or(StartWindowSize);

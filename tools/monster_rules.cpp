@@ -67,6 +67,9 @@ void CheckMonster(const ContentPack& pack, const std::string& file, const Monste
     }
     if (monster.subWeaponKind != state::WeaponKind::None) {
         check.RequireWeapon("subWeaponKind", monster.subWeaponKind);
+    } else if (monster.isRange && state::AttackTypeOf(monster.weaponKind) == state::AttackType::LongBomb) {
+        // A ranged unit's bomb only lands; the sub weapon fired where it lands deals the damage.
+        check.Add("subWeaponKind", "is None; a ranged monster's bomb deals no damage without one");
     }
     if (monster.IsUseDeathBomb()) {
         check.RequireWeapon("ability.deathBombTime", state::WeaponKind::SetDeathBomb);

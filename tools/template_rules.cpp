@@ -1,10 +1,9 @@
 #include "tools/template_rules.h"
 
+#include "app/components/game_components.h"
 #include "engine/assets.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
-#include "presentation/ui/presentation_components.h"
-#include "screens/screen_components.h"
 
 namespace {
 
@@ -26,8 +25,7 @@ void CheckTemplates(const ContentPack& /*pack*/, Violations& violations) {
     // The pack's catalogue is the installed one while the pack lives.
     engine::AssetSystem& assets = engine::GetAssets();
     engine::templates::ComponentRegistry& registry = engine::templates::GetComponentRegistry();
-    RegisterPresentationComponents(registry);
-    screens::RegisterScreenComponents(registry);
+    app::RegisterGameComponents(registry);
     for (const std::string& address : assets.Addresses()) {
         if (engine::templates::IsTemplateAddress(address)) {
             CheckOne(assets.LoadDependency(address), ContentPack::FileOf(address), address, registry,

@@ -86,6 +86,12 @@ TEST(ContentRulesTest, MonsterRulesFire) {
              WriteMonster(f, "Goblin", With(tools_test::Monster(), {{"weaponKind", "Bow"}}));
          },
          {goblin, "weaponKind", "uses Bow, which has no weapon master Assets/Model/Weapon/Bow.asset"}},
+        {"ranged bomb thrower without the sub weapon that hurts",
+         [](auto& f) {
+             WriteMonster(f, "Goblin",
+                          With(tools_test::Monster(), {{"weaponKind", "LongBomb"}, {"isRange", true}}));
+         },
+         {goblin, "subWeaponKind", "is None; a ranged monster's bomb deals no damage without one"}},
         {"death bomb without the bomb weapons",
          [](auto& f) {
              WriteMonster(
