@@ -3,6 +3,7 @@
 #include "state/rules/game_settings.h"
 #include "state/startup/scene_watcher.h"
 #include "tests/screens/screen_fixture.h"
+#include "tests/state/models/make_daily_event.h"
 #include "tests/support/scripted_random.h"
 
 #include <gmock/gmock.h>
@@ -168,6 +169,70 @@ TEST_F(MainSceneTest, TheMineIsLeftAloneAtTheGoldCap) {
     screen_->TapMine();
     EXPECT_THAT(notices_, ElementsAre("mine:" + std::to_string(pool)));
     EXPECT_EQ(mine->PoolValue(), 0);
+}
+
+TEST_F(MainSceneTest, TheRankingButtonWaitsForItsPlaceFromStageSixOn) {
+    auto& button = Ui("Ranking");
+    button.AddComponent<engine::ui::Image>();
+    screen_->rankingButton = &button.AddComponent<engine::ui::Button>();
+    std::vector<std::string> badges;
+    std::function<void(int)> answer;
+    auto& hooks = screens::ScreenHooks::Instance();
+    hooks.getSelfRanking = [&answer](std::function<void(int)> callback) { answer = std::move(callback); };
+    hooks.showBadge = [&badges](engine::GameObject&, const std::string& text) { badges.push_back(text); };
+
+    GoToStage(5);
+    screen_->Render();
+    EXPECT_FALSE(answer) << "not asked with a best stage of 5";
+    EXPECT_FALSE(button.ActiveSelf());
+
+    GoToStage(6);
+    screen_->Render();
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(button.ActiveSelf()) << "hidden until the answer comes";
+    answer(99);
+    answer(100);
+    EXPECT_TRUE(button.ActiveSelf());
+    EXPECT_EQ(badges, (std::vector<std::string>{"99", "99+"}));
+}
+
+TEST_F(MainSceneTest, TheDailyEventButtonCountsWhatCanBeClaimedAndShowsWhenAllAreDone) {
+    auto& button = Ui("Daily");
+    button.AddComponent<engine::ui::Image>();
+    screen_->dailyEventButton = &button.AddComponent<engine::ui::Button>();
+    screen_->dailyEventDoneImage = &Ui("Done");
+    std::vector<std::string> badges;
+    screens::ScreenHooks::Instance().showBadge = [&badges](engine::GameObject&, const std::string& text) {
+        badges.push_back(text);
+    };
+    screen_->Render();
+    EXPECT_FALSE(button.ActiveSelf()) << "no events yet";
+
+    Castle().dailyEvents = std::vector<DailyEvent>{
+        MakeDailyEvent("Goblin", 3, 3, 1), MakeDailyEvent("Slime", 0, 3, 1), MakeDailyEvent("Bat", 3, 3, 0)};
+    screen_->Render();
+    EXPECT_TRUE(button.ActiveSelf());
+    EXPECT_FALSE(screen_->dailyEventDoneImage->ActiveSelf());
+    for (DailyEvent& event : *Castle().dailyEvents) {
+        event.Done();
+    }
+    screen_->Render();
+    EXPECT_TRUE(screen_->dailyEventDoneImage->ActiveSelf());
+    ASSERT_EQ(badges.size(), 2u);
+    EXPECT_EQ(badges.front(), "1") << "the goblins are beaten, the slimes not yet, the bats claimed";
+    EXPECT_EQ(badges.back(), "") << "nothing left to claim removes the badge";
+}
+
+TEST_F(MainSceneTest, TheTutorialCountsNoAttacks) {
+    screen_->limitAttackCountText = &TextObject("Count");
+    screen_->RenderAttacks();
+    EXPECT_EQ(screen_->limitAttackCountText->GetText(), "30/30");
+    data_->castle = ::Castle();
+    ASSERT_TRUE(Settings::IsTutorial());
+    screen_->RenderAttacks();
+    EXPECT_EQ(screen_->limitAttackCountText->GetText(), "∞/30");
+    EXPECT_TRUE(Castle().UseAttackCount());
+    EXPECT_EQ(Castle().LimitAttackCount(), 30) << "a battle in the tutorial spends nothing";
 }
 
 } // namespace
