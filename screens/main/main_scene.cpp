@@ -6,7 +6,9 @@
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/game_object_extentions.h"
 #include "screens/home/fotter_panel.h"
+#include "screens/main/atlas_sprite.h"
 #include "screens/screen_hooks.h"
+#include "state/masters/building_master.h"
 #include "state/models/building.h"
 #include "state/models/game_data.h"
 #include "state/rules/game_settings.h"
@@ -43,8 +45,10 @@ void RenderShortcut(const std::shared_ptr<Building>& building, const engine::Ref
         return;
     }
     SetActive(button, true);
-    if (image) {
-        image->sprite = building->GetIconSprite().value_or(image->sprite);
+    const auto master = building->BuildingMasterOf();
+    const auto name = building->GetIconSprite();
+    if (image && master && master->iconSpriteAtlas && name) {
+        image->sprite = screens::AtlasSpriteAddress(*master->iconSpriteAtlas, *name).value_or(image->sprite);
     }
     if (valueText != nullptr) {
         SetText(*valueText, Util::ConvertShowGold(building->PoolValue()) + "/" +

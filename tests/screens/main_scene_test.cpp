@@ -2,6 +2,7 @@
 #include "screens/main/main_scene.h"
 #include "state/rules/game_settings.h"
 #include "state/startup/scene_watcher.h"
+#include "state/util/util.h"
 #include "tests/screens/screen_fixture.h"
 #include "tests/state/models/make_daily_event.h"
 #include "tests/support/scripted_random.h"
@@ -221,6 +222,28 @@ TEST_F(MainSceneTest, TheDailyEventButtonCountsWhatCanBeClaimedAndShowsWhenAllAr
     ASSERT_EQ(badges.size(), 2u);
     EXPECT_EQ(badges.front(), "1") << "the goblins are beaten, the slimes not yet, the bats claimed";
     EXPECT_EQ(badges.back(), "") << "nothing left to claim removes the badge";
+}
+
+TEST_F(MainSceneTest, AStandingMineGetsItsShortcutWithItsAtlasIconAndItsPool) {
+    content_.Write("Sprites/Building",
+                   R"({"sprites": [{"name": "Mine", "address": "Sprites/Building/Mine"}]})");
+    auto& button = Ui("MineButton");
+    button.AddComponent<engine::ui::Image>();
+    screen_->mineButton = &button.AddComponent<engine::ui::Button>();
+    screen_->mineImage = &Ui("MineIcon").AddComponent<engine::ui::Image>();
+    screen_->mineValueText = &TextObject("MineValue");
+    button.SetActive(false);
+    auto mine = MakeBuilding(Building::Kind::Mine, 0);
+    mine->BuildingMasterOf()->iconSpriteAtlas = "Sprites/Building";
+    data_->buildings = {mine};
+
+    screen_->RenderBuilding();
+    EXPECT_FALSE(button.ActiveSelf()) << "not built yet";
+    mine->level = 1;
+    screen_->RenderBuilding();
+    EXPECT_TRUE(button.ActiveSelf());
+    EXPECT_EQ(screen_->mineImage->sprite, "Sprites/Building/Mine");
+    EXPECT_EQ(screen_->mineValueText->GetText(), "0/" + Util::ConvertShowGold(mine->MaxPoolValue()));
 }
 
 TEST_F(MainSceneTest, TheTutorialCountsNoAttacks) {
