@@ -28,6 +28,9 @@ protected:
             notices_.push_back("mine:" + std::to_string(gold));
         };
         Own(9, 8);
+        // Content written later would drop the loads under way.
+        content_.Write("Sprites/Building",
+                       R"({"sprites": [{"name": "Mine", "address": "Sprites/Building/Mine"}]})");
         SceneWatcher::EnableAdBanner = true;
         Step();
     }
@@ -225,8 +228,6 @@ TEST_F(MainSceneTest, TheDailyEventButtonCountsWhatCanBeClaimedAndShowsWhenAllAr
 }
 
 TEST_F(MainSceneTest, AStandingMineGetsItsShortcutWithItsAtlasIconAndItsPool) {
-    content_.Write("Sprites/Building",
-                   R"({"sprites": [{"name": "Mine", "address": "Sprites/Building/Mine"}]})");
     auto& button = Ui("MineButton");
     button.AddComponent<engine::ui::Image>();
     screen_->mineButton = &button.AddComponent<engine::ui::Button>();

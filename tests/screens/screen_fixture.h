@@ -48,6 +48,12 @@ protected:
         canvas_ = &support::MakeScreenCanvas(World(), 720, 1280, {720, 1280});
     }
 
+    // The loads still under way end before the world goes, so no task is left waiting.
+    void TearDown() override {
+        Step(2);
+        EconomyTest::TearDown();
+    }
+
     // Stages 0 to 20, out of the tutorial (stage 4 reached once), back on stage 0.
     void WriteStages() {
         std::string rows;
