@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/templates/template_loader.h"
 #include "engine/world.h"
+#include "presentation/fade/fade_manager.h"
 #include "presentation/sound/sound_setup.h"
 #include "state/startup/scene_watcher.h"
 
@@ -37,6 +38,7 @@ void RegisterGameScenes(engine::World& world) {
     // The driver starts on the first scene and stays for the whole run.
     world.Scenes().Register(FirstSceneName, [](engine::World& scene) {
         scene.CreateObject("SceneWatcher").AddComponent<SceneWatcher>();
+        scene.CreateObject("FadeManager").AddComponent<FadeManager>();
         presentation::CreateSoundManager(scene);
         BuildScene(scene, FirstSceneName);
     });

@@ -4,6 +4,7 @@
 #include "engine/assets.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
+#include "presentation/fade/partial_fade.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ void CheckTemplates(const ContentPack& /*pack*/, Violations& violations) {
     engine::templates::ComponentRegistry& registry = engine::templates::GetComponentRegistry();
     app::RegisterGameComponents(registry);
     for (const std::string& address : assets.Addresses()) {
-        if (engine::templates::IsTemplateAddress(address)) {
+        // The spotlight's template has an address of its own outside the template folder.
+        if (engine::templates::IsTemplateAddress(address) || address == PartialFade::TemplateAddress) {
             CheckOne(assets.LoadDependency(address), ContentPack::FileOf(address), address, registry,
                      violations);
         }
