@@ -5,6 +5,7 @@
 #include "tools/building_rules.h"
 #include "tools/castle_rules.h"
 #include "tools/chest_rules.h"
+#include "tools/dialog_rules.h"
 #include "tools/help_monster_rules.h"
 #include "tools/help_talk_rules.h"
 #include "tools/init_monsters_rules.h"
@@ -22,7 +23,7 @@ Violations CheckContent(const ContentPack& pack) {
     for (auto* check :
          {&CheckMonsters, &CheckSummonChains, &CheckHelpMonsters, &CheckHelpTalks, &CheckWeapons,
           &CheckCastles, &CheckStages, &CheckMaps, &CheckMusic, &CheckSounds, &CheckBuildings, &CheckChests,
-          &CheckInitMonsters, &CheckTextTables, &CheckTemplates, &CheckAnimations}) {
+          &CheckInitMonsters, &CheckTextTables, &CheckTemplates, &CheckAnimations, &CheckDialogs}) {
         check(pack, violations);
     }
     return violations;
