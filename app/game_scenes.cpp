@@ -5,6 +5,8 @@
 #include "engine/world.h"
 #include "presentation/fade/fade_manager.h"
 #include "presentation/sound/sound_setup.h"
+#include "screens/screen_hooks.h"
+#include "state/hooks/startup_hooks.h"
 #include "state/startup/scene_watcher.h"
 
 #include <array>
@@ -35,7 +37,14 @@ void BuildHomeScene(engine::World& world, const std::string& name) {
 } // namespace
 
 void RegisterGameScenes(engine::World& world) {
-    // The driver starts on the first scene and stays for the whole run.
+    screens::RegisterScreenDialogs(world);
+    // Every scene change of the rules and the screens goes through the fader.
+    StartupHooks::Instance().transScene = [](const std::string& scene, float interval) {
+        if (FadeManager* fader = FadeManager::Instance()) {
+            fader->LoadScene(scene, interval);
+        }
+    };
+    // The driver and the managers start on the first scene and stay for the whole run.
     world.Scenes().Register(FirstSceneName, [](engine::World& scene) {
         scene.CreateObject("SceneWatcher").AddComponent<SceneWatcher>();
         scene.CreateObject("FadeManager").AddComponent<FadeManager>();

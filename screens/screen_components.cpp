@@ -4,11 +4,9 @@
 #include "screens/home/fotter_panel.h"
 #include "screens/home/header.h"
 #include "screens/home/switch_button.h"
-#include "screens/localized_fields.h"
 #include "screens/main/main_scene.h"
 #include "screens/splash/splash_scene.h"
 #include "screens/title/title_scene.h"
-#include "screens/title_text_localization.h"
 
 namespace screens {
 
@@ -82,10 +80,6 @@ void RegisterMainScene(engine::templates::ComponentRegistry& registry) {
 } // namespace
 
 void RegisterScreenComponents(engine::templates::ComponentRegistry& registry) {
-    registry.Register<TitleTextLocalization>(
-        "TitleTextLocalization", [](FieldTable<TitleTextLocalization>& table) {
-            table.Field("localization", &TitleTextLocalization::localization);
-        });
     registry.Register<SplashScene>("SplashScene", [](FieldTable<SplashScene>& table) {
         table.Reference("titleImage", &SplashScene::titleImage);
     });

@@ -2,10 +2,7 @@
 
 #include "engine/run_statics.h"
 #include "engine/world.h"
-#include "state/hooks/game_hooks.h"
 #include "state/hooks/startup_hooks.h"
-#include "state/models/game_data.h"
-#include "state/startup/data_center.h"
 
 namespace screens {
 namespace {
@@ -35,28 +32,11 @@ void ShowCountBadge(engine::GameObject& button, int count) {
 }
 
 void ShowAlert(const std::string& text) {
-    const auto& hook = ScreenHooks::Instance().showAlert;
-    if (hook) {
-        hook(text);
-        return;
-    }
-    GameHooks::Call(GameHooks::Instance().showAlert, text);
+    ScreenHooks::Call(ScreenHooks::Instance().showAlert, text);
 }
 
 void ShowConfirm(const std::string& text, int usePrayer, std::function<void()> onOk) {
-    const auto& hook = ScreenHooks::Instance().showConfirm;
-    if (hook) {
-        hook(text, usePrayer, std::move(onOk));
-        return;
-    }
-    GameHooks::Call(GameHooks::Instance().showConfirm, text,
-                    std::function<void()>([usePrayer, onOk = std::move(onOk)] {
-                        const auto data = DataCenter::data;
-                        if (usePrayer > 0 && (data == nullptr || !data->UsePrayer(usePrayer))) {
-                            return;
-                        }
-                        onOk();
-                    }));
+    ScreenHooks::Call(ScreenHooks::Instance().showConfirm, text, usePrayer, std::move(onOk));
 }
 
 } // namespace screens

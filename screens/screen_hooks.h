@@ -15,15 +15,13 @@ enum class HelpBit : std::uint64_t;
 
 namespace screens {
 
-// What the home screens ask of the parts beside and after them (dialogs, talks, the spotlight,
-// badges, the ranking board, the chat, the backend). Those parts install their handlers at
-// start-up; until then a request does nothing, but for the few fallbacks named below.
+// What the home screens ask of the dialogs and of the parts after them (talks, badges, the
+// ranking board, the chat, the backend). The game installs the dialogs at start-up
+// (RegisterScreenDialogs) and each later part its own; until then a request does nothing.
 struct ScreenHooks {
-    // Falls back to the rules' alert hook.
     std::function<void(const std::string& text)> showAlert;
     // A confirmation. With usePrayer above 0 its OK pays that many prayers first (a shortfall
     // shows the payment's own notice and the confirmation stays) and onOk runs only once paid.
-    // Falls back to the rules' confirmation hook, paying before onOk.
     std::function<void(const std::string& text, int usePrayer, std::function<void()> onOk)> showConfirm;
     // A choice list; chosen gets the row's index.
     std::function<void(const std::string& title, const std::vector<std::string>& rows,
@@ -65,6 +63,8 @@ struct ScreenHooks {
     }
 };
 
+// Points the dialog requests at the game's dialogs in the world, which must outlive the run.
+void RegisterScreenDialogs(engine::World& world);
 // The scene fader's fade to the scene over the interval in seconds; without a fader the scene
 // loads at the end of the frame.
 void LoadScene(engine::World& world, const std::string& scene, float interval);

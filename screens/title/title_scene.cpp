@@ -3,41 +3,19 @@
 #include "engine/game_object.h"
 #include "engine/world.h"
 #include "platform/app_version.h"
+#include "presentation/localization/language_switch.h"
 #include "presentation/sound/music.h"
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/game_object_extentions.h"
 #include "presentation/ui/ui.h"
-#include "screens/localized_fields.h"
 #include "screens/screen_hooks.h"
-#include "screens/title_text_localization.h"
 #include "state/rules/game_settings.h"
 #include "state/startup/data_center.h"
-#include "state/text/localize_master.h"
 
 #include <functional>
 
-namespace {
-
-screens::TitleTextLocalization* FindLabel(engine::GameObject& object) {
-    for (engine::GameObject* child : object.Children()) {
-        if (auto* label = child->GetComponent<screens::TitleTextLocalization>()) {
-            return label;
-        }
-        if (auto* label = FindLabel(*child)) {
-            return label;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void TitleScene::SelectLang::ReadFields(engine::JsonFields& fields) {
     fields.Field("systemLanguage", systemLanguage).Field("text", text);
-}
-
-bool ReadValue(const nlohmann::json& json, std::vector<TitleScene::SelectLang>& value) {
-    return screens::ReadRecords(json, value);
 }
 
 void TitleScene::Start() {
@@ -121,11 +99,6 @@ void TitleScene::ChooseLanguage(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= selectLangs.size()) {
         return;
     }
-    Localization::SetCurrentLanguage(selectLangs[static_cast<std::size_t>(index)].systemLanguage);
-    if (langButton) {
-        if (auto* label = FindLabel(langButton->GetGameObject())) {
-            label->ResetLang();
-        }
-    }
-    LocalizeMaster::ReflashAll();
+    // The language button's label, and every other text on screen, change at once.
+    SwitchLanguage(selectLangs[static_cast<std::size_t>(index)].systemLanguage);
 }

@@ -9,7 +9,6 @@
 #include "engine/ui/text.h"
 #include "state/text/localization.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -55,5 +54,3 @@ private:
 
     bool gameStarted_ = false;
 };
-
-bool ReadValue(const nlohmann::json& json, std::vector<TitleScene::SelectLang>& value);

@@ -36,6 +36,9 @@ protected:
         StartupHooks::Instance().transScene = [this](const std::string& scene, float interval) {
             loads_.push_back({scene, interval, World().FrameCount()});
         };
+        screens::ScreenHooks::Instance().showAlert = [this](const std::string& text) {
+            notices_.push_back("alert:" + text);
+        };
         screens::ScreenHooks::Instance().showConfirm = [this](const std::string& text, int usePrayer,
                                                               std::function<void()> onOk) {
             notices_.push_back("confirm:" + text +

@@ -1,6 +1,6 @@
 #include "engine/ui/button.h"
+#include "presentation/localization/title_text_localization.h"
 #include "screens/title/title_scene.h"
-#include "screens/title_text_localization.h"
 #include "tests/screens/screen_fixture.h"
 
 #include <gmock/gmock.h>
@@ -25,10 +25,10 @@ protected:
         button.AddComponent<engine::ui::Button>();
         auto& label = Ui("Label", {}, &button);
         label.AddComponent<engine::ui::Text>();
-        label.AddComponent<screens::TitleTextLocalization>().localization = {
+        label.AddComponent<TitleTextLocalization>().localization = {
             {Language::Japanese, "日本語"}, {Language::English, "English"}, {Language::Spanish, "Español"}};
         label_ = label.GetComponent<engine::ui::Text>();
-        localizedLabel_ = label.GetComponent<screens::TitleTextLocalization>();
+        localizedLabel_ = label.GetComponent<TitleTextLocalization>();
 
         auto& title = World().CreateObject("Title").AddComponent<TitleScene>();
         title.tapArea = World().Find("TapArea");
@@ -46,7 +46,7 @@ protected:
 
     TitleScene* title_ = nullptr;
     engine::ui::Text* label_ = nullptr;
-    screens::TitleTextLocalization* localizedLabel_ = nullptr;
+    TitleTextLocalization* localizedLabel_ = nullptr;
     int grantChecks_ = 0;
     std::vector<std::vector<std::string>> choices_;
     std::function<void(int)> choose_;
