@@ -2,12 +2,14 @@
 
 #include "presentation/dialog/dialog_components.h"
 #include "presentation/ui/presentation_components.h"
+#include "screens/screen_components.h"
 
 namespace app {
 
 void RegisterGameComponents(engine::templates::ComponentRegistry& registry) {
     RegisterPresentationComponents(registry);
     RegisterDialogComponents(registry);
+    screens::RegisterScreenComponents(registry);
 }
 
 } // namespace app
