@@ -1,6 +1,7 @@
 #include "tools/content_rules.h"
 
 #include "state/masters/castle_data_master.h"
+#include "tools/battle_template_rules.h"
 #include "tools/building_rules.h"
 #include "tools/castle_rules.h"
 #include "tools/chest_rules.h"
@@ -20,8 +21,9 @@ Violations CheckContent(const ContentPack& pack) {
     Violations violations = pack.ReadViolations();
     for (auto* check :
          {&CheckMonsters, &CheckSummonChains, &CheckHelpMonsters, &CheckHelpTalks, &CheckWeapons,
-          &CheckCastles, &CheckStages, &CheckMaps, &CheckMusic, &CheckSounds, &CheckBuildings, &CheckChests,
-          &CheckInitMonsters, &CheckTextTables, &CheckTemplates}) {
+          &CheckWeaponTemplates, &CheckUnitTemplates, &CheckCastles, &CheckStages, &CheckMaps,
+          &CheckMapTemplates, &CheckMusic, &CheckSounds, &CheckBuildings, &CheckChests, &CheckInitMonsters,
+          &CheckTextTables, &CheckTemplates}) {
         check(pack, violations);
     }
     return violations;

@@ -1,5 +1,6 @@
 #include "tools/template_rules.h"
 
+#include "battle/objects/battle_components.h"
 #include "engine/assets.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
@@ -26,6 +27,7 @@ void CheckTemplates(const ContentPack& /*pack*/, Violations& violations) {
     engine::AssetSystem& assets = engine::GetAssets();
     engine::templates::ComponentRegistry& registry = engine::templates::GetComponentRegistry();
     RegisterPresentationComponents(registry);
+    battle::RegisterBattleComponents(registry);
     for (const std::string& address : assets.Addresses()) {
         if (engine::templates::IsTemplateAddress(address)) {
             CheckOne(assets.LoadDependency(address), ContentPack::FileOf(address), address, registry,
