@@ -1,6 +1,10 @@
 #include "battle/objects/battle_components.h"
 
+#include "battle/context/battle_stepper.h"
 #include "battle/navigation/nav_mesh_agent_2d.h"
+#include "battle/scene/battle_card.h"
+#include "battle/scene/battle_scene.h"
+#include "battle/scene/enemy_status_parts.h"
 #include "battle/scene/map_data.h"
 #include "battle/scene/map_navigation.h"
 #include "battle/sensors/castle_sensor.h"
@@ -11,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/templates/component_registry.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -142,6 +147,52 @@ void RegisterBattleComponents(engine::templates::ComponentRegistry& registry) {
         });
     registry.Register<WeaponCoreAnimation>("WeaponCoreAnimation");
     registry.Register<MapData>("MapData");
+    registry.Register<battle::BattleStepper>("BattleStepper");
+    registry.Register<BattleCard>("BattleCard", [](FieldTable<BattleCard>& table) {
+        table.Reference("cardPanel", &BattleCard::cardPanel)
+            .Reference("monsterImage", &BattleCard::monsterImage)
+            .Reference("cardFrame", &BattleCard::cardFrame)
+            .Document("cardSpriteAtlas", &BattleCard::cardSpriteAtlas)
+            .Reference("tapButton", &BattleCard::tapButton)
+            .Reference("cardCostText", &BattleCard::cardCostText)
+            .Reference("filterBar", &BattleCard::filterBar);
+    });
+    registry.Register<EnemyStatusParts>("EnemyStatusParts", [](FieldTable<EnemyStatusParts>& table) {
+        table.Reference("nameText", &EnemyStatusParts::nameText)
+            .Reference("hpText", &EnemyStatusParts::hpText)
+            .Reference("levelText", &EnemyStatusParts::levelText)
+            .Reference("HPBarObject", &EnemyStatusParts::HPBarObject);
+    });
+    registry.Register<BattleScene>("BattleScene", [](FieldTable<BattleScene>& table) {
+        table.Reference("enemyStatusParts", &BattleScene::enemyStatusParts)
+            .Reference("allyStatusParts", &BattleScene::allyStatusParts)
+            .Reference("limitTimeText", &BattleScene::limitTimeText)
+            .Reference("attacksTest", &BattleScene::attacksTest)
+            .Reference("mapArea", &BattleScene::mapArea)
+            .Reference("summonArea", &BattleScene::summonArea)
+            .Reference("monsterArea", &BattleScene::monsterArea)
+            .Reference("weaponArea", &BattleScene::weaponArea)
+            .Reference("battleCard1", &BattleScene::battleCard1)
+            .Reference("battleCard2", &BattleScene::battleCard2)
+            .Reference("battleCard3", &BattleScene::battleCard3)
+            .Reference("battleCard4", &BattleScene::battleCard4)
+            .Reference("nextBattleCard", &BattleScene::nextBattleCard)
+            .Reference("summonPointBar", &BattleScene::summonPointBar)
+            .Reference("summonPointText", &BattleScene::summonPointText)
+            .Reference("exitButton", &BattleScene::exitButton)
+            .Reference("enemyRenderPanel", &BattleScene::enemyRenderPanel)
+            .Reference("playerRenderPanel", &BattleScene::playerRenderPanel)
+            .Media("damageColorSprite", &BattleScene::damageColorSprite)
+            .Document("deathAnimation", &BattleScene::deathAnimation)
+            .Document("summonAnimation", &BattleScene::summonAnimation)
+            .Document("showMapMusicMaster", &BattleScene::showMapMusicMaster)
+            .Reference("noCostText", &BattleScene::noCostText)
+            .Reference("bossPanel", &BattleScene::bossPanel)
+            .Reference("bossBackground", &BattleScene::bossBackground)
+            .Reference("bossImage", &BattleScene::bossImage)
+            .Document("bossMusicMaster", &BattleScene::bossMusicMaster)
+            .Field("cameraPosition", &BattleScene::cameraPosition);
+    });
     registry.Register<MapNavigation>("MapNavigation", [](FieldTable<MapNavigation>& table) {
         table.Field("outline", &MapNavigation::outline).Field("obstacles", &MapNavigation::obstacles);
     });

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "state/models/help_bit.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+// What the battle scene asks of the parts that show talks, spotlights, result dialogs and scene
+// changes. Those parts install their handlers at start-up; until then each request takes its
+// plain course: no talk opens, no dialog opens, the scene is loaded at once.
+struct BattleSceneHooks {
+    // Opens the help's talk unless it was seen, and calls closed when the talk closes; false when
+    // no talk opened (closed is then never called).
+    std::function<bool(HelpBit bit, std::function<void()> closed)> showHelp;
+    // Spotlights the target; a tap on it runs tapped.
+    std::function<void(engine::GameObject& target, std::function<void()> tapped)> spotlight;
+    // The result dialogs; each runs next once the player has taken the result.
+    std::function<void(std::function<void()> next, int rankBattleLevel)> showStageClear;
+    std::function<void(std::function<void()> next)> showStageFailed;
+    // A scene change through the fader.
+    std::function<void(const std::string& scene, float fadeSeconds)> loadScene;
+    // A rewarded video may be asked for now, and the asking.
+    std::function<bool()> videoCanRequest;
+    std::function<void()> videoRequest;
+
+    static BattleSceneHooks& Instance();
+};
