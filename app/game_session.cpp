@@ -1,18 +1,25 @@
 #include "app/game_session.h"
 
+#include "app/components/game_components.h"
 #include "app/game_scenes.h"
 #include "engine/audio/recording_audio_device.h"
 #include "engine/run_statics.h"
 #include "engine/sdl/sdl_audio.h"
+#include "engine/templates/component_registry.h"
 #include "platform/app_paths.h"
+#include "platform/settings_file.h"
 #include "presentation/sound/music.h"
 #include "presentation/sound/sound_setup.h"
+#include "presentation/ui/presentation_components.h"
 #include "state/models/game_data.h"
+#include "state/persist/storage_manager.h"
 #include "state/startup/data_center.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <system_error>
 
 namespace app {
@@ -37,13 +44,27 @@ std::filesystem::path ContentDirectory() {
                                                 : std::filesystem::path(CASTLE_CARDS_CONTENT_DIR);
 }
 
+// A settings file that cannot be read would quietly give another pass phrase, and with it a save
+// that cannot be read: nothing starts until it is mended (a missing file is fine).
+bool SettingsReadable(std::ostream& errors) {
+    std::optional<std::string> error = platform::SettingsFile::Check();
+    if (!error) {
+        error = platform::SettingsFile::CheckString(Storage::StorageManager::PassPhraseKey);
+    }
+    if (error) {
+        errors << "castle-cards: " << *error << '\n';
+    }
+    return !error;
+}
+
 } // namespace
 
 std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::ostream& errors) {
     if (options.dataDirectory) {
         platform::SetDataDirectory(*options.dataDirectory);
     }
-    if (!EnsureDataDirectory(errors)) {
+    platform::SettingsFile::Reload();
+    if (!SettingsReadable(errors) || !EnsureDataDirectory(errors)) {
         return nullptr;
     }
     return std::unique_ptr<GameSession>(new GameSession(options.headless));
@@ -57,17 +78,25 @@ GameSession::GameSession(bool headless)
     engine::SetPreferences(&preferences_);
     engine::SetAssets(&assets_);
     engine::audio::SetAudioDevice(audio_.get());
+    RegisterGameComponents(engine::templates::GetComponentRegistry());
     presentation::RegisterSoundHooks();
     RegisterGameScenes(world_);
     world_.LoadScene(FirstSceneName);
 }
 
 GameSession::~GameSession() {
-    world_.SetApplicationPaused(true);
-    // Leaving while already in the background: what changed since then is written now.
-    if (DataCenter::data != nullptr) {
-        DataCenter::data->SaveProc();
+    Close();
+}
+
+bool GameSession::Close() {
+    if (closed_) {
+        return saved_;
     }
+    closed_ = true;
+    world_.SetApplicationPaused(true);
+    // Leaving while already in the background: what changed since then is written now, and what
+    // failed before is tried once more.
+    saved_ = DataCenter::data == nullptr || DataCenter::data->SaveProc();
     preferences_.Save();
     // The saved game and the music player let go of their masters while the content is still there.
     engine::ResetRunStatics();
@@ -75,6 +104,7 @@ GameSession::~GameSession() {
     engine::audio::SetAudioDevice(nullptr);
     engine::SetAssets(nullptr);
     engine::SetPreferences(nullptr);
+    return saved_;
 }
 
 } // namespace app

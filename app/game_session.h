@@ -18,8 +18,11 @@ namespace app {
 // CASTLE_CARDS_CONTENT names.
 class GameSession {
 public:
-    // Null, with the reason on errors, when the data folder cannot be made.
+    // Null, with the reason on errors, when the settings file cannot be read or the data folder cannot
+    // be made.
     static std::unique_ptr<GameSession> Open(const Options& options, std::ostream& errors);
+    // Closes the session once (the destructor does it otherwise); false when its last save failed.
+    bool Close();
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -34,6 +37,8 @@ private:
     // Outlives the world, whose sources hold their voices on it.
     std::unique_ptr<engine::audio::AudioDevice> audio_;
     engine::World world_;
+    bool closed_ = false;
+    bool saved_ = true;
 };
 
 } // namespace app

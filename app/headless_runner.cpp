@@ -42,6 +42,19 @@ int RunScript(Script script, engine::World& world, const engine::sdl::SdlFont& f
     return 0;
 }
 
+// Steps the world for the frames or seconds asked, else until a stop.
+void RunFrames(const Options& options, engine::World& world, const StopSignals& stop) {
+    const std::optional<std::int64_t> limit = HeadlessFrameLimit(options);
+    // Without a limit the run keeps to real time, so game time and wall-clock time agree.
+    FramePacer pacer(engine::GetClock());
+    for (std::int64_t frame = 0; !stop.Requested() && (!limit || frame < *limit); ++frame) {
+        world.Step(HeadlessFrameSeconds);
+        if (!limit) {
+            pacer.WaitForNextFrame(HeadlessFrameSeconds);
+        }
+    }
+}
+
 } // namespace
 
 std::optional<std::int64_t> HeadlessFrameLimit(const Options& options) {
@@ -74,20 +87,18 @@ int RunHeadless(const Options& options, std::ostream& errors) {
     const ScreenSize size = options.size.value_or(HeadlessScreenSize);
     world.MainCamera().SetScreenSize(size.width, size.height);
     world.SetRenderer(&renderer);
+    int status = 0;
     if (script) {
-        return RunScript(std::move(*script), world, font, stop, errors);
+        status = RunScript(std::move(*script), world, font, stop, errors);
+    } else {
+        RunFrames(options, world, stop);
     }
-
-    const std::optional<std::int64_t> limit = HeadlessFrameLimit(options);
-    // Without a limit the run keeps to real time, so game time and wall-clock time agree.
-    FramePacer pacer(engine::GetClock());
-    for (std::int64_t frame = 0; !stop.Requested() && (!limit || frame < *limit); ++frame) {
-        world.Step(HeadlessFrameSeconds);
-        if (!limit) {
-            pacer.WaitForNextFrame(HeadlessFrameSeconds);
-        }
+    // A run whose game could not be saved must not look like a clean one.
+    if (!session->Close() && status == 0) {
+        errors << "castle-cards: the game could not be saved; see the log\n";
+        return 1;
     }
-    return 0;
+    return status;
 }
 
 } // namespace app

@@ -1,8 +1,12 @@
 #include "engine/atomic_file.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <unistd.h>
 
@@ -51,11 +55,33 @@ void WriteAndClose(int fd, const std::filesystem::path& temporary, std::span<con
     }
 }
 
+constexpr std::string_view TemporaryMark = ".tmp-";
+
+// The process id a temporary file's name carries, or nothing for another name.
+std::optional<pid_t> WriterOf(const std::string& name) {
+    const std::size_t mark = name.rfind(TemporaryMark);
+    if (mark == std::string::npos || mark == 0) {
+        return std::nullopt;
+    }
+    const char* first = name.data() + mark + TemporaryMark.size();
+    const char* last = name.data() + name.size();
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(first, last, pid);
+    if (error != std::errc{} || end != last || first == last || pid <= 0) {
+        return std::nullopt;
+    }
+    return pid;
+}
+
+bool IsRunning(pid_t pid) {
+    return pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
+}
+
 } // namespace
 
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     std::filesystem::path temporary = path;
-    temporary += ".tmp-" + std::to_string(::getpid());
+    temporary += std::string(TemporaryMark) + std::to_string(::getpid());
     return temporary;
 }
 
@@ -82,6 +108,21 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     if (sync == FileSync::ToDisk) {
         SyncFolder(path.parent_path());
     }
+}
+
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::optional<pid_t> writer = WriterOf(it->path().filename().string());
+        std::error_code entryError;
+        if (writer && !IsRunning(*writer) && it->is_regular_file(entryError) && !it->is_symlink(entryError) &&
+            std::filesystem::remove(it->path(), entryError)) {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 } // namespace engine

@@ -24,4 +24,9 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          FileSync sync, const std::function<void()>& beforeReplace = {});
 
+// Removes the temporary files that interrupted replacing writes left in folder: names made by
+// TemporaryPathFor whose process is gone (or is this one, which has no write under way when it asks).
+// Answers how many were removed.
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/click_dispatcher.h"
 
+#include "engine/frame_failures.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 
@@ -11,7 +12,7 @@ void ClickDispatcher::RemoveDestroying() {
     std::erase_if(targets_, [](ClickTarget* target) { return target->GetGameObject().Destroying(); });
 }
 
-void ClickDispatcher::Dispatch(const Input& input) {
+void ClickDispatcher::Dispatch(const Input& input, FrameFailures& failures) {
     if (input.PointerDown()) {
         if (ClickTarget* previous = pressed_.Get()) {
             previous->pressed_ = false;
@@ -35,7 +36,7 @@ void ClickDispatcher::Dispatch(const Input& input) {
     }
     // A copy, so the handler may replace its own binding.
     const auto onClick = pressed->onClick_;
-    onClick();
+    failures.Contain("click handler", &pressed->GetGameObject(), onClick);
 }
 
 ClickTarget* ClickDispatcher::FrontMostAt(Vector2 screenPoint) const {

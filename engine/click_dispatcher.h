@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class FrameFailures;
 class Input;
 
 // Finds which click target the pointer pressed and released over. The UI answers first (its
@@ -29,7 +30,8 @@ public:
     void Add(ClickTarget& target) { targets_.push_back(&target); }
     // Before the world frees the objects being destroyed.
     void RemoveDestroying();
-    void Dispatch(const Input& input);
+    // A handler that throws is reported to failures.
+    void Dispatch(const Input& input, FrameFailures& failures);
 
 private:
     ClickTarget* FrontMostAt(Vector2 screenPoint) const;

@@ -17,7 +17,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     activeSelf_ = active;
-    RefreshActiveInHierarchy();
+    world_->failures_.Entered([this] { RefreshActiveInHierarchy(); });
 }
 
 void GameObject::RefreshActiveInHierarchy() {
@@ -73,7 +73,7 @@ void GameObject::SetParent(GameObject* parent) {
             world_->MarkDestroying(*this);
         }
     }
-    RefreshActiveInHierarchy();
+    world_->failures_.Entered([this] { RefreshActiveInHierarchy(); });
 }
 
 bool GameObject::IsSelfOrAncestorOf(const GameObject& other) const {
@@ -104,7 +104,7 @@ Vector3 GameObject::WorldPosition() const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(std::move(component));
-    world_->OnComponentAdded(*components_.back());
+    world_->failures_.Entered([this] { world_->OnComponentAdded(*components_.back()); });
 }
 
 } // namespace engine

@@ -1,15 +1,15 @@
 #include "engine/preferences.h"
 
 #include "engine/atomic_file.h"
+#include "engine/bounded_file.h"
+#include "engine/bounded_json.h"
 #include "engine/json_fields.h"
 #include "engine/log.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <system_error>
 
 namespace engine {
@@ -27,6 +27,9 @@ Preferences& Default() {
 constexpr const char* IntTag = "int";
 constexpr const char* FloatTag = "float";
 constexpr const char* StringTag = "string";
+// The file is an object of such entries, and small.
+constexpr std::size_t MaxDepth = 2;
+constexpr std::size_t MaxFileBytes = 1 << 20;
 
 nlohmann::json ToJson(const PreferenceTable::Value& value) {
     return std::visit(
@@ -130,22 +133,24 @@ FilePreferences::FilePreferences(std::filesystem::path folder) : folder_(std::mo
 
 void FilePreferences::Load() {
     const auto path = FilePath();
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
+    const BoundedRead read = ReadRegularFile(path, MaxFileBytes);
+    if (read.status == BoundedRead::Status::Missing) {
         return;
     }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file) {
+    if (read.status == BoundedRead::Status::Failed) {
         LogError("Preferences: cannot read " + path.string() + "; starting with no preferences");
         return;
     }
-    const auto document = nlohmann::json::parse(text.str(), nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        KeepDamagedFile("it is not a JSON object");
+    if (!read.Ok()) {
+        KeepDamagedFile(read.error);
         return;
     }
+    const BoundedJson parsed = ParseBoundedJson(read.Text(), MaxDepth);
+    if (!parsed.document || !parsed.document->is_object()) {
+        KeepDamagedFile(parsed.document ? "it is not a JSON object" : parsed.error);
+        return;
+    }
+    const nlohmann::json& document = *parsed.document;
     Values values;
     for (const auto& [key, entry] : document.items()) {
         auto value = FromJson(entry);

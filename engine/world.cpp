@@ -13,7 +13,8 @@
 namespace engine {
 
 World::~World() {
-    // OnDestroy may make objects of its own; they go in the next pass.
+    // OnDestroy may make objects of its own; they go in the next pass. Failures are logged only:
+    // no caller is left to hear of them.
     while (!objects_.empty()) {
         for (const auto& object : objects_) {
             MarkDestroying(*object);
@@ -103,42 +104,42 @@ void World::SetApplicationPaused(bool paused) {
         return;
     }
     applicationPaused_ = paused;
-    // By index: a handler may add behaviours, which hear of the next change.
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours_[i];
-        if (behaviour->awoken_ && !behaviour->GetGameObject().destroying_) {
-            behaviour->OnApplicationPause(paused);
+    failures_.Entered([this, paused] {
+        // By index: a handler may add behaviours, which hear of the next change.
+        const std::size_t count = behaviours_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Behaviour* behaviour = behaviours_[i];
+            GameObject& object = behaviour->GetGameObject();
+            if (behaviour->awoken_ && !object.destroying_) {
+                failures_.Contain("OnApplicationPause", &object,
+                                  [behaviour, paused] { behaviour->OnApplicationPause(paused); });
+            }
         }
-    }
-}
-
-// A failing routine, timer or handler is ended by its scheduler once the others have had their
-// turn; the frame goes on and the developer hears of it.
-void World::ReportFailure(const char* what, const std::function<void()>& step) {
-    try {
-        step();
-    } catch (const std::exception& error) {
-        LogError(std::string(what) + " failed: " + error.what());
-    }
+    });
 }
 
 void World::Step(float deltaSeconds) {
+    failures_.Entered([this, deltaSeconds] { StepFrame(deltaSeconds); });
+}
+
+// The schedulers and the dispatcher give each of their members a turn and pass on the first
+// failure; the rest of the frame runs either way.
+void World::StepFrame(float deltaSeconds) {
     deltaTime_ = std::isfinite(deltaSeconds) && deltaSeconds > 0 ? deltaSeconds : 0;
     ++frameCount_;
 
     input_.Latch();
-    ReportFailure("main-thread action", [] { MainThreadDispatcher::Instance().Drain(); });
+    failures_.Contain("main-thread action", nullptr, [] { MainThreadDispatcher::Instance().Drain(); });
     if (HasAssets()) {
-        ReportFailure("asset load continuation", [] { GetAssets().CompleteDue(); });
+        failures_.Contain("asset load continuation", nullptr, [] { GetAssets().CompleteDue(); });
     }
     StartNewBehaviours();
     drawing_.BeginFrame();
-    clicks_.Dispatch(input_);
-    ReportFailure("trigger listener", [this] { triggers_.Step(); });
+    clicks_.Dispatch(input_, failures_);
+    triggers_.Step(failures_);
     UpdateBehaviours();
-    ReportFailure("routine", [this] { routines_.ResumeFrame(deltaTime_); });
-    ReportFailure("timer", [this] { timers_.Tick(deltaTime_); });
+    failures_.Contain("routine", nullptr, [this] { routines_.ResumeFrame(deltaTime_); });
+    failures_.Contain("timer", nullptr, [this] { timers_.Tick(deltaTime_); });
     LateUpdateBehaviours();
     DestroyPending();
     LoadPendingScene();
@@ -162,8 +163,7 @@ void World::OnComponentAdded(Component& component) {
     lateUpdaters_.push_back(behaviour);
     pendingStart_.push_back(behaviour);
     if (component.GetGameObject().ActiveInHierarchy()) {
-        behaviour->awoken_ = true;
-        behaviour->Awake();
+        Wake(*behaviour);
     }
 }
 
@@ -172,10 +172,14 @@ void World::WakeBehaviours(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
         if (behaviour != nullptr && !behaviour->awoken_) {
-            behaviour->awoken_ = true;
-            behaviour->Awake();
+            Wake(*behaviour);
         }
     }
+}
+
+void World::Wake(Behaviour& behaviour) {
+    behaviour.awoken_ = true;
+    failures_.Contain("Awake", &behaviour.GetGameObject(), [&behaviour] { behaviour.Awake(); });
 }
 
 void World::StartNewBehaviours() {
@@ -190,7 +194,7 @@ void World::StartNewBehaviours() {
         if (behaviour->enabled_ && behaviour->awoken_ && behaviour->GetGameObject().Runs()) {
             behaviour->started_ = true;
             behaviour->RefreshRuns();
-            behaviour->Start();
+            failures_.Contain("Start", &behaviour->GetGameObject(), [behaviour] { behaviour->Start(); });
         } else {
             waiting.push_back(behaviour);
         }
@@ -200,33 +204,31 @@ void World::StartNewBehaviours() {
 }
 
 void World::UpdateBehaviours() {
-    // Behaviours added during the walk have not started, so the count taken now covers them all.
-    bool noneFound = false;
-    const std::size_t count = updaters_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = updaters_[i];
-        if (behaviour->runs_) {
-            behaviour->Update();
-            noneFound |= !behaviour->hasUpdate_;
-        }
-    }
-    if (noneFound) {
-        std::erase_if(updaters_, [](const Behaviour* behaviour) { return !behaviour->hasUpdate_; });
-    }
+    WalkBehaviours<&Behaviour::Update, &Behaviour::hasUpdate_>(updaters_, "Update");
 }
 
 void World::LateUpdateBehaviours() {
+    WalkBehaviours<&Behaviour::LateUpdate, &Behaviour::hasLateUpdate_>(lateUpdaters_, "LateUpdate");
+}
+
+template <void (Behaviour::*Hook)(), bool Behaviour::*HasHook>
+void World::WalkBehaviours(std::vector<Behaviour*>& walkers, const char* hookName) {
+    // Behaviours added during the walk have not started, so the count taken now covers them all.
     bool noneFound = false;
-    const std::size_t count = lateUpdaters_.size();
+    const std::size_t count = walkers.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = lateUpdaters_[i];
+        Behaviour* behaviour = walkers[i];
         if (behaviour->runs_) {
-            behaviour->LateUpdate();
-            noneFound |= !behaviour->hasLateUpdate_;
+            try {
+                (behaviour->*Hook)();
+            } catch (...) {
+                failures_.Report(hookName, &behaviour->GetGameObject());
+            }
+            noneFound |= !(behaviour->*HasHook);
         }
     }
     if (noneFound) {
-        std::erase_if(lateUpdaters_, [](const Behaviour* behaviour) { return !behaviour->hasLateUpdate_; });
+        std::erase_if(walkers, [](const Behaviour* behaviour) { return !(behaviour->*HasHook); });
     }
 }
 
@@ -271,7 +273,7 @@ void World::NotifyDestroy(GameObject& object) {
             continue;
         }
         if (behaviour->awoken_) {
-            behaviour->OnDestroy();
+            failures_.Contain("OnDestroy", &object, [behaviour] { behaviour->OnDestroy(); });
         }
         behaviour->lifetime_.End();
     }
@@ -298,7 +300,7 @@ void World::LoadPendingScene() {
     activeSceneName_ = name;
     builder(*this);
 
-    ReportFailure("scene-loaded handler", [&] { sceneLoaded_.OnNext(name); });
+    failures_.Contain("scene-loaded handler", nullptr, [&] { sceneLoaded_.OnNext(name); });
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/camera.h"
 #include "engine/click_dispatcher.h"
 #include "engine/drawing/drawing_system.h"
+#include "engine/frame_failures.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/lifetime.h"
@@ -65,8 +66,10 @@ public:
     // The handler runs after every scene load while the owner lives.
     Subscription SubscribeSceneLoaded(LifetimeView owner, std::function<void(const std::string&)> handler);
 
-    // The frame.
+    // The frame. A hook, handler, routine or timer that throws is logged and the frame goes on;
+    // see FrameFailures for the world that fails hard.
     void Step(float deltaSeconds);
+    FrameFailures& Failures() { return failures_; }
     // The running frame's time step in seconds.
     float DeltaTime() const { return deltaTime_; }
     // Frames stepped so far, the running one included.
@@ -104,16 +107,21 @@ private:
     friend class GameObject;
     void OnComponentAdded(Component& component);
     void WakeBehaviours(GameObject& object);
+    void Wake(Behaviour& behaviour);
     void MarkDestroying(GameObject& object);
 
+    void StepFrame(float deltaSeconds);
     void StartNewBehaviours();
     void UpdateBehaviours();
     void LateUpdateBehaviours();
+    // The per-frame walk of one hook; behaviours found without it leave the walk.
+    template <void (Behaviour::*Hook)(), bool Behaviour::*HasHook>
+    void WalkBehaviours(std::vector<Behaviour*>& walkers, const char* hookName);
     void DestroyPending();
     void NotifyDestroy(GameObject& object);
     void LoadPendingScene();
-    static void ReportFailure(const char* what, const std::function<void()>& step);
 
+    FrameFailures failures_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     // Creation order. The update walks are flat loops over the behaviours that have the hook.
     std::vector<Behaviour*> behaviours_;

@@ -1,22 +1,28 @@
 #include "platform/settings_file.h"
 
+#include "engine/bounded_file.h"
+#include "engine/bounded_json.h"
 #include "engine/json_fields.h"
 #include "engine/log.h"
 #include "platform/app_paths.h"
 
-#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <sstream>
+#include <utility>
 
 namespace platform {
 namespace {
 
+// Settings are a flat object whose values may be lists.
+constexpr std::size_t MaxBytes = 1 << 20;
+constexpr std::size_t MaxDepth = 2;
+
 struct Loaded {
     std::mutex mutex;
     std::optional<nlohmann::json> document; // empty until the first look-up after a (re)load
+    std::optional<std::string> fileError;   // why the file could not be read
     std::set<std::string, std::less<>> reportedKeys;
 };
 
@@ -25,42 +31,46 @@ Loaded& State() {
     return state;
 }
 
-nlohmann::json ReadFile() {
+// The file's object; a missing file is an empty one, an unreadable file gives the reason instead.
+std::pair<nlohmann::json, std::optional<std::string>> ReadFile() {
     const auto path = ConfigDirectory() / SettingsFile::FileName;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        return nlohmann::json::object();
+    const engine::BoundedRead read = engine::ReadRegularFile(path, MaxBytes);
+    if (read.status == engine::BoundedRead::Status::Missing) {
+        return {nlohmann::json::object(), std::nullopt};
     }
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        engine::LogError("Settings: cannot read " + path.string() + "; using the built-in defaults");
-        return nlohmann::json::object();
+    if (!read.Ok()) {
+        return {nlohmann::json::object(), read.error};
     }
-    try {
-        auto document = nlohmann::json::parse(text.str());
-        if (document.is_object()) {
-            return document;
+    engine::BoundedJson parsed = engine::ParseBoundedJson(read.Text(), MaxDepth);
+    if (!parsed.document) {
+        return {nlohmann::json::object(), path.string() + ", " + parsed.error};
+    }
+    if (!parsed.document->is_object()) {
+        return {nlohmann::json::object(), path.string() + " is not a JSON object"};
+    }
+    return {std::move(*parsed.document), std::nullopt};
+}
+
+// Reads the file at the first look-up after a (re)load; the caller holds the lock.
+const nlohmann::json& Document(Loaded& state) {
+    if (!state.document) {
+        auto [document, error] = ReadFile();
+        state.document = std::move(document);
+        state.fileError = std::move(error);
+        if (state.fileError) {
+            engine::LogError("Settings: " + *state.fileError + "; using the built-in defaults");
         }
-        engine::LogError("Settings: " + path.string() + " is not a JSON object; using the built-in defaults");
-    } catch (const nlohmann::json::parse_error& parseError) {
-        // The parser's own message quotes the text it read, which may be a secret: give the place only.
-        engine::LogError("Settings: " + path.string() + " is not valid JSON (near byte " +
-                         std::to_string(parseError.byte) + "); using the built-in defaults");
     }
-    return nlohmann::json::object();
+    return *state.document;
 }
 
 // Calls read with the key's value when the file has it; read says whether the value had the right type.
 template <typename Read> void Lookup(std::string_view key, std::string_view expected, Read read) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    if (!state.document) {
-        state.document = ReadFile();
-    }
-    const auto found = state.document->find(key);
-    if (found == state.document->end() || read(*found)) {
+    const nlohmann::json& document = Document(state);
+    const auto found = document.find(key);
+    if (found == document.end() || read(*found)) {
         return;
     }
     if (state.reportedKeys.emplace(key).second) {
@@ -113,10 +123,29 @@ std::vector<std::string> SettingsFile::GetStringList(std::string_view key,
     return result;
 }
 
+std::optional<std::string> SettingsFile::Check() {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    Document(state);
+    return state.fileError;
+}
+
+std::optional<std::string> SettingsFile::CheckString(std::string_view key) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    const nlohmann::json& document = Document(state);
+    const auto found = document.find(key);
+    if (found == document.end() || found->is_string()) {
+        return std::nullopt;
+    }
+    return (ConfigDirectory() / FileName).string() + ": \"" + std::string(key) + "\" should be a string";
+}
+
 void SettingsFile::Reload() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.document.reset();
+    state.fileError.reset();
     state.reportedKeys.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,8 +8,10 @@
 namespace platform {
 
 // The settings that are not game constants, read once from settings.json in the config folder.
-// A missing file gives every default. A malformed file or a value of the wrong type gives an error
-// line naming the key and the default. Values are never logged: some are secrets.
+// A missing file gives every default. A file that cannot be read (not a regular file, over 1 MB, not a
+// JSON object, nested deeper than a list in the object) gives every default with one error line naming
+// the file and the place; a value of the wrong type gives its default with an error line naming the key.
+// Values are never logged: some are secrets.
 // Safe to call from any thread.
 class SettingsFile {
 public:
@@ -18,6 +21,12 @@ public:
     static int GetInt(std::string_view key, int defaultValue);
     static std::vector<std::string> GetStringList(std::string_view key,
                                                   std::vector<std::string> defaultValue);
+
+    // Why the file cannot be read (its path and the place in it), or nothing when it can or is missing.
+    // A program checks this before it relies on any setting.
+    static std::optional<std::string> Check();
+    // The error of a value that is there and not a string; nothing when it is absent or a string.
+    static std::optional<std::string> CheckString(std::string_view key);
 
     // Reads the file again at the next look-up (tests, a changed config folder).
     static void Reload();

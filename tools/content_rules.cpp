@@ -1,6 +1,7 @@
 #include "tools/content_rules.h"
 
 #include "state/masters/castle_data_master.h"
+#include "tools/animation_rules.h"
 #include "tools/battle_template_rules.h"
 #include "tools/building_rules.h"
 #include "tools/castle_rules.h"
@@ -23,7 +24,7 @@ Violations CheckContent(const ContentPack& pack) {
          {&CheckMonsters, &CheckSummonChains, &CheckHelpMonsters, &CheckHelpTalks, &CheckWeapons,
           &CheckWeaponTemplates, &CheckUnitTemplates, &CheckCastles, &CheckStages, &CheckMaps,
           &CheckMapTemplates, &CheckMusic, &CheckSounds, &CheckBuildings, &CheckChests, &CheckInitMonsters,
-          &CheckTextTables, &CheckTemplates}) {
+          &CheckTextTables, &CheckTemplates, &CheckAnimations}) {
         check(pack, violations);
     }
     return violations;

@@ -1,10 +1,10 @@
 #include "tools/template_rules.h"
 
-#include "battle/objects/battle_components.h"
+#include "app/components/game_components.h"
 #include "engine/assets.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
-#include "presentation/ui/presentation_components.h"
+#include "presentation/fade/partial_fade.h"
 
 namespace {
 
@@ -26,10 +26,10 @@ void CheckTemplates(const ContentPack& /*pack*/, Violations& violations) {
     // The pack's catalogue is the installed one while the pack lives.
     engine::AssetSystem& assets = engine::GetAssets();
     engine::templates::ComponentRegistry& registry = engine::templates::GetComponentRegistry();
-    RegisterPresentationComponents(registry);
-    battle::RegisterBattleComponents(registry);
+    app::RegisterGameComponents(registry);
     for (const std::string& address : assets.Addresses()) {
-        if (engine::templates::IsTemplateAddress(address)) {
+        // The spotlight's template has an address of its own outside the template folder.
+        if (engine::templates::IsTemplateAddress(address) || address == PartialFade::TemplateAddress) {
             CheckOne(assets.LoadDependency(address), ContentPack::FileOf(address), address, registry,
                      violations);
         }

@@ -5,10 +5,10 @@
 #include "battle/units/castle_core_animation.h"
 #include "battle/units/monster_core_animation.h"
 #include "engine/game_object.h"
-#include "engine/scene_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "presentation/fade/fade_manager.h"
 #include "state/hooks/game_hooks.h"
 #include "state/masters/castle_master.h"
 #include "state/masters/monster_master.h"
@@ -173,11 +173,8 @@ void BattleScene::NextScene() {
     const auto& load = BattleSceneHooks::Instance().loadScene;
     if (load) {
         load(MainSceneName, SceneFadeTime);
-    } else {
-        engine::World& world = GetGameObject().GetWorld();
-        if (world.Scenes().Find(MainSceneName) != nullptr) {
-            world.LoadScene(MainSceneName);
-        }
+    } else if (FadeManager* fader = FadeManager::Instance()) {
+        fader->LoadScene(MainSceneName, SceneFadeTime);
     }
     if (mapArea) {
         for (engine::GameObject* map : std::vector<engine::GameObject*>(mapArea->Children())) {

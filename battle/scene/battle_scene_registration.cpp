@@ -12,6 +12,7 @@ namespace battle {
 
 void RegisterBattleScene(engine::World& world) {
     world.Scenes().Register(BattleScene::SceneName, [](engine::World& scene) {
+        // The scene's template holds presentation parts too (its camera fit).
         engine::templates::ComponentRegistry& registry = engine::templates::GetComponentRegistry();
         RegisterPresentationComponents(registry);
         RegisterBattleComponents(registry);

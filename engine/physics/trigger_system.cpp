@@ -1,6 +1,6 @@
 #include "engine/physics/trigger_system.h"
 
-#include "engine/first_error.h"
+#include "engine/frame_failures.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -263,7 +263,7 @@ TriggerContact TriggerSystem::ContactFor(std::uint32_t id) const {
     return {{}, {}, id};
 }
 
-void TriggerSystem::Step() {
+void TriggerSystem::Step(FrameFailures& failures) {
     Refresh();
     events_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -275,14 +275,12 @@ void TriggerSystem::Step() {
     }
     departed_.clear();
 
-    FirstError firstError;
     for (const Event& event : events_) {
-        Deliver(event, firstError);
+        Deliver(event, failures);
     }
-    firstError.RethrowIfAny();
 }
 
-void TriggerSystem::Deliver(const Event& event, FirstError& firstError) {
+void TriggerSystem::Deliver(const Event& event, FrameFailures& failures) {
     GameObject& object = entries_[event.receiver].collider->GetGameObject();
     // By index with the count taken now: a listener may add components.
     const std::size_t count = object.Components().size();
@@ -291,14 +289,10 @@ void TriggerSystem::Deliver(const Event& event, FirstError& firstError) {
         if (listener == nullptr) {
             continue;
         }
-        try {
-            if (event.enter) {
-                listener->OnTriggerEnter(event.contact);
-            } else {
-                listener->OnTriggerExit(event.contact);
-            }
-        } catch (...) {
-            firstError.Capture();
+        if (event.enter) {
+            failures.Contain("OnTriggerEnter", &object, [&] { listener->OnTriggerEnter(event.contact); });
+        } else {
+            failures.Contain("OnTriggerExit", &object, [&] { listener->OnTriggerExit(event.contact); });
         }
     }
 }

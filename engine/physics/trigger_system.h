@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace engine {
-class FirstError;
+class FrameFailures;
 class GameObject;
 } // namespace engine
 
@@ -38,8 +38,8 @@ public:
     void SetLayersCollide(int layerA, int layerB, bool collide);
     bool LayersCollide(int layerA, int layerB) const;
 
-    // A listener's error is rethrown once every event of the step has been delivered.
-    void Step();
+    // A listener that throws is reported to failures; every other event is still delivered.
+    void Step(FrameFailures& failures);
 
 private:
     struct Entry {
@@ -89,7 +89,7 @@ private:
     void FindContacts(std::size_t index, std::vector<std::uint32_t>& found);
     void CollectEvents(std::size_t index, const std::vector<std::uint32_t>& found);
     TriggerContact ContactFor(std::uint32_t id) const;
-    void Deliver(const Event& event, FirstError& firstError);
+    void Deliver(const Event& event, FrameFailures& failures);
 
     std::vector<Entry> entries_;
     std::vector<Proxy> proxies_;

@@ -6,10 +6,11 @@
 #include "engine/world.h"
 #include "presentation/sound/audio_mixer_manager.h"
 #include "presentation/sound/sound_manager.h"
+#include "presentation/ui/ui_sounds.h"
 #include "state/hooks/game_hooks.h"
+#include "state/hooks/startup_hooks.h"
 #include "state/masters/music_master.h"
 #include "state/startup/player_status.h"
-#include "state/hooks/startup_hooks.h"
 
 namespace presentation {
 namespace {
@@ -59,6 +60,8 @@ SoundManager& CreateSoundManager(engine::World& world) {
 }
 
 void RegisterSoundHooks() {
+    UiSounds::Instance().playSelect = [] { PlayerStatus::PlaySEToSelect(); };
+    UiSounds::Instance().notUseTapEffect = [] { PlayerStatus::NotUseTapEffect(); };
     StartupHooks::Instance().playMenuSe = [](const std::string& name, float volume) {
         SoundManager::GetInstance().PlayMenuSe(name, volume);
     };

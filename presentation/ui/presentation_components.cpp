@@ -1,6 +1,7 @@
 #include "presentation/ui/presentation_components.h"
 
 #include "engine/templates/component_registry.h"
+#include "presentation/fade/partial_fade.h"
 #include "presentation/ui/camera_size_updater.h"
 #include "presentation/ui/override_sprite.h"
 #include "presentation/ui/safe_area_panel.h"
@@ -17,5 +18,8 @@ void RegisterPresentationComponents(engine::templates::ComponentRegistry& regist
     });
     registry.Register<OverrideSprite>("OverrideSprite", [](FieldTable<OverrideSprite>& table) {
         table.Media("texture", &OverrideSprite::texture);
+    });
+    registry.Register<PartialFade>("PartialFade", [](FieldTable<PartialFade>& table) {
+        table.Field("focusMaterial", &PartialFade::focusMaterial);
     });
 }

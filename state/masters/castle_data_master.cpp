@@ -117,7 +117,8 @@ std::shared_ptr<CastleMaster> CastleDataMaster::GetRandomCastleMaster(int attack
 }
 
 int CastleDataMaster::Exp(int level) {
-    return level * level * 80;
+    const std::int64_t l = ClampedCastleLevel(level);
+    return static_cast<int>(l * l * 80);
 }
 
 int CastleDataMaster::HP(int level) {

@@ -46,10 +46,9 @@ public:
     // A random castle among the rows of that stage; null when no row has it.
     std::shared_ptr<CastleMaster> GetRandomCastleMaster(int attacks) const;
 
-    // Experience needed to leave a level.
+    // Experience needed to leave a level, hit points and shot damage. The level may come from a damaged
+    // file or another player, so it is clamped to the castle levels.
     static int Exp(int level);
-    // Castle hit points and shot damage. The level may come from another player, so it is clamped
-    // to the castle levels.
     static int HP(int level);
     static int Damage(int level);
     static int MaxLevel();

@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/enum_names.h"
+#include "engine/log.h"
 #include "engine/task_when_all.h"
 #include "state/masters/resource_master.h"
 #include "state/models/castle.h"
@@ -57,7 +58,8 @@ engine::Task<std::vector<std::shared_ptr<Building>>> Building::GetBuildings() {
     if (!DataCenter::loaded || !data) {
         co_return list;
     }
-    std::vector<engine::Task<>> loads;
+    std::vector<std::shared_ptr<Building>> placeholders;
+    std::vector<engine::Task<bool>> loads;
     for (const Kind kind : KindAll()) {
         if (auto owned = data->GetBuilding(kind)) {
             list.push_back(std::move(owned));
@@ -65,11 +67,31 @@ engine::Task<std::vector<std::shared_ptr<Building>>> Building::GetBuildings() {
         }
         auto placeholder = std::make_shared<Building>();
         placeholder->lastActionTime = ProductionNow();
-        loads.push_back(placeholder->SetMaster(std::string(KindName(kind))));
+        loads.push_back(LoadPlaceholder(placeholder, kind));
+        placeholders.push_back(placeholder);
         list.push_back(std::move(placeholder));
     }
-    co_await engine::WhenAll(std::move(loads));
+    const std::vector<bool> loaded = co_await engine::WhenAll(std::move(loads));
+    for (std::size_t i = 0; i < placeholders.size(); ++i) {
+        if (!loaded[i]) {
+            std::erase(list, placeholders[i]);
+        }
+    }
     co_return list;
+}
+
+// One kind's master failing to load leaves that kind out of the list; the others still show.
+engine::Task<bool> Building::LoadPlaceholder(std::shared_ptr<Building> placeholder, Kind kind) {
+    try {
+        co_await placeholder->SetMaster(std::string(KindName(kind)));
+        co_return true;
+    } catch (const engine::TaskCancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        engine::LogError("Building: the " + std::string(KindName(kind)) +
+                         " master cannot load and is left out: " + error.what());
+        co_return false;
+    }
 }
 
 void Building::Relese(const std::vector<std::shared_ptr<Building>>* buildings) {

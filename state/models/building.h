@@ -44,8 +44,8 @@ public:
     // The order the kinds are listed everywhere.
     static std::array<Kind, 5> KindAll();
     static std::string_view KindName(Kind kind);
-    // One building per kind: the owned one, else a placeholder bound to its master. Empty before the
-    // saved game has loaded.
+    // One building per kind: the owned one, else a placeholder bound to its master; a kind whose master
+    // cannot load is left out (logged). Empty before the saved game has loaded.
     static engine::Task<std::vector<std::shared_ptr<Building>>> GetBuildings();
     // Lets go of the masters of the placeholders among the buildings.
     static void Relese(const std::vector<std::shared_ptr<Building>>* buildings);
@@ -88,6 +88,7 @@ public:
     static engine::Task<> Debug();
 
 private:
+    static engine::Task<bool> LoadPlaceholder(std::shared_ptr<Building> placeholder, Kind kind);
     // The trusted time, or the device's while none is held; kept in UTC.
     static engine::DateTime ProductionNow();
     // Steps of a level-up once it is allowed (and paid, when paid here).

@@ -247,15 +247,29 @@ std::vector<std::shared_ptr<Model>> GameData::GetSaveModels() {
     return models;
 }
 
-void GameData::SaveProc() {
+bool GameData::SaveProc() {
     if (!DataCenter::loaded || !userId) {
-        return;
+        return true;
     }
     const auto models = GetSaveModels();
-    Save(storageManager.get());
-    for (const auto& model : models) {
-        model->Flush(storageManager.get());
+    const auto flushChildren = [&] {
+        bool flushed = true;
+        for (const auto& model : models) {
+            flushed = model->Flush(storageManager.get()) && flushed;
+        }
+        return flushed;
+    };
+    if (!newGameUnsaved_) {
+        const bool rootSaved = Save(storageManager.get());
+        return flushChildren() && rootSaved;
     }
+    // A root on disk stands for a whole game, so a new game's root waits for all of its children:
+    // a start that finds no root makes the new game again.
+    if (!flushChildren() || !Save(storageManager.get())) {
+        return false;
+    }
+    newGameUnsaved_ = false;
+    return true;
 }
 
 int GameData::LoginBonus() {
@@ -298,17 +312,35 @@ void GameData::ClearModelSaveIds() {
 }
 
 bool GameData::CheckModelSaveId(const Model& model) const {
+    return CheckModelSaveId(model, MakeSaveIdIndex());
+}
+
+GameData::SaveIdIndex GameData::MakeSaveIdIndex() const {
+    SaveIdIndex index;
+    if (!modelSaveIds) {
+        return index;
+    }
+    for (const std::string& entry : *modelSaveIds) {
+        index.entries.insert(entry);
+        const std::size_t slash = entry.find('/');
+        const std::size_t colon = entry.find(':', slash == std::string::npos ? 0 : slash);
+        if (slash != std::string::npos && colon != std::string::npos) {
+            index.classTags.insert(entry.substr(0, slash) + entry.substr(colon));
+        }
+    }
+    return index;
+}
+
+bool GameData::CheckModelSaveId(const Model& model, const SaveIdIndex& index) const {
     if (!model.IsCheckSaveId() || !modelSaveIds) {
         return true;
     }
-    // A model just read has no id yet; its class and tag (fresh at every write) identify it then.
-    const std::string classPrefix = std::string(model.ClassName()) + "/";
-    const std::string tagSuffix = ":" + model.fraudPreventionTag.value_or("");
+    // A model just read may have no id yet; its class and tag (fresh at every write) identify it then.
     const bool registered =
-        model.fraudPreventionTag && std::ranges::any_of(*modelSaveIds, [&](const std::string& entry) {
-            return model.FileNameId() ? entry == SaveIdOf(model)
-                                      : entry.starts_with(classPrefix) && entry.ends_with(tagSuffix);
-        });
+        model.fraudPreventionTag &&
+        (model.FileNameId()
+             ? index.entries.contains(SaveIdOf(model))
+             : index.classTags.contains(std::string(model.ClassName()) + ":" + *model.fraudPreventionTag));
     if (registered) {
         return true;
     }

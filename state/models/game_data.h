@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 class Deck;
@@ -143,8 +144,10 @@ public:
     std::vector<std::shared_ptr<Model>> GetLoopRunModels();
     // Decks, monsters, weapons, buildings, in list order; brings the save registry up to date.
     std::vector<std::shared_ptr<Model>> GetSaveModels();
-    // Writes the root when dirty, then flushes every child. Nothing before the load or a user id.
-    void SaveProc();
+    // Writes the root when dirty, then flushes every child; a new game writes its root last, once every
+    // child is on disk. Nothing before the load or a user id. False when a write failed (the model stays
+    // dirty and the next save tries again).
+    bool SaveProc();
     // The day's login bonus in prayers (the caller pays it); 0 when already paid today, without a
     // trusted time or in the tutorial.
     int LoginBonus();
@@ -153,6 +156,13 @@ public:
     // Whether a child model read from its file is vouched for by the registry. A file that is not
     // is logged and kept: the registry never costs the player anything.
     bool CheckModelSaveId(const Model& model) const;
+    // The registry as sets, for checking a whole folder of models at once.
+    struct SaveIdIndex {
+        std::unordered_set<std::string> entries;   // "<class>/<id>:<tag>"
+        std::unordered_set<std::string> classTags; // "<class>:<tag>", for a model with no id yet
+    };
+    SaveIdIndex MakeSaveIdIndex() const;
+    bool CheckModelSaveId(const Model& model, const SaveIdIndex& index) const;
 
     // The load chain (state/game_data_load.cpp).
     // Empties the run-time lists.
@@ -165,7 +175,7 @@ public:
     // Weapons and buildings, then decks, then monsters; then DataCenter::loaded is set.
     engine::Task<> FileDataLoad();
     // Reads every file of baseModel's class folder into list and binds the masters; a file that
-    // cannot be read is logged and deleted, its copy kept for the next start.
+    // cannot be read, nor its copy, is moved aside with its copy and logged.
     template <class T>
     engine::Task<> LoadFiles(std::vector<std::shared_ptr<T>>& list, std::shared_ptr<T> baseModel);
 
@@ -177,4 +187,6 @@ private:
     int prayer_ = 500;
     int wood_ = 0;
     std::shared_ptr<Deck> currentDeck_;
+    // A new game whose root has not reached its file yet.
+    bool newGameUnsaved_ = false;
 };

@@ -1,3 +1,4 @@
+#include "engine/clock.h"
 #include "engine/preferences.h"
 #include "engine/task_when_all.h"
 #include "platform/secure_random.h"
@@ -7,6 +8,7 @@
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
 #include "state/models/weapon.h"
+#include "state/persist/damaged_save.h"
 #include "state/persist/file_utils.h"
 #include "state/persist/player_prefs_keys.h"
 #include "state/persist/storage_manager.h"
@@ -23,12 +25,6 @@ namespace {
 // A load that outlived its game (a restore dropped it meanwhile) stops touching anything shared.
 bool IsCurrent(const GameData& game) {
     return DataCenter::data.get() == &game;
-}
-
-// The model's file only: its copy stays and is tried again at the next start.
-void DeleteUnreadableFile(const Model& model) {
-    std::error_code error;
-    std::filesystem::remove(FileUtils::persistentDataPath + model.fileName(), error);
 }
 
 } // namespace
@@ -57,6 +53,7 @@ void GameData::CreateNewGame() {
     }
     Save();
     userId = platform::NewGuid();
+    newGameUnsaved_ = true;
 }
 
 engine::Task<> GameData::AfterCoreDataLoad() {
@@ -100,20 +97,24 @@ template <class T>
 engine::Task<> GameData::LoadFiles(std::vector<std::shared_ptr<T>>& list, std::shared_ptr<T> baseModel) {
     const std::string className(T::ClassName);
     std::vector<engine::Task<>> binds;
+    // A file in the folder's place would hide every model of the class from now on.
+    DamagedSave::MoveStrayFileAside(std::filesystem::path(FileUtils::persistentDataPath) / className,
+                                    engine::UtcNow());
+    const SaveIdIndex registry = MakeSaveIdIndex();
     // A folder that cannot be listed gives no names, like a missing one.
     for (const std::string& listed : FileUtils::GetSaveDirectoryFiles("/" + className + "/")) {
         const std::string id = std::filesystem::path(listed).stem().string();
         baseModel->SetFileName(id);
         const std::shared_ptr<Storage::ISerializer> read = storageManager->Load(baseModel.get());
         const auto model = std::dynamic_pointer_cast<T>(read);
-        // Neither the file nor its copy holds one.
+        // Neither the file nor its copy holds one: both are kept aside, out of the game's way.
         if (model == nullptr) {
             Util::ErrorLog(className + "(" + listed + ")の読み込みに失敗しました。");
-            DeleteUnreadableFile(*baseModel);
+            DamagedSave::MoveModelAside(className, id, engine::UtcNow());
             continue;
         }
-        CheckModelSaveId(*model);
         model->SetFileName(id);
+        CheckModelSaveId(*model, registry);
         list.push_back(model);
         binds.push_back(model->AfterLoad());
     }

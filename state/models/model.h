@@ -152,7 +152,9 @@ public:
     void WritePayload(Storage::PayloadWriter& writer) const override {
         Derived::Persist(static_cast<const Derived&>(*this), writer);
     }
+    // A model read from its file matches it: clean until it changes.
     void ReadPayload(Storage::PayloadReader& reader) override {
         Derived::Persist(static_cast<Derived&>(*this), reader);
+        this->shouldSave_ = false;
     }
 };

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -35,33 +36,78 @@ fs::path FreeFolder(const std::string& stamp) {
     return candidate;
 }
 
+// Moves each of files that is there into folder (made when missing); false at the first that cannot move.
+bool MoveInto(const std::vector<fs::path>& files, const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        engine::LogError("cannot make " + folder.string() + ": " + error.message());
+        return false;
+    }
+    for (const fs::path& file : files) {
+        if (!fs::exists(fs::symlink_status(file, error))) {
+            continue;
+        }
+        fs::rename(file, folder / file.filename(), error);
+        if (error) {
+            engine::LogError("cannot move " + file.string() + " aside: " + error.message());
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-bool DamagedSave::RootFilesExist(std::string_view className, std::string_view fileId) {
-    const fs::path root =
-        DataFolder() / className / (std::string(fileId) + std::string(FileUtils::SaveFileExtension));
+bool DamagedSave::AnyClassFolderContent() {
     std::error_code error;
-    return fs::exists(root, error) ||
-           fs::exists(root.string() + std::string(Storage::StorageManager::BACKUP_KEY), error);
+    for (const std::string_view folder : ClassFolders) {
+        const fs::path path = DataFolder() / folder;
+        if (fs::exists(fs::symlink_status(path, error)) &&
+            (!fs::is_directory(path, error) || !fs::is_empty(path, error))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DamagedSave::MoveModelAside(std::string_view className, std::string_view fileId,
+                                 engine::DateTime utcNow) {
+    const fs::path file =
+        DataFolder() / className / (std::string(fileId) + std::string(FileUtils::SaveFileExtension));
+    const fs::path copy = file.string() + std::string(Storage::StorageManager::BACKUP_KEY);
+    const fs::path target = FreeFolder(StampOf(utcNow)) / className;
+    if (!MoveInto({file, copy}, target)) {
+        return false;
+    }
+    engine::LogWarning("the saved " + std::string(className) + " " + file.filename().string() +
+                       " and its copy could not be read; they were moved to " + target.string() +
+                       " and the game goes on without it");
+    return true;
+}
+
+bool DamagedSave::MoveStrayFileAside(const fs::path& folder, engine::DateTime utcNow) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(folder, error);
+    if (!fs::exists(status) || fs::is_directory(fs::status(folder, error))) {
+        return false;
+    }
+    const fs::path target = FreeFolder(StampOf(utcNow));
+    if (!MoveInto({folder}, target)) {
+        return false;
+    }
+    engine::LogWarning(folder.string() + " was not a folder; it was moved to " + target.string() +
+                       " so the folder can be made");
+    return true;
 }
 
 std::optional<fs::path> DamagedSave::MoveAside(engine::DateTime utcNow) {
     const fs::path target = FreeFolder(StampOf(utcNow));
-    std::error_code error;
-    fs::create_directories(target, error);
-    bool moved = !error;
+    std::vector<fs::path> folders;
     for (const std::string_view folder : ClassFolders) {
-        const fs::path from = DataFolder() / folder;
-        if (!moved || !fs::exists(from, error)) {
-            continue;
-        }
-        fs::rename(from, target / folder, error);
-        if (error) {
-            engine::LogError("cannot move " + from.string() + " aside: " + error.message());
-            moved = false;
-        }
+        folders.push_back(DataFolder() / folder);
     }
-    if (!moved) {
+    if (!MoveInto(folders, target)) {
         return std::nullopt;
     }
     engine::LogWarning("the saved game could not be read; it was moved to " + target.string() +

@@ -1,14 +1,14 @@
 #include "state/persist/file_utils.h"
 
 #include "engine/atomic_file.h"
+#include "engine/bounded_file.h"
+#include "engine/clock.h"
+#include "engine/log.h"
 #include "platform/app_paths.h"
+#include "state/persist/damaged_save.h"
 #include "state/persist/storage_manager.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -16,9 +16,11 @@ namespace fs = std::filesystem;
 
 std::string FileUtils::persistentDataPath;
 FileUtils::ReplaceHook FileUtils::replaceHook_;
+std::set<std::string> FileUtils::unmadeFolders_;
 const engine::RunStaticReset FileUtils::reset_{engine::ResetOrder::Values, [] {
                                                    persistentDataPath.clear();
                                                    replaceHook_ = {};
+                                                   unmadeFolders_.clear();
                                                }};
 
 namespace {
@@ -44,18 +46,9 @@ std::string ModelFileName(std::string_view name) {
     return IsValidId(id) ? std::string(name) : std::string();
 }
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
 bool IsStrictlyInside(const fs::path& target, const fs::path& root) {
     const fs::path relative = target.lexically_relative(root);
     return !relative.empty() && *relative.begin() != ".." && relative != ".";
-}
-
-std::string SystemMessage(const std::string& what, const fs::path& path) {
-    return what + " " + path.string() + ": " + std::strerror(errno);
 }
 
 } // namespace
@@ -66,9 +59,20 @@ void FileUtils::Load() {
 
 bool FileUtils::CreateSaveDirectory(const std::string& path) {
     const fs::path folder = fs::path(persistentDataPath + path).parent_path();
+    DamagedSave::MoveStrayFileAside(folder, engine::UtcNow());
     std::error_code error;
     fs::create_directories(folder, error);
-    return !error && fs::is_directory(folder, error);
+    if (!error && fs::is_directory(folder, error)) {
+        unmadeFolders_.erase(folder.string());
+        return true;
+    }
+    // Every autosave tries again; one line says why until it works.
+    if (unmadeFolders_.insert(folder.string()).second) {
+        engine::LogError("Save: cannot make the folder " + folder.string() + ": " +
+                         (error ? error.message() : "something else is in its place") +
+                         "; its models stay unsaved and are tried again at each save");
+    }
+    return false;
 }
 
 std::vector<std::string> FileUtils::GetSaveDirectoryFiles(const std::string& path) {
@@ -80,11 +84,13 @@ std::vector<std::string> FileUtils::GetSaveDirectoryFiles(const std::string& pat
             continue;
         }
         std::string name = ModelFileName(it->path().filename().string());
-        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) {
+        if (!name.empty()) {
             names.push_back(std::move(name));
         }
     }
+    // A file and its copy give the same name: sorted, they stand side by side.
     std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 
@@ -114,10 +120,9 @@ bool FileUtils::DeleteDirectory(const std::string& path) {
     return !error;
 }
 
-void FileUtils::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    // Not synced: syncing every model write stalls autosaves. A power cut may cost recent saves, and a
-    // crash never tears a file.
-    engine::WriteFileAtomically(path, bytes, engine::FileSync::None, [&path] {
+void FileUtils::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes,
+                              engine::FileSync sync) {
+    engine::WriteFileAtomically(path, bytes, sync, [&path] {
         if (replaceHook_) {
             replaceHook_(path);
         }
@@ -125,25 +130,11 @@ void FileUtils::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t
 }
 
 std::vector<std::uint8_t> FileUtils::ReadAllBytes(const fs::path& path) {
-    File in(std::fopen(path.c_str(), "rb"));
-    if (!in) {
-        throw std::runtime_error(SystemMessage("cannot open", path));
+    engine::BoundedRead read = engine::ReadRegularFile(path, MaxModelFileBytes);
+    if (!read.Ok()) {
+        throw std::runtime_error(read.error);
     }
-    // Model files are small: one read usually takes the whole file.
-    std::vector<std::uint8_t> bytes(4096);
-    std::size_t size = 0;
-    while (true) {
-        size += std::fread(bytes.data() + size, 1, bytes.size() - size, in.get());
-        if (size < bytes.size()) {
-            break;
-        }
-        bytes.resize(bytes.size() * 2);
-    }
-    if (std::ferror(in.get()) != 0) {
-        throw std::runtime_error(SystemMessage("cannot read", path));
-    }
-    bytes.resize(size);
-    return bytes;
+    return std::move(read.bytes);
 }
 
 void FileUtils::SetReplaceHook(ReplaceHook hook) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/atomic_file.h"
 #include "engine/run_statics.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +24,8 @@ public:
     static void Load();
 
     // Creates the folder of persistentDataPath + path (whose last component is the file name) when missing.
+    // Something else in the folder's place is moved aside first (DamagedSave); a folder that still cannot
+    // be made is logged once until it can.
     static bool CreateSaveDirectory(const std::string& path);
 
     // The model file names ("<id>.data") of the folder of persistentDataPath + path, sorted: every regular
@@ -33,10 +37,15 @@ public:
     // does not resolve, symbolic links followed, to a folder strictly inside the data folder.
     static bool DeleteDirectory(const std::string& path);
 
-    // Replaces path with the bytes through engine::WriteFileAtomically, unsynced, so the previous file stays
-    // whole until the new one is complete. Throws std::runtime_error on failure.
-    static void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
-    // Throws std::runtime_error when the file cannot be read.
+    // Replaces path with the bytes through engine::WriteFileAtomically, so the previous file stays whole
+    // until the new one is complete. Throws std::runtime_error on failure.
+    static void WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                              engine::FileSync sync = engine::FileSync::None);
+    // The largest model file read: far above any real model (the root with a registry of thousands of
+    // models stays under 1 MB), far below what would strain memory.
+    static constexpr std::size_t MaxModelFileBytes = std::size_t{16} << 20;
+    // Throws std::runtime_error when the file cannot be read, is not a regular file or is larger than
+    // MaxModelFileBytes.
     static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path);
 
     // Runs after the temporary file is complete and before the rename; a hook that throws makes the write
@@ -46,5 +55,6 @@ public:
 
 private:
     static ReplaceHook replaceHook_;
+    static std::set<std::string> unmadeFolders_;
     static const engine::RunStaticReset reset_;
 };

@@ -28,8 +28,9 @@ std::optional<engine::DateTime> PlayerPrefsEx::GetDateTime(std::string_view key)
                            ? BinaryDateTime::FromBinary(binary)
                            : std::nullopt;
     if (!value) {
-        // Damaged data, not a developer slip: reported in every build, and the text is left as it is.
-        engine::LogError("The date preference " + std::string(key) + " holds no date-time; read as empty");
+        // Damaged data, not a developer slip: reported in every build, once, since the key goes with it.
+        engine::LogError("The date preference " + std::string(key) + " holds no date-time; it is removed");
+        engine::GetPreferences().DeleteKey(key);
     }
     return value;
 }

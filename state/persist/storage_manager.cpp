@@ -65,7 +65,7 @@ bool StorageManager::CheckHash(std::span<const std::uint8_t> a, std::span<const 
 }
 
 std::string StorageManager::ConfiguredPassPhrase() {
-    return platform::SettingsFile::GetString("savePassPhrase", DefaultPassPhrase);
+    return platform::SettingsFile::GetString(PassPhraseKey, DefaultPassPhrase);
 }
 
 StorageManager::StorageManager(std::string passPhrase)
@@ -124,12 +124,27 @@ IO_RESULT StorageManager::Save(const ISerializer* saveInterface) {
 
     const std::vector<std::uint8_t> fileBytes = file.Encode();
     try {
-        FileUtils::WriteAllBytes(path, fileBytes);
+        // On disk before its copy is replaced: a power cut then leaves at least one of them whole.
+        FileUtils::WriteAllBytes(path, fileBytes, engine::FileSync::ToDisk);
     } catch (const std::exception& failure) {
         Util::ErrorLog(std::string("WRITE FAILED\n") + failure.what());
+        ReportWriteFailure(path, failure.what());
         return IO_RESULT::SAVE_FAILED;
     }
-    return WriteBackup(serializer, path, fileBytes);
+    const IO_RESULT result = WriteBackup(serializer, path, fileBytes);
+    if (result == IO_RESULT::SAVE_SUCCESS) {
+        failingPaths_.erase(path);
+    }
+    return result;
+}
+
+// Development logs are silent in release builds, yet a save that keeps failing must be told; once per
+// file until it is written again.
+void StorageManager::ReportWriteFailure(const std::string& path, std::string_view reason) {
+    if (failingPaths_.insert(path).second) {
+        engine::LogError("Save: cannot write " + path + " (" + std::string(reason) +
+                         "); the game keeps it and tries again at each save");
+    }
 }
 
 // The copy holds the same bytes as the file just written. Without it the request counts as failed, so
@@ -145,6 +160,7 @@ IO_RESULT StorageManager::WriteBackup(const ISerializer& serializer, const std::
         }
     } catch (const std::exception& failure) {
         Util::ErrorLog("BACKUP FAILED : " + path + "\n" + failure.what());
+        ReportWriteFailure(backupPath, failure.what());
         return IO_RESULT::SAVE_FAILED;
     }
     return IO_RESULT::SAVE_SUCCESS;

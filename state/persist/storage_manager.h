@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,7 +34,8 @@ public:
     static std::string_view BackupKeyName() { return BACKUP_KEY; }
     static bool CheckHash(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b);
 
-    // The pass phrase of the settings file ("savePassPhrase"), else the default.
+    static constexpr std::string_view PassPhraseKey = "savePassPhrase";
+    // The pass phrase of the settings file (PassPhraseKey), else the default.
     static std::string ConfiguredPassPhrase();
 
     // Makes the store's salt, used for every file it writes.
@@ -54,6 +56,7 @@ private:
     class AccessScope;
     struct LoadFailure;
 
+    void ReportWriteFailure(const std::string& path, std::string_view reason);
     IO_RESULT WriteBackup(const ISerializer& serializer, const std::string& path,
                           std::span<const std::uint8_t> fileBytes);
     // The object read, or null once the failure is logged.
@@ -70,6 +73,8 @@ private:
     std::string passPhrase_;
     platform::CryptoKeyCache deriveBytes_;
     std::vector<std::uint8_t> mySalt_;
+    // Files whose last write failed and was reported.
+    std::set<std::string> failingPaths_;
 };
 
 } // namespace Storage

@@ -5,7 +5,11 @@
 #include "state/models/game_data.h"
 #include "state/persist/player_prefs_keys.h"
 #include "state/startup/data_center.h"
+#include "state/util/clamp_to_int.h"
 #include "state/util/color_extension.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -29,7 +33,9 @@ int GameSettings::MaxWood() {
 }
 
 int GameSettings::MaxWoodFor(int warehouseLevel) {
-    return 10 * warehouseLevel + 10;
+    // A level from an edited file may be anything: below 0 counts as no warehouse, and the cap stops at
+    // the int range.
+    return ClampToInt(10 * std::int64_t{std::max(warehouseLevel, 0)} + 10);
 }
 
 engine::Color GameSettings::NGColor() {

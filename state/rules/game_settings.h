@@ -45,7 +45,7 @@ public:
 
     // 10 per warehouse level + 10 when the saved game owns a warehouse, else 10.
     static int MaxWood();
-    // The wood cap with a warehouse of that level (0: none built).
+    // The wood cap with a warehouse of that level (0 or less: none built), within the int range.
     static int MaxWoodFor(int warehouseLevel);
 
     // The colour of texts that show a shortfall or a full resource.

@@ -1,5 +1,6 @@
 #include "state/startup/data_center.h"
 
+#include "engine/atomic_file.h"
 #include "engine/clock.h"
 #include "engine/preferences.h"
 #include "state/hooks/startup_hooks.h"
@@ -11,6 +12,9 @@
 #include "state/persist/storage_manager.h"
 #include "state/startup/player_status.h"
 
+#include <filesystem>
+#include <string_view>
+
 std::shared_ptr<GameData> DataCenter::data;
 bool DataCenter::loaded = false;
 bool DataCenter::startLoading = false;
@@ -21,6 +25,15 @@ namespace {
 // load nothing dangling.
 engine::Task<> LoadChildren(std::shared_ptr<GameData> game) {
     co_await game->AfterCoreDataLoad();
+}
+
+// Writes cut short by a crash or a kill leave their temporary files behind.
+void RemoveStaleTemporaryFiles() {
+    const std::filesystem::path folder(FileUtils::persistentDataPath);
+    engine::RemoveStaleTemporaryFiles(folder);
+    for (const std::string_view classFolder : DamagedSave::ClassFolders) {
+        engine::RemoveStaleTemporaryFiles(folder / classFolder);
+    }
 }
 
 std::shared_ptr<GameData> ReadRoot() {
@@ -39,13 +52,15 @@ void DataCenter::Load() {
     startLoading = true;
     LoadNetworkDate();
     FileUtils::Load();
+    RemoveStaleTemporaryFiles();
 
     if (auto saved = ReadRoot()) {
         data = std::move(saved);
         data->InitData();
     } else {
-        // A root that is there but unreadable would be overwritten by the new game's first save.
-        if (DamagedSave::RootFilesExist(GameData::ClassName, GameData::FileId)) {
+        // A root that is there but unreadable would be overwritten by the new game's first save, and
+        // children without a root (a first save cut short) would join the new game's own.
+        if (DamagedSave::AnyClassFolderContent()) {
             DamagedSave::MoveAside(engine::UtcNow());
         }
         data = std::make_shared<GameData>();

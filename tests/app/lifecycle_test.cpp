@@ -148,4 +148,18 @@ TEST_F(LifecycleTest, AStopSignalMidRunSavesBeforeTheProgramExits) {
     EXPECT_EQ(IdsWithCopies("Monster").size(), 9u);
 }
 
+TEST_F(LifecycleTest, ASettingsFileThatCannotBeReadStopsTheProgramBeforeAnythingLoads) {
+    std::ofstream(root_ / "config" / "castle-cards" / "settings.json") << R"({"savePassPhrase": "x",,})";
+    EXPECT_EQ(RunFor30Seconds(), 1);
+    EXPECT_FALSE(fs::exists(Data() / "GameData"));
+}
+
+TEST_F(LifecycleTest, AHeadlessRunWhoseLastSaveFailedExitsWithAnError) {
+    ASSERT_EQ(RunFor30Seconds(), 0);
+    // A folder nothing can be written in, even by root: the game's new deck can never be saved.
+    fs::remove_all(Data() / "Deck");
+    fs::create_directory_symlink("/proc/self/fdinfo", Data() / "Deck");
+    EXPECT_EQ(RunFor30Seconds(), 1);
+}
+
 } // namespace

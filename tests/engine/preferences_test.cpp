@@ -129,6 +129,9 @@ TEST_F(FilePreferencesTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         "{\"a\": {\"int\": 18446744073709551615}}", // an unsigned 64-bit value, which would wrap to -1
         "{\"a\": {\"float\": 1e300}}",              // beyond float, which would become infinite
         "{\"a\": {\"bool\": true}}",                // an unknown type
+        "{\"a\": {\"float\": 1e999}}",              // beyond double: refused by the parser
+        "{\"a\": {\"int\": [[1]]}}",                // nested deeper than the format
+        std::string(1 << 20, ' ') + "{}",           // over the size limit
     };
     for (const auto& text : cases) {
         SCOPED_TRACE(text);
@@ -141,10 +144,18 @@ TEST_F(FilePreferencesTest, ADamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_FALSE(store.HasKey("kept"));
         EXPECT_FALSE(store.HasKey("a"));
         EXPECT_FALSE(std::filesystem::exists(File()));
-        EXPECT_EQ(ReadText(folder.Data() / "preferences.json.damaged"), text);
+        EXPECT_TRUE(ReadText(folder.Data() / "preferences.json.damaged") == text);
         ASSERT_EQ(caseLog.Texts(LogLevel::Error).size(), 1u);
         EXPECT_NE(caseLog.Texts(LogLevel::Error)[0].find("preferences.json.damaged"), std::string::npos);
     }
+}
+
+TEST_F(FilePreferencesTest, ALinkToADeviceIsNeverReadAndIsKeptAside) {
+    std::filesystem::create_symlink("/dev/zero", File());
+    FilePreferences store(folder.Data());
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Data() / "preferences.json.damaged"));
+    EXPECT_NE(log.Texts(LogLevel::Error).at(0).find("not a regular file"), std::string::npos);
 }
 
 TEST_F(FilePreferencesTest, AnEarlierDamagedFileIsNotOverwritten) {

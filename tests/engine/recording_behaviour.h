@@ -21,6 +21,7 @@ public:
     std::function<void()> onUpdate;
     std::function<void()> onLateUpdate;
     std::function<void()> onDestroy;
+    std::function<void()> onPause;
 
 protected:
     void Awake() override { Record("Awake", onAwake); }
@@ -28,7 +29,7 @@ protected:
     void Update() override { Record("Update", onUpdate); }
     void LateUpdate() override { Record("LateUpdate", onLateUpdate); }
     void OnDestroy() override { Record("OnDestroy", onDestroy); }
-    void OnApplicationPause(bool paused) override { Record(paused ? "Pause" : "Resume", nullptr); }
+    void OnApplicationPause(bool paused) override { Record(paused ? "Pause" : "Resume", onPause); }
 
 private:
     void Record(const char* hook, const std::function<void()>& action) {

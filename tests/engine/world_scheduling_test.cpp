@@ -63,7 +63,7 @@ Routine Failing() {
 TEST(WorldSchedulingTest, AFailingRoutineIsLoggedAndTheFrameGoesOn) {
     support::CapturedLog log;
     std::vector<std::string> hooks;
-    support::FramePump pump;
+    support::FramePump pump(support::FramePump::FailureMode::LogAndGoOn);
     auto& behaviour = pump.GetWorld().CreateObject("host").AddComponent<RecordingBehaviour>(hooks, "host");
     behaviour.StartRoutine(Failing());
     pump.Step();
@@ -74,7 +74,7 @@ TEST(WorldSchedulingTest, AFailingRoutineIsLoggedAndTheFrameGoesOn) {
 TEST(WorldSchedulingTest, AFailingPostedActionIsLoggedAndThoseBehindItStillRun) {
     support::CapturedLog log;
     std::vector<std::string> hooks;
-    support::FramePump pump;
+    support::FramePump pump(support::FramePump::FailureMode::LogAndGoOn);
     pump.GetWorld().CreateObject("host").AddComponent<RecordingBehaviour>(hooks, "host");
     hooks.clear();
     auto& dispatcher = MainThreadDispatcher::Instance();

@@ -3,8 +3,10 @@
 #include "tests/support/temp_data_folder.h"
 
 #include <climits>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -77,6 +79,49 @@ TEST_F(SettingsFileTest, AMalformedFileGivesEveryDefaultWithOneError) {
             EXPECT_EQ(line.text.find("hunter2"), std::string::npos) << line.text;
         }
     }
+}
+
+TEST_F(SettingsFileTest, AFileThatCannotBeReadIsNamedWithThePlaceAndNeverAborts) {
+    struct Case {
+        std::string text;
+        std::string place;
+    };
+    const Case cases[] = {
+        {"{\n  \"savePassPhrase\": \"hunter2-secret\",,\n}", "line 2, column 38: not valid JSON"},
+        {"{\"port\": 1e999}", "line 1, column 14: a number out of range"},
+        {"{\"hosts\": [[\"hunter2-secret\"]]}", "line 1, column 12: nested deeper than 2 levels"},
+        {"[\"hunter2-secret\"]", "is not a JSON object"},
+        {std::string(1 << 20, ' ') + "{}", "is larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        support::CapturedLog caseLog;
+        folder.WriteSettings(c.text);
+        const std::optional<std::string> error = SettingsFile::Check();
+        ASSERT_TRUE(error.has_value());
+        EXPECT_NE(error->find((folder.Config() / SettingsFile::FileName).string()), std::string::npos)
+            << *error;
+        EXPECT_NE(error->find(c.place), std::string::npos) << *error;
+        EXPECT_EQ(error->find("hunter2"), std::string::npos) << *error;
+        EXPECT_EQ(SettingsFile::GetInt("port", 5), 5);
+    }
+    folder.WriteSettings(R"({"savePassPhrase": 42})");
+    EXPECT_FALSE(SettingsFile::Check().has_value()) << "the file itself reads";
+    EXPECT_TRUE(SettingsFile::CheckString("savePassPhrase").has_value());
+    EXPECT_FALSE(SettingsFile::CheckString("absent").has_value());
+}
+
+TEST_F(SettingsFileTest, OnlyARegularFileIsRead) {
+    std::filesystem::create_directories(folder.Config());
+    std::filesystem::create_symlink("/dev/zero", folder.Config() / SettingsFile::FileName);
+    SettingsFile::Reload();
+    const std::optional<std::string> error = SettingsFile::Check();
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("not a regular file"), std::string::npos) << *error;
+}
+
+TEST_F(SettingsFileTest, AMissingFileChecksClean) {
+    EXPECT_FALSE(SettingsFile::Check().has_value());
 }
 
 TEST_F(SettingsFileTest, TheFileIsReadOnceUntilReloaded) {

@@ -346,11 +346,6 @@ std::optional<BattleOutcome> Run::Go(std::string& error) {
     for (int frame = 0; frame < TeardownFrames; ++frame) {
         world_.Step(scenario_.dt);
     }
-    for (CastleCoreAnimation* castle : context_->Castles()) {
-        if (castle->weapon) {
-            castle->weapon->DestroyAddressableAssets();
-        }
-    }
     for (const auto& master : held_) {
         master->DestroyBattleData();
     }

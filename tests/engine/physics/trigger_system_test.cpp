@@ -199,11 +199,13 @@ TEST_F(TriggerTest, LayersSetApartDoNotPair) {
 
 TEST_F(TriggerTest, AFailingListenerIsLoggedAndTheOtherEventsStillArrive) {
     support::CapturedLog log;
+    world().Failures().SetMode(support::FramePump::FailureMode::LogAndGoOn);
     Circle("a", {0, 0}, 1).GetComponent<EventLog>()->throwOnEnter = true;
     Circle("b", {1, 0}, 1);
     pump_.Step();
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"a enter b", "b enter a"}));
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error),
+              std::vector<std::string>{"OnTriggerEnter of \"a\" failed: listener failed"});
 }
 
 TEST_F(TriggerTest, BoxesAndCirclesPairByTheirExactOutlines) {

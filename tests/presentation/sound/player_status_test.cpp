@@ -35,6 +35,18 @@ TEST_F(PlayerStatusTest, ASelectPlaysNextFrameAndItsWindowDropsTheTapButNotAForc
     EXPECT_EQ(OneShots().back(), "Tap");
 }
 
+TEST_F(PlayerStatusTest, TheUiToolkitsSelectAndPressSilenceReachTheNamedSounds) {
+    UiSounds::NotUseTapEffect();
+    EXPECT_TRUE(PlayerStatus::PlayOtherSENow);
+    Step(PlayerStatus::SuppressFrames);
+    EXPECT_FALSE(PlayerStatus::PlayOtherSENow);
+
+    UiSounds::PlaySelect();
+    PlayerStatus::PlaySEToTap();
+    Step();
+    EXPECT_EQ(OneShots(), (std::vector<std::string>{"Select"})) << "the select's window keeps the tap silent";
+}
+
 TEST_F(PlayerStatusTest, DeathPlaysInTheSameFrameAndLeavesTheWindowClosed) {
     PlayerStatus::PlaySEToDeath();
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"Death"}));

@@ -5,9 +5,10 @@
 #include "presentation/sound/music.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/sound/sound_setup.h"
+#include "presentation/ui/ui_sounds.h"
 #include "state/hooks/game_hooks.h"
-#include "state/startup/player_status.h"
 #include "state/hooks/startup_hooks.h"
+#include "state/startup/player_status.h"
 #include "tests/state/build_mode.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/frame_pump.h"
@@ -55,6 +56,7 @@ protected:
         PlayerStatus::Reset();
         StartupHooks::Instance() = {};
         GameHooks::Instance() = {};
+        UiSounds::Instance() = {};
     }
 
     SoundManager& MakeManager() { return presentation::CreateSoundManager(pump_.GetWorld()); }

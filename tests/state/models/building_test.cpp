@@ -208,6 +208,20 @@ TEST_F(BuildingTest, TheListHasOneBuildingPerKindOnceLoaded) {
     Building::Relese(nullptr);
 }
 
+TEST_F(BuildingTest, AKindWhoseMasterCannotLoadIsLeftOutOfTheListAndTold) {
+    content_.Write("Assets/Model/Building/Temple.asset", "not a record");
+    auto task = Building::GetBuildings();
+    Finish(task);
+    const auto list = task.Get();
+    std::vector<Kind> kinds;
+    for (const auto& building : list) {
+        kinds.push_back(building->kind());
+    }
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Warehouse, Kind::Mine, Kind::Deck, Kind::Chat}));
+    EXPECT_TRUE(log_.Contains("the Temple master cannot load"));
+    Building::Relese(&list);
+}
+
 TEST_F(BuildingTest, AMasterNamedAfterNoKindCountsAsAMine) {
     const DevelopmentBuild developerLogs;
     auto master = std::make_shared<BuildingMaster>();

@@ -94,9 +94,10 @@ TEST(CastleStrengthTest, HitPointsDamageAndExperienceByLevel) {
 }
 
 TEST(CastleStrengthTest, LevelsFromOtherPlayersAreClampedToTheCastleLevels) {
-    for (const int level : {0, -7, std::numeric_limits<int>::min()}) {
+    for (const int level : {0, -7, -6000, std::numeric_limits<int>::min()}) {
         EXPECT_EQ(CastleDataMaster::HP(level), 1400) << level;
         EXPECT_EQ(CastleDataMaster::Damage(level), 50) << level;
+        EXPECT_EQ(CastleDataMaster::Exp(level), 80) << level;
     }
     for (const int level : {19, 1000, std::numeric_limits<int>::max()}) {
         EXPECT_EQ(CastleDataMaster::HP(level), 5905) << level;

@@ -1,5 +1,6 @@
 #include "state/persist/file_utils.h"
 #include "tests/state/persist/storage_manager_fixture.h"
+#include "tests/support/captured_log.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -43,6 +44,29 @@ TEST(FileUtilsTest, CreateSaveDirectoryMakesTheFolderOfAFilePath) {
     EXPECT_TRUE(fs::is_directory(folder.Data() / "Deck"));
     EXPECT_FALSE(fs::exists(folder.Data() / "Deck" / "id.data"));
     EXPECT_TRUE(FileUtils::CreateSaveDirectory("/Deck/id.data"));
+}
+
+TEST(FileUtilsTest, AFolderThatCannotBeMadeIsToldOnceUntilItCanBe) {
+    SaveFolder folder;
+    support::CapturedLog log;
+    // A data folder that is a file: nothing can be made below it, nor moved out of the way.
+    const fs::path blocked = folder.Data() / "blocked";
+    Touch(blocked);
+    FileUtils::persistentDataPath = blocked.string();
+    EXPECT_FALSE(FileUtils::CreateSaveDirectory("/Monster/id.data"));
+    EXPECT_FALSE(FileUtils::CreateSaveDirectory("/Monster/other.data"));
+    EXPECT_FALSE(FileUtils::CreateSaveDirectory("/Deck/id.data"));
+    const auto errors = log.Texts(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u) << "once per folder";
+    EXPECT_NE(errors[0].find((blocked / "Monster").string()), std::string::npos);
+
+    fs::remove(blocked);
+    fs::create_directory(blocked);
+    EXPECT_TRUE(FileUtils::CreateSaveDirectory("/Monster/id.data"));
+    fs::remove_all(blocked);
+    Touch(blocked);
+    EXPECT_FALSE(FileUtils::CreateSaveDirectory("/Monster/id.data"));
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 3u) << "told again after it worked";
 }
 
 TEST(FileUtilsTest, LoadTakesThePlatformDataFolder) {

@@ -79,9 +79,10 @@ TEST_F(PlayerPrefsExTest, MissingEmptyOrDamagedDatesGiveNothing) {
     for (const char* text : {"soon", "12abc", "-1", "99999999999999999999"}) {
         preferences.SetString("AdTapTime", text);
         EXPECT_FALSE(PlayerPrefsEx::GetDateTime("AdTapTime").has_value()) << text;
+        EXPECT_FALSE(preferences.HasKey("AdTapTime")) << "a damaged text is removed: " << text;
+        EXPECT_FALSE(PlayerPrefsEx::GetDateTime("AdTapTime").has_value()) << text;
     }
-    EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 4u);
-    EXPECT_EQ(preferences.GetString("AdTapTime"), "99999999999999999999") << "a damaged text is kept";
+    EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 4u) << "each damaged text is told once";
     preferences.SetInt("AdTapTime", 5);
     EXPECT_FALSE(PlayerPrefsEx::GetDateTime("AdTapTime").has_value()) << "an int is no date text";
 }

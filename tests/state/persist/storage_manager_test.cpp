@@ -4,12 +4,12 @@
 #include "tests/support/captured_log.h"
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace Storage {
@@ -248,17 +248,44 @@ TEST_F(StorageManagerTest, FailedWriteLeavesTheOldFileAndCopyAndReportsIt) {
     }
 }
 
-TEST_F(StorageManagerTest, ReadOnlyFolderRefusesTheWrite) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not stop root; the injected failures cover this path";
-    }
+TEST_F(StorageManagerTest, AFileInTheFoldersPlaceRefusesTheWriteAndIsReportedOnceInEveryBuild) {
     TestModel model = SavedMonster(1);
-    fs::permissions(folder.Data() / "Monster", fs::perms::owner_read | fs::perms::owner_exec);
+    const fs::path monsters = folder.Data() / "Monster";
+    const fs::path keptAside = folder.Data() / "kept";
+    fs::rename(monsters, keptAside);
+    { std::ofstream(monsters) << "not a folder"; }
+    const ProductionBuild production;
     model.gold = 2;
     EXPECT_EQ(store.Save(&model), IO_RESULT::SAVE_FAILED);
-    fs::permissions(folder.Data() / "Monster", fs::perms::owner_all);
-    EXPECT_THAT(logs.Texts(LogLevel::Error), Contains(StartsWith("WRITE FAILED\n")));
-    EXPECT_EQ(LoadedGold(model), 1);
+    EXPECT_EQ(store.Save(&model), IO_RESULT::SAVE_FAILED);
+    const auto errors = logs.Texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u) << "one line until the file can be written again";
+    EXPECT_THAT(errors[0], StartsWith("Save: cannot write " + model.Path().string()));
+
+    fs::remove(monsters);
+    fs::rename(keptAside, monsters);
+    EXPECT_EQ(LoadedGold(model), 1) << "the earlier file is untouched";
+    EXPECT_EQ(store.Save(&model), IO_RESULT::SAVE_SUCCESS);
+    fs::rename(monsters, keptAside);
+    { std::ofstream(monsters) << "not a folder"; }
+    EXPECT_EQ(store.Save(&model), IO_RESULT::SAVE_FAILED);
+    EXPECT_EQ(logs.Texts(LogLevel::Error).size(), 2u) << "a failure after a success is told again";
+}
+
+TEST_F(StorageManagerTest, OnlyARegularFileOfBoundedSizeIsRead) {
+    TestModel model = SavedMonster(1);
+    fs::remove(model.BackupPath());
+    fs::remove(model.Path());
+    fs::create_symlink("/dev/zero", model.Path());
+    EXPECT_EQ(store.Load(&model), nullptr) << "a link to a device";
+    fs::remove(model.Path());
+    {
+        std::ofstream big(model.Path(), std::ios::binary);
+        big.seekp(static_cast<std::streamoff>(FileUtils::MaxModelFileBytes));
+        big.put('x');
+    }
+    EXPECT_EQ(store.Load(&model), nullptr) << "a file over the limit";
+    EXPECT_THAT(logs.Texts(LogLevel::Error), Contains(::testing::HasSubstr("is larger than")));
 }
 
 TEST_F(StorageManagerTest, MissingFolderFailsTheWrite) {

@@ -12,6 +12,7 @@
 #include "tests/support/temp_data_folder.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -33,6 +34,17 @@ TEST_F(SavedGameSettingsTest, MaxWoodFollowsTheWarehouse) {
     warehouse->level = 3;
     DataCenter::data->AddBuilding(warehouse);
     EXPECT_EQ(GameSettings::MaxWood(), 40);
+}
+
+TEST(GameSettingsTest, TheWoodCapOfAnyWarehouseLevelStaysInRange) {
+    struct Case {
+        int level;
+        int cap;
+    };
+    for (const Case c : {Case{0, 10}, Case{3, 40}, Case{-5, 10}, Case{std::numeric_limits<int>::min(), 10},
+                         Case{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}}) {
+        EXPECT_EQ(GameSettings::MaxWoodFor(c.level), c.cap) << "level " << c.level;
+    }
 }
 
 TEST_F(SavedGameSettingsTest, EveryRunIsTheTutorialUntilTheCastleReachesStageFour) {

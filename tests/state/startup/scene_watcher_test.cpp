@@ -235,6 +235,22 @@ TEST_F(SceneWatcherTest, TheBannerFollowsTheSwitchForTwoHoursAndNeverShowsInFour
     }
 }
 
+TEST_F(SceneWatcherTest, ASceneLoadHidesTheBannerUntilTheNextDecision) {
+    StartDriver();
+    LeaveTutorial();
+    SceneWatcher::BeforeAdShowTime = 2;
+    engine::GetPreferences().DeleteKey(Key(PlayerPrefsKeys::AdHideTime));
+    Step(2);
+    ASSERT_TRUE(banner_->shown);
+    const int hides = banner_->hides;
+    World().LoadScene("MainScene");
+    pump_.Step();
+    EXPECT_FALSE(banner_->shown);
+    EXPECT_EQ(banner_->hides, hides + 1);
+    Step(2);
+    EXPECT_TRUE(banner_->shown) << "the new scene shows it again";
+}
+
 TEST_F(SceneWatcherTest, NoBannerWhileTheScreensSwitchItOffOrInTheTutorial) {
     StartDriver();
     SceneWatcher::BeforeAdShowTime = 2;
@@ -356,20 +372,33 @@ TEST_F(SceneWatcherTest, TheBannerHeightLiftsTheMainPanelOverThreeTenthsOfASecon
     Step(FramesPerSecond / 4);
     EXPECT_EQ(panel.offsetMin, (engine::Vector2{5, 120}));
 
-    // A panel gone mid-lift is left alone.
+    // A panel gone mid-lift is left alone: the lift ends without touching it and the driver goes on.
     heightChanged_(0);
+    Step(FramesPerSecond / 10);
+    ASSERT_GT(panel.offsetMin.y, 0.0f);
+    ASSERT_LT(panel.offsetMin.y, 120.0f);
     World().Destroy(panel.GetGameObject());
     Step(FramesPerSecond);
+    EXPECT_EQ(World().Find("MainPanel"), nullptr);
+    EXPECT_TRUE(log_.Texts(engine::LogLevel::Error).empty());
+    Game().AddPrayer(1);
+    Step(11 * FramesPerSecond);
+    EXPECT_FALSE(Game().IsSave()) << "the driver still saves";
 }
 
 TEST_F(SceneWatcherTest, ASecondDriverDestroysItselfAndTheFirstKeepsGoing) {
     StartDriver();
     SceneWatcher* first = SceneWatcher::GetInstance();
-    World().CreateObject("SceneWatcher").AddComponent<SceneWatcher>();
+    const engine::Ref<engine::GameObject> firstObject = &first->GetGameObject();
+    engine::GameObject& secondObject = World().CreateObject("SceneWatcher");
+    const engine::Ref<engine::GameObject> second = &secondObject;
+    secondObject.AddComponent<SceneWatcher>();
     World().LoadScene("TitleScene");
     Step(2);
     EXPECT_EQ(SceneWatcher::GetInstance(), first);
-    EXPECT_NE(World().Find("SceneWatcher"), nullptr);
+    EXPECT_TRUE(second.Gone()) << "the second copy destroyed itself";
+    ASSERT_FALSE(firstObject.Gone());
+    EXPECT_EQ(World().Find("SceneWatcher"), firstObject.Get()) << "the first one survives";
     Game().AddPrayer(1);
     Step(11 * FramesPerSecond);
     EXPECT_FALSE(Game().IsSave());

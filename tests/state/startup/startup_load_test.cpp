@@ -1,8 +1,12 @@
+#include "state/masters/monster_master.h"
 #include "state/persist/damaged_save.h"
 #include "tests/state/build_mode.h"
 #include "tests/state/startup/startup_fixture.h"
 
 #include <algorithm>
+#include <span>
+#include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
@@ -23,7 +27,18 @@ bool ReviewPreferencesKept() {
            preferences.HasKey(Key(PlayerPrefsKeys::ReviewWriteDate));
 }
 
-using StartupLoadTest = StartupTest;
+class StartupLoadTest : public StartupTest {
+protected:
+    std::vector<fs::path> DamagedFolders() const {
+        std::vector<fs::path> aside;
+        for (const auto& entry : fs::directory_iterator(folder_.Data())) {
+            if (entry.path().filename().string().starts_with("damaged-")) {
+                aside.push_back(entry.path());
+            }
+        }
+        return aside;
+    }
+};
 
 TEST_F(StartupLoadTest, FirstStartMakesANewGameWithTheStartersAndWritesEveryFileWithItsCopy) {
     SetReviewPreferences();
@@ -90,22 +105,164 @@ TEST_F(StartupLoadTest, AMonsterFileDamagedIsReadFromItsSoundCopyAndKept) {
     EXPECT_TRUE(fs::exists(FileOf("Monster", id)));
 }
 
-TEST_F(StartupLoadTest, AMonsterFileAndCopyBothDamagedAreLeftOutAndOnlyTheFileDeleted) {
-    const DevelopmentBuild development;
-    LoadGame();
-    const std::string id = Game().monsters.front()->GetId();
-    SaveAndQuit();
-    Damage(FileOf("Monster", id));
-    Damage(CopyOf(FileOf("Monster", id)));
-
-    for (int start = 0; start < 2; ++start) {
+TEST_F(StartupLoadTest, AModelWhoseFileAndCopyAreBothUnreadableIsMovedAsideAndToldInEveryBuild) {
+    for (const std::string className : {"Monster", "Deck"}) {
+        SCOPED_TRACE(className);
         LoadGame();
-        EXPECT_EQ(Game().monsters.size(), std::size_t{Starters - 1});
-        EXPECT_FALSE(fs::exists(FileOf("Monster", id)));
-        EXPECT_TRUE(fs::exists(CopyOf(FileOf("Monster", id))));
-        EXPECT_TRUE(log_.Contains("Monster(" + id + ".data)の読み込みに失敗しました。"));
+        const std::string id =
+            className == "Monster" ? Game().monsters.front()->GetId() : Game().CurrentDeck()->GetId();
+        const std::size_t monsters = Game().monsters.size();
+        SaveAndQuit();
+        Damage(FileOf(className, id));
+        Damage(CopyOf(FileOf(className, id)));
+
+        support::CapturedLog caseLog;
+        LoadGame();
+        EXPECT_EQ(Game().monsters.size(), className == "Monster" ? monsters - 1 : monsters);
+        EXPECT_FALSE(fs::exists(FileOf(className, id)));
+        EXPECT_FALSE(fs::exists(CopyOf(FileOf(className, id))));
+        const auto aside = DamagedFolders();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(fs::exists(aside[0] / className / (id + ".data")));
+        EXPECT_TRUE(fs::exists(aside[0] / className / (id + ".data.dup")));
+        EXPECT_TRUE(caseLog.Contains("moved to " + aside[0].string()));
+        if (className == "Deck") {
+            EXPECT_EQ(Game().Decks().size(), 1u) << "a new empty deck stands in";
+        }
+        fs::remove_all(aside[0]);
         Quit();
     }
+}
+
+TEST_F(StartupLoadTest, ANewGameStartsWholeWhicheverFileOfItsFirstSaveFails) {
+    LoadGame();
+    int files = 0;
+    {
+        FileUtils::SetReplaceHook([&](const fs::path&) { ++files; });
+        ASSERT_TRUE(Game().SaveProc());
+        FileUtils::SetReplaceHook({});
+    }
+    Quit();
+    ASSERT_GE(files, 2 * (Starters + 2)) << "root, deck and starters, each with its copy";
+
+    for (int failing = 0; failing < files; ++failing) {
+        SCOPED_TRACE(failing);
+        fs::remove_all(folder_.Data());
+        fs::create_directories(folder_.Data());
+        LoadGame();
+        int written = 0;
+        FileUtils::SetReplaceHook([&](const fs::path&) {
+            if (written++ == failing) {
+                throw std::runtime_error("killed mid-save");
+            }
+        });
+        EXPECT_FALSE(Game().SaveProc());
+        // The kill: nothing more is written.
+        Quit();
+
+        LoadGame();
+        EXPECT_EQ(Game().monsters.size(), std::size_t{Starters});
+        ASSERT_NE(Game().CurrentDeck(), nullptr);
+        EXPECT_EQ(Game().CurrentDeck()->Monsters().size(), 8u);
+        ASSERT_TRUE(Game().SaveProc());
+        Quit();
+        LoadGame();
+        EXPECT_EQ(Game().monsters.size(), std::size_t{Starters});
+        Quit();
+    }
+}
+
+TEST_F(StartupLoadTest, AFailedFirstSaveIsFinishedByTheNextOneInTheSameRun) {
+    LoadGame();
+    bool fail = true;
+    FileUtils::SetReplaceHook([&](const fs::path& target) {
+        if (fail && target.string().find("/Monster/") != std::string::npos) {
+            throw std::runtime_error("disk full");
+        }
+    });
+    EXPECT_FALSE(Game().SaveProc());
+    EXPECT_FALSE(fs::exists(FileOf("GameData", "GameData"))) << "no root before every child is on disk";
+    fail = false;
+    EXPECT_TRUE(Game().SaveProc());
+    const std::string userId = *Game().userId;
+    Quit();
+
+    LoadGame();
+    EXPECT_EQ(Game().userId, userId);
+    EXPECT_EQ(Game().monsters.size(), std::size_t{Starters});
+}
+
+TEST_F(StartupLoadTest, ASavedGameReadBackIsCleanAndAStartWritesNothing) {
+    LoadGame();
+    SaveAndQuit();
+    LoadGame();
+    EXPECT_FALSE(Game().IsSave());
+    int writes = 0;
+    FileUtils::SetReplaceHook([&](const fs::path&) { ++writes; });
+    EXPECT_TRUE(Game().SaveProc());
+    EXPECT_EQ(writes, 0);
+}
+
+TEST_F(StartupLoadTest, AFileInAClassFoldersPlaceIsMovedAsideAndTheFolderMadeAtTheNextSave) {
+    LoadGame();
+    SaveAndQuit();
+    const fs::path monsters = folder_.Data() / "Monster";
+    fs::remove_all(monsters);
+    { std::ofstream(monsters) << "in the way"; }
+
+    LoadGame();
+    EXPECT_TRUE(Game().monsters.empty());
+    const auto aside = DamagedFolders();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(fs::is_regular_file(aside[0] / "Monster"));
+    EXPECT_TRUE(log_.Contains(monsters.string() + " was not a folder"));
+
+    Game().AddMonster(Monster::Create(InitMonstersMaster::Master()->monsterMasters.front().Get()), 1);
+    EXPECT_TRUE(Game().SaveProc());
+    EXPECT_EQ(FileUtils::GetSaveDirectoryFiles("/Monster/").size(), 1u);
+}
+
+TEST_F(StartupLoadTest, AStartRemovesTheTemporaryFilesOfWritesThatWereCutShort) {
+    LoadGame();
+    SaveAndQuit();
+    const std::string ownPid = std::to_string(getpid());
+    const fs::path stale[] = {folder_.Data() / "Monster" / ("a.data.tmp-" + ownPid),
+                              folder_.Data() / "GameData" / "GameData.data.dup.tmp-2147483646",
+                              folder_.Data() / ("preferences.json.tmp-" + ownPid)};
+    // A live writer's file (process 1 always runs) and names that only look alike stay.
+    const fs::path kept[] = {folder_.Data() / "Deck" / "b.data.tmp-1",
+                             folder_.Data() / "Deck" / "notes.tmp-x", folder_.Data() / "Deck" / ".tmp-5"};
+    for (const auto& files : {std::span<const fs::path>(stale), std::span<const fs::path>(kept)}) {
+        for (const fs::path& file : files) {
+            std::ofstream(file) << "partial";
+        }
+    }
+    LoadGame();
+    for (const fs::path& file : stale) {
+        EXPECT_FALSE(fs::exists(file)) << file;
+    }
+    for (const fs::path& file : kept) {
+        EXPECT_TRUE(fs::exists(file)) << file;
+    }
+}
+
+TEST_F(StartupLoadTest, ASaveThatCannotSucceedIsToldAndAnsweredAsFailed) {
+    const ProductionBuild production;
+    LoadGame();
+    ASSERT_TRUE(Game().SaveProc());
+    // The root's place taken by a folder.
+    const fs::path root = FileOf("GameData", "GameData");
+    fs::remove(root);
+    fs::create_directories(root / "in-the-way");
+    Game().AddPrayer(1);
+    EXPECT_FALSE(Game().SaveProc());
+    EXPECT_FALSE(Game().SaveProc());
+    EXPECT_TRUE(Game().IsSave()) << "kept for the next save";
+    EXPECT_EQ(std::ranges::count_if(log_.Texts(engine::LogLevel::Error),
+                                    [&](const std::string& text) {
+                                        return text.starts_with("Save: cannot write " + root.string());
+                                    }),
+              1);
 }
 
 TEST_F(StartupLoadTest, ADamagedRootMovesTheOldSaveAsideWholeAndStartsANewGame) {
@@ -122,12 +279,7 @@ TEST_F(StartupLoadTest, ADamagedRootMovesTheOldSaveAsideWholeAndStartsANewGame) 
     EXPECT_EQ(Game().monsters.size(), std::size_t{Starters});
     EXPECT_TRUE(log_.Contains("moved to"));
 
-    std::vector<fs::path> aside;
-    for (const auto& entry : fs::directory_iterator(folder_.Data())) {
-        if (entry.path().filename().string().starts_with("damaged-")) {
-            aside.push_back(entry.path());
-        }
-    }
+    const auto aside = DamagedFolders();
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_TRUE(fs::exists(aside[0] / "GameData" / "GameData.data"));
     EXPECT_TRUE(fs::exists(aside[0] / "GameData" / "GameData.data.dup"));

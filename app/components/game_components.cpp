@@ -1,0 +1,13 @@
+#include "app/components/game_components.h"
+
+#include "battle/objects/battle_components.h"
+#include "presentation/ui/presentation_components.h"
+
+namespace app {
+
+void RegisterGameComponents(engine::templates::ComponentRegistry& registry) {
+    RegisterPresentationComponents(registry);
+    battle::RegisterBattleComponents(registry);
+}
+
+} // namespace app

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine::templates {
+class ComponentRegistry;
+}
+
+namespace app {
+
+// Adds every behaviour of the game that templates name, folder by folder, to the registry. The
+// game calls it at start-up and the content validator before it checks the templates.
+void RegisterGameComponents(engine::templates::ComponentRegistry& registry);
+
+} // namespace app
