@@ -8,13 +8,14 @@
 #include "engine/templates/component_registry.h"
 #include "platform/app_paths.h"
 #include "platform/settings_file.h"
+#include "presentation/dialog/dialog_hooks.h"
 #include "presentation/sound/music.h"
 #include "presentation/sound/sound_setup.h"
-#include "presentation/ui/presentation_components.h"
 #include "state/models/game_data.h"
 #include "state/persist/storage_manager.h"
 #include "state/startup/data_center.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -80,6 +81,8 @@ GameSession::GameSession(bool headless)
     engine::audio::SetAudioDevice(audio_.get());
     RegisterGameComponents(engine::templates::GetComponentRegistry());
     presentation::RegisterSoundHooks();
+    // The developer alert's closing ends the run as a stop signal does: saved, then gone.
+    presentation::RegisterDialogHooks(world_, [] { std::raise(SIGTERM); });
     RegisterGameScenes(world_);
     world_.LoadScene(FirstSceneName);
 }

@@ -16,9 +16,16 @@
 #include <ostream>
 
 namespace app {
-namespace {
+std::optional<std::int64_t> HeadlessFrameLimit(const Options& options) {
+    if (options.frames) {
+        return options.frames;
+    }
+    if (options.seconds) {
+        return static_cast<std::int64_t>(std::ceil(*options.seconds / HeadlessFrameSeconds));
+    }
+    return std::nullopt;
+}
 
-// Steps the world until the script ends: 0 when every step held, 1 at the first that did not.
 int RunScript(Script script, engine::World& world, const engine::sdl::SdlFont& font, const StopSignals& stop,
               std::ostream& errors) {
     engine::sdl::OffscreenRenderer offscreen(font);
@@ -42,6 +49,8 @@ int RunScript(Script script, engine::World& world, const engine::sdl::SdlFont& f
     return 0;
 }
 
+namespace {
+
 // Steps the world for the frames or seconds asked, else until a stop.
 void RunFrames(const Options& options, engine::World& world, const StopSignals& stop) {
     const std::optional<std::int64_t> limit = HeadlessFrameLimit(options);
@@ -56,16 +65,6 @@ void RunFrames(const Options& options, engine::World& world, const StopSignals& 
 }
 
 } // namespace
-
-std::optional<std::int64_t> HeadlessFrameLimit(const Options& options) {
-    if (options.frames) {
-        return options.frames;
-    }
-    if (options.seconds) {
-        return static_cast<std::int64_t>(std::ceil(*options.seconds / HeadlessFrameSeconds));
-    }
-    return std::nullopt;
-}
 
 int RunHeadless(const Options& options, std::ostream& errors) {
     OptionScript read = ReadOptionScript(options, errors);

@@ -1,12 +1,22 @@
 #pragma once
 
 #include "app/options.h"
+#include "app/script/script.h"
 
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
 
+namespace engine {
+class World;
+namespace sdl {
+class SdlFont;
+}
+} // namespace engine
+
 namespace app {
+
+class StopSignals;
 
 // The fixed frame time of headless runs: exact in binary, so runs repeat bit for bit.
 inline constexpr float HeadlessFrameSeconds = 1.0f / 64.0f;
@@ -22,5 +32,10 @@ std::optional<std::int64_t> HeadlessFrameLimit(const Options& options);
 // script: 0 when every step held, 1 at the first that did not (reported on errors), 2 when the
 // script cannot be read.
 int RunHeadless(const Options& options, std::ostream& errors);
+
+// Steps the world until the script ends or a stop is requested, taking screenshots offscreen with
+// the font: 0 when every step held (or stopped), 1 at the first that did not (reported on errors).
+int RunScript(Script script, engine::World& world, const engine::sdl::SdlFont& font, const StopSignals& stop,
+              std::ostream& errors);
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "tools/building_rules.h"
 #include "tools/castle_rules.h"
 #include "tools/chest_rules.h"
+#include "tools/dialog_rules.h"
 #include "tools/help_monster_rules.h"
 #include "tools/help_talk_rules.h"
 #include "tools/init_monsters_rules.h"
@@ -21,10 +22,10 @@
 Violations CheckContent(const ContentPack& pack) {
     Violations violations = pack.ReadViolations();
     for (auto* check :
-         {&CheckMonsters, &CheckSummonChains, &CheckHelpMonsters, &CheckHelpTalks, &CheckWeapons,
-          &CheckWeaponTemplates, &CheckUnitTemplates, &CheckCastles, &CheckStages, &CheckMaps,
-          &CheckMapTemplates, &CheckMusic, &CheckSounds, &CheckBuildings, &CheckChests, &CheckInitMonsters,
-          &CheckTextTables, &CheckTemplates, &CheckAnimations}) {
+         {&CheckMonsters,        &CheckSummonChains,  &CheckHelpMonsters, &CheckHelpTalks,  &CheckWeapons,
+          &CheckWeaponTemplates, &CheckUnitTemplates, &CheckCastles,      &CheckStages,     &CheckMaps,
+          &CheckMapTemplates,    &CheckMusic,         &CheckSounds,       &CheckBuildings,  &CheckChests,
+          &CheckInitMonsters,    &CheckTextTables,    &CheckTemplates,    &CheckAnimations, &CheckDialogs}) {
         check(pack, violations);
     }
     return violations;

@@ -2,6 +2,8 @@
 
 #include "battle/context/battle_stepper.h"
 #include "battle/navigation/nav_mesh_agent_2d.h"
+#include "battle/results/stage_clear_dialog.h"
+#include "battle/results/stage_failed_dialog.h"
 #include "battle/scene/battle_card.h"
 #include "battle/scene/battle_scene.h"
 #include "battle/scene/enemy_status_parts.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "presentation/dialog/dialog_fields.h"
 
 namespace engine::anim {
 
@@ -162,6 +165,23 @@ void RegisterBattleComponents(engine::templates::ComponentRegistry& registry) {
             .Reference("hpText", &EnemyStatusParts::hpText)
             .Reference("levelText", &EnemyStatusParts::levelText)
             .Reference("HPBarObject", &EnemyStatusParts::HPBarObject);
+    });
+    registry.Register<StageClearDialog>("StageClearDialog", [](FieldTable<StageClearDialog>& table) {
+        DialogFields(table)
+            .Document("stageClearMusicMaster", &StageClearDialog::stageClearMusicMaster)
+            .Document("rewardGetMusicMaster", &StageClearDialog::rewardGetMusicMaster)
+            .Reference("attacksText", &StageClearDialog::attacksText)
+            .Reference("goldText", &StageClearDialog::goldText)
+            .Reference("woodText", &StageClearDialog::woodText)
+            .Reference("rewardButton", &StageClearDialog::rewardButton)
+            .Reference("adRewardButton", &StageClearDialog::adRewardButton)
+            .Document("burstParticleSystemPrefab", &StageClearDialog::burstParticleSystemPrefab);
+    });
+    registry.Register<StageFailedDialog>("StageFailedDialog", [](FieldTable<StageFailedDialog>& table) {
+        DialogFields(table)
+            .Document("stageFailedMusicMaster", &StageFailedDialog::stageFailedMusicMaster)
+            .Reference("failedButton", &StageFailedDialog::failedButton)
+            .Reference("attacksText", &StageFailedDialog::attacksText);
     });
     registry.Register<BattleScene>("BattleScene", [](FieldTable<BattleScene>& table) {
         table.Reference("enemyStatusParts", &BattleScene::enemyStatusParts)

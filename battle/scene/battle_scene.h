@@ -21,7 +21,6 @@ class CastleCoreAnimation;
 class CastleMaster;
 class EnemyStatusParts;
 class Monster;
-class MusicMaster;
 class MonsterCoreAnimation;
 
 namespace engine {
@@ -156,7 +155,6 @@ private:
     void SetUpFailed(const std::string& why);
     // Makes the battle's context the running one.
     void Adopt(std::shared_ptr<battle::BattleContext> context);
-    void PlayOnce(const std::shared_ptr<MusicMaster>& sound) const;
 
     std::shared_ptr<battle::BattleContext> context_;
     std::unique_ptr<engine::nav::NavMesh> navMesh_;
@@ -168,6 +166,4 @@ private:
     bool ended_ = false;
     bool left_ = false;
     bool exiting_ = false;
-    std::shared_ptr<MusicMaster> mapSound_;
-    std::shared_ptr<MusicMaster> bossSound_;
 };

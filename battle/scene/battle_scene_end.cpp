@@ -1,4 +1,6 @@
 #include "battle/objects/motion.h"
+#include "battle/results/stage_clear_dialog.h"
+#include "battle/results/stage_failed_dialog.h"
 #include "battle/scene/battle_clock.h"
 #include "battle/scene/battle_scene.h"
 #include "battle/scene/battle_scene_hooks.h"
@@ -91,8 +93,11 @@ void BattleScene::CheckBattleStatus() {
             scene.ShowWinResult();
         } else {
             const auto& show = BattleSceneHooks::Instance().showStageFailed;
+            auto next = [&scene] { scene.NextScene(); };
             if (show) {
-                show([&scene] { scene.NextScene(); });
+                show(next);
+            } else {
+                StageFailedDialog::Show(scene.GetGameObject().GetWorld(), next);
             }
         }
     }(*this, playerAlive));
@@ -131,8 +136,12 @@ void BattleScene::ShowWinResult() {
         }
     }
     const auto& show = BattleSceneHooks::Instance().showStageClear;
+    const int rankLevel = OtherRank ? OtherRank->castleLevel : 0;
     if (show) {
-        show([this] { NextScene(); }, OtherRank ? OtherRank->castleLevel : 0);
+        show([this] { NextScene(); }, rankLevel);
+    } else {
+        StageClearDialog::Show(
+            GetGameObject().GetWorld(), [this] { NextScene(); }, rankLevel);
     }
 }
 
@@ -201,11 +210,5 @@ void BattleScene::NextScene() {
     rankMonsters.clear();
     nextRankMonster.reset();
     neededRankMonsters.clear();
-    for (auto* sound : {&mapSound_, &bossSound_}) {
-        if (*sound != nullptr) {
-            (*sound)->DestroyAddressableAssets();
-            sound->reset();
-        }
-    }
     OtherRank.reset();
 }

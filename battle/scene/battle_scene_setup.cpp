@@ -1,6 +1,7 @@
 #include "battle/context/battle_stepper.h"
 #include "battle/objects/battle_components.h"
 #include "battle/objects/motion.h"
+#include "battle/results/one_shot_sound.h"
 #include "battle/scene/battle_help_rule.h"
 #include "battle/scene/battle_scene.h"
 #include "battle/scene/battle_scene_hooks.h"
@@ -228,18 +229,11 @@ engine::Task<> BattleScene::ShowAnimationMap(engine::Ref<engine::GameObject> map
     if (!map) {
         co_return;
     }
-    mapSound_ = co_await ResourceMaster::Create<MusicMaster>(showMapMusicMaster);
-    PlayOnce(mapSound_);
+    battle::PlayOneShot(showMapMusicMaster).BindTo(OwnerLifetime()).Forget();
     if (DataCenter::data != nullptr && DataCenter::data->castle.IsBoss()) {
         StartRoutine(ShowBossPanel());
     }
     ShowHelp();
-}
-
-void BattleScene::PlayOnce(const std::shared_ptr<MusicMaster>& sound) const {
-    if (sound != nullptr) {
-        GameHooks::Call(GameHooks::Instance().playOneShot, *sound);
-    }
 }
 
 engine::Routine BattleScene::ShowBossPanel() {
@@ -247,12 +241,7 @@ engine::Routine BattleScene::ShowBossPanel() {
         co_return;
     }
     bossPanel->SetActive(true);
-    auto loadSound = ResourceMaster::Create<MusicMaster>(bossMusicMaster);
-    while (!loadSound.IsDone()) {
-        co_await engine::NextFrame{};
-    }
-    bossSound_ = loadSound.Get();
-    PlayOnce(bossSound_);
+    battle::PlayOneShot(bossMusicMaster).BindTo(OwnerLifetime()).Forget();
     if (bossBackground) {
         StartRoutine([](engine::Ref<engine::GameObject> background,
                         engine::Ref<engine::GameObject> panel) -> engine::Routine {

@@ -383,7 +383,7 @@ AssetDocument LoadLogged(AssetDocument document, const std::string& what) {
 } // namespace
 
 bool IsTemplateAddress(std::string_view address) {
-    return address.starts_with(TemplatePrefix);
+    return address.starts_with(TemplatePrefix) || address.ends_with(".prefab");
 }
 
 std::vector<TemplateError> CheckTemplate(const Json& document, std::string_view /*address*/,

@@ -33,7 +33,8 @@ struct TemplateError {
 //    "children": [ ...objects of the same form... ]}
 // Every key is optional; "name" defaults to the template's last address segment. A field that
 // names an object gives its path from the template's root ("Panel/Title"; "" the root itself).
-// Templates live at addresses (and built-in names) that start with "Prefabs/".
+// Templates live at addresses (and built-in names) that start with "Prefabs/", and at addresses
+// that end with ".prefab" (the dialogs by address).
 bool IsTemplateAddress(std::string_view address);
 
 // Every fault of the document: an unknown key or component type, an unknown field, a value of the

@@ -10,6 +10,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace engine::templates {
 
@@ -49,7 +50,36 @@ template <class T> bool ReadValue(const nlohmann::json& json, std::optional<T>& 
     return true;
 }
 
+// A record that reads its own fields; a list of them is authored as a list of objects.
+template <class T>
+concept SelfReadingRecord = requires(T& record, JsonFields& fields) {
+    record.ReadFields(fields);
+};
+
+template <SelfReadingRecord T> bool ReadValue(const nlohmann::json& json, std::vector<T>& value) {
+    if (!json.is_array()) {
+        return false;
+    }
+    std::vector<T> records;
+    for (const nlohmann::json& item : json) {
+        if (!item.is_object()) {
+            return false;
+        }
+        T record;
+        JsonFields fields(item, "record");
+        record.ReadFields(fields);
+        if (!fields.Ok()) {
+            return false;
+        }
+        records.push_back(std::move(record));
+    }
+    value = std::move(records);
+    return true;
+}
+
 template <class T> struct IsOptionalValue : std::false_type {};
+template <class T> struct IsRecordList : std::false_type {};
+template <SelfReadingRecord T> struct IsRecordList<std::vector<T>> : std::true_type {};
 template <class T> struct IsOptionalValue<std::optional<T>> : std::true_type {};
 
 // How a value of the type is written, for errors.
@@ -70,6 +100,8 @@ template <class T> const char* ExpectedForm() {
         return "a list of 3 numbers";
     } else if constexpr (NamedEnum<T>) {
         return "a member's name";
+    } else if constexpr (IsRecordList<T>::value) {
+        return "a list of records";
     } else {
         return "a string";
     }

@@ -542,6 +542,27 @@ TEST(ContentRulesTest, TemplateRulesFire) {
     });
 }
 
+TEST(ContentRulesTest, DialogRulesFire) {
+    ExpectEachRuleFires({
+        {"catalogued dialog without its template",
+         [](auto&) {},
+         {"Resources/Prefabs/Dialog/AlertDialog.json", "(file)", "AlertDialog has no template"}},
+        {"catalogued dialog whose root holds another class",
+         [](auto& f) {
+             f.WriteRecord("Resources/Prefabs/Dialog/InputDialog",
+                           json::parse(R"({"components": [{"type": "Dialog"}]})"));
+         },
+         {"Resources/Prefabs/Dialog/InputDialog.json", "components", "the root has no InputDialog"}},
+        {"dialog folder template without a dialog",
+         [](auto& f) {
+             f.WriteRecord("Assets/Scenes/Dialog/Main/Odd.prefab",
+                           json::parse(R"({"components": [{"type": "Image"}]})"));
+         },
+         {"Assets/Scenes/Dialog/Main/Odd.prefab.json", "components",
+          "a dialog template has a dialog on its root"}},
+    });
+}
+
 } // namespace
 
 namespace {

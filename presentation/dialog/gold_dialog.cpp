@@ -1,0 +1,22 @@
+#include "presentation/dialog/gold_dialog.h"
+
+#include "engine/ui/text.h"
+#include "state/startup/player_status.h"
+
+std::string_view ToString(GoldDialog::Kind kind) {
+    return kind == GoldDialog::Kind::Buy ? "Buy" : "Mine";
+}
+
+void GoldDialog::Show(engine::World& world, Kind kind, int gold) {
+    PlayerStatus::PlaySEToGold();
+    ShowFromResources<GoldDialog>(world, Path, false,
+                                  [kind, gold](GoldDialog& dialog) { dialog.Render(kind, gold); });
+}
+
+void GoldDialog::Render(Kind kind, int gold) {
+    RenderAmount(ToString(kind), gold);
+}
+
+engine::ui::Text* GoldDialog::AmountText() const {
+    return goldText.Get();
+}

@@ -1,0 +1,36 @@
+#include "presentation/dialog/prayer_dialog.h"
+
+#include "engine/ui/text.h"
+#include "state/startup/player_status.h"
+
+std::string_view ToString(PrayerDialog::Kind kind) {
+    switch (kind) {
+    case PrayerDialog::Kind::AD:
+        return "AD";
+    case PrayerDialog::Kind::Temple:
+        return "Temple";
+    case PrayerDialog::Kind::Review:
+        return "Review";
+    case PrayerDialog::Kind::LoingBonus:
+        return "LoingBonus";
+    case PrayerDialog::Kind::WaitUpdateBonus:
+        return "WaitUpdateBonus";
+    }
+    return "";
+}
+
+void PrayerDialog::Show(engine::World& world, Kind kind, int prayer) {
+    PlayerStatus::PlaySEToReward();
+    ShowFromResources<PrayerDialog>(world, Path, false, [kind, prayer](PrayerDialog& dialog) {
+        dialog.isCloseTapOutFrame = false;
+        dialog.Render(kind, prayer);
+    });
+}
+
+void PrayerDialog::Render(Kind kind, int prayer) {
+    RenderAmount(ToString(kind), prayer);
+}
+
+engine::ui::Text* PrayerDialog::AmountText() const {
+    return prayerText.Get();
+}
