@@ -261,6 +261,9 @@ void WeaponCoreAnimation::FlightStep(float deltaSeconds) {
 }
 
 void WeaponCoreAnimation::OnTriggerEnter(const engine::physics::TriggerContact& contact) {
+    if (const auto context = battle_.lock(); context == nullptr || context->IsBattleEnd()) {
+        return;
+    }
     if (castleCoreAnimation || !belongsMonster || !belongsMonster->Monster() ||
         !belongsMonster->Monster()->IsRange()) {
         return;
