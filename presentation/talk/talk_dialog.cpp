@@ -361,8 +361,10 @@ engine::Routine TalkDialog::HideCharacter(Side side) {
         GameObjectExtentions::SetAlpha(picture->GetGameObject(), 1 - stepper.timeStep);
         co_await engine::NextFrame{};
     }
+    if (engine::ui::Image* image = picture.Get()) {
+        GameObjectExtentions::SetAlpha(image->GetGameObject(), 0);
+    }
     if (engine::ui::RectTransform* moved = RectOf(holder)) {
-        GameObjectExtentions::SetAlpha(picture->GetGameObject(), 0);
         moved->anchoredPosition = end;
         holder->SetActive(false);
     }
