@@ -3,7 +3,10 @@
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <functional>
+#include <future>
+#include <memory>
 #include <netinet/in.h>
 #include <stdexcept>
 #include <string>
@@ -49,6 +52,7 @@ public:
     engine::DateTime UtcNow() const override { return system_.UtcNow(); }
     int LocalOffsetSeconds(engine::DateTime utc) const override { return system_.LocalOffsetSeconds(utc); }
     double MonotonicSeconds() const override { return system_.MonotonicSeconds() + offset_; }
+    double BootSeconds() const override { return system_.BootSeconds() + offset_; }
     void Step() { offset_ += 5.0; }
 
 private:
@@ -84,5 +88,52 @@ void BM_NtpStopWhileTheWorkerWaits(benchmark::State& state) {
     engine::SetClock(nullptr);
 }
 BENCHMARK(BM_NtpStopWhileTheWorkerWaits)->Unit(benchmark::kMicrosecond);
+
+// A resolver as slow as a poor network's: its one lookup takes 4 s unless let go of sooner.
+class SlowResolver {
+public:
+    // Once per resolver.
+    platform::HostLookup Function() {
+        return [asked = asked_, release = release_.get_future().share()](const platform::HostPort& peer) {
+            asked->set_value();
+            release.wait_for(std::chrono::seconds(4));
+            return platform::SystemHostLookup({"127.0.0.1", peer.port});
+        };
+    }
+    void WaitAsked() const { asked_->get_future().wait(); }
+    void Release() { release_.set_value(); }
+
+private:
+    std::shared_ptr<std::promise<void>> asked_ = std::make_shared<std::promise<void>>();
+    std::promise<void> release_;
+};
+
+// Ending the client (as the end of a session does) while its worker resolves a host name: the
+// session must not wait for the resolver.
+void BM_NtpEndWhileTheHostNameResolves(benchmark::State& state) {
+    SteppingClock clock;
+    engine::SetClock(&clock);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SlowResolver resolver;
+        std::vector<std::function<void()>> starts;
+        auto ntp = std::make_unique<NTP>(
+            std::vector<std::string>{"time.example"},
+            [&starts](double, std::function<void()> action) { starts.push_back(std::move(action)); },
+            [] { return false; }, NTP::DebugLog{}, resolver.Function());
+        ntp->GetNetworkTime([](std::optional<engine::DateTime>) {});
+        for (auto& start : starts) {
+            start();
+        }
+        resolver.WaitAsked();
+        state.ResumeTiming();
+        ntp.reset();
+        state.PauseTiming();
+        resolver.Release();
+        state.ResumeTiming();
+    }
+    engine::SetClock(nullptr);
+}
+BENCHMARK(BM_NtpEndWhileTheHostNameResolves)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/atomic_file.h"
 #include "engine/date_time.h"
 #include "state/persist/file_utils.h"
 #include "state/persist/i_serializer.h"
@@ -25,7 +26,8 @@ constexpr int ModelCount = 1000;
 // A small model: about the size of a monster record.
 class BenchModel : public Storage::ISerializer {
 public:
-    explicit BenchModel(int index) : id_("model-" + std::to_string(index)), level_(index) {}
+    BenchModel(int index, bool synced)
+        : id_("model-" + std::to_string(index)), level_(index), synced_(synced) {}
 
     std::string magic() const override { return "Model_20210120"; }
     int version() const override { return 1; }
@@ -34,6 +36,7 @@ public:
     std::string type() const override { return "Monster"; }
     bool encrypt() const override { return true; }
     bool backup() const override { return true; }
+    bool syncBeforeBackup() const override { return synced_; }
     bool UpdateVersion(int) override { return true; }
     std::unique_ptr<Storage::ISerializer> Clone() const override {
         return std::make_unique<BenchModel>(*this);
@@ -63,6 +66,7 @@ private:
     std::int32_t level_;
     std::int32_t count_ = 1;
     bool newFlg_ = true;
+    bool synced_;
 };
 
 fs::path MakeTemporaryFolder() {
@@ -83,8 +87,13 @@ void PlainReplace(const fs::path& path, const std::vector<std::uint8_t>& bytes) 
     fs::rename(temporary, path);
 }
 
-void PlainWrite(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    PlainReplace(path, bytes);
+// The file (synced to disk first when asked, as the store does for the root), then its copy.
+void PlainWrite(const fs::path& path, const std::vector<std::uint8_t>& bytes, bool synced) {
+    if (synced) {
+        engine::WriteFileAtomically(path, bytes, engine::FileSync::ToDisk);
+    } else {
+        PlainReplace(path, bytes);
+    }
     PlainReplace(path.string() + ".dup", bytes);
 }
 
@@ -98,8 +107,10 @@ std::size_t PlainRead(const fs::path& path) {
 // with plain file calls in the same sequence (file and copy each written to a temporary name and renamed,
 // the file read back), so the ratio is the store's own cost: format, hash and cipher. The iteration time
 // is the store's; the counters give both sides per pass of 1,000, split into writes and reads, and the
-// ratio of the totals.
+// ratio of the totals. synced:1 syncs each file before its copy on both sides, as the root is written;
+// beside synced:0 (every other model) it gives what the sync costs.
 void BM_StorageManagerAgainstPlainFiles(benchmark::State& state) {
+    const bool synced = state.range(0) != 0;
     const fs::path root = MakeTemporaryFolder();
     fs::create_directories(root / "store" / "Monster");
     fs::create_directories(root / "plain" / "Monster");
@@ -108,7 +119,7 @@ void BM_StorageManagerAgainstPlainFiles(benchmark::State& state) {
     Storage::StorageManager store;
     std::vector<BenchModel> models;
     for (int i = 0; i < ModelCount; ++i) {
-        models.emplace_back(i);
+        models.emplace_back(i, synced);
     }
     std::vector<std::vector<std::uint8_t>> fileBytes;
     std::vector<fs::path> plainPaths;
@@ -143,7 +154,7 @@ void BM_StorageManagerAgainstPlainFiles(benchmark::State& state) {
     const auto timePlain = [&] {
         const auto start = Clock::now();
         for (int i = 0; i < ModelCount; ++i) {
-            PlainWrite(plainPaths[i], fileBytes[i]);
+            PlainWrite(plainPaths[i], fileBytes[i], synced);
         }
         const auto written = Clock::now();
         for (const fs::path& path : plainPaths) {
@@ -178,6 +189,11 @@ void BM_StorageManagerAgainstPlainFiles(benchmark::State& state) {
     FileUtils::persistentDataPath.clear();
     fs::remove_all(root);
 }
-BENCHMARK(BM_StorageManagerAgainstPlainFiles)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StorageManagerAgainstPlainFiles)
+    ->ArgName("synced")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

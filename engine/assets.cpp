@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/run_all.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -126,10 +127,12 @@ AssetHandle AssetSystem::LoadAsync(const std::string& address) {
     const std::uint64_t id = nextId_++;
     Load load;
     load.address = address;
+    int frames = 1;
     if (const auto latency = latency_.find(address); latency != latency_.end()) {
-        load.framesLeft = latency->second;
+        frames = latency->second;
     }
     loads_.emplace(id, std::move(load));
+    completeAtStep_[step_ + static_cast<std::uint64_t>(frames)].push_back(id);
     return AssetHandle(this, id);
 }
 
@@ -139,11 +142,12 @@ void AssetSystem::WhenDone(const AssetHandle& handle, std::function<void()> call
         releasedCallbacks_.push_back(std::move(callback));
         return;
     }
-    it->second.callbacks.push_back(std::move(callback));
-    if (it->second.status != Status::Pending) {
-        // Already done: still run on the next frame step, as every completion does.
-        it->second.framesLeft = 0;
+    Load& load = it->second;
+    // Already done: still run on the next frame step, as every completion does.
+    if (load.status != Status::Pending && load.callbacks.empty()) {
+        doneWithCallbacks_.push_back(it->first);
     }
+    load.callbacks.push_back(std::move(callback));
 }
 
 AssetDocument AssetSystem::LoadBuiltIn(const std::string& name) {
@@ -164,22 +168,41 @@ AssetDocument AssetSystem::LoadDependency(const std::string& address) {
     return ReadDocument(address, file->second);
 }
 
+std::vector<std::uint64_t> AssetSystem::TakeDueLoads() {
+    std::vector<std::uint64_t> ids = std::exchange(doneWithCallbacks_, {});
+    const auto end = completeAtStep_.upper_bound(step_);
+    for (auto it = completeAtStep_.begin(); it != end; ++it) {
+        ids.insert(ids.end(), it->second.begin(), it->second.end());
+    }
+    completeAtStep_.erase(completeAtStep_.begin(), end);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    return ids;
+}
+
+void AssetSystem::Complete(Load& load) {
+    const auto file = addresses_.find(load.address);
+    if (file == addresses_.end()) {
+        LogError("Asset address not in the catalogue: " + load.address);
+    } else if (failing_.contains(load.address)) {
+        LogError("Asset load failed: " + load.address);
+    } else {
+        load.document = ReadDocument(load.address, file->second);
+    }
+    load.status = load.document != nullptr ? Status::Succeeded : Status::Failed;
+}
+
 void AssetSystem::CompleteDue() {
+    ++step_;
     std::vector<std::function<void()>> due = std::exchange(releasedCallbacks_, {});
-    for (auto& [id, load] : loads_) {
+    for (const std::uint64_t id : TakeDueLoads()) {
+        const auto it = loads_.find(id);
+        if (it == loads_.end()) {
+            continue; // released meanwhile; its waiters were told then
+        }
+        Load& load = it->second;
         if (load.status == Status::Pending) {
-            if (--load.framesLeft > 0) {
-                continue;
-            }
-            const auto file = addresses_.find(load.address);
-            if (file == addresses_.end()) {
-                LogError("Asset address not in the catalogue: " + load.address);
-            } else if (failing_.contains(load.address)) {
-                LogError("Asset load failed: " + load.address);
-            } else {
-                load.document = ReadDocument(load.address, file->second);
-            }
-            load.status = load.document != nullptr ? Status::Succeeded : Status::Failed;
+            Complete(load);
         }
         for (auto& callback : load.callbacks) {
             due.push_back(std::move(callback));

@@ -69,7 +69,8 @@ public:
     AssetDocument LoadDependency(const std::string& address);
 
     // Frame step: completes the loads whose latency has run out and runs their callbacks. A callback's
-    // error is rethrown once every callback of the step has run.
+    // error is rethrown once every callback of the step has run. Its cost follows the loads that
+    // complete or have callbacks due in this step, not the handles held.
     void CompleteDue();
     // Drops cached documents that no load holds any more.
     void UnloadUnused();
@@ -85,7 +86,6 @@ private:
     enum class Status { Pending, Succeeded, Failed };
     struct Load {
         std::string address;
-        int framesLeft = 1;
         Status status = Status::Pending;
         AssetDocument document;
         std::vector<std::function<void()>> callbacks;
@@ -94,12 +94,20 @@ private:
     AssetDocument ReadDocument(const std::string& address, const std::filesystem::path& file);
     const Load* Find(std::uint64_t id) const;
     void Release(std::uint64_t id);
+    // The loads this step must look at, in id order: those falling due and done ones with new callbacks.
+    std::vector<std::uint64_t> TakeDueLoads();
+    void Complete(Load& load);
 
     std::map<std::string, std::filesystem::path> addresses_;
     std::map<std::string, std::filesystem::path> builtIns_;
     std::map<std::string, std::filesystem::path> media_;
     std::map<std::string, AssetDocument> cache_;
     std::map<std::uint64_t, Load> loads_;
+    // Frame steps taken so far, and the pending loads by the step they complete in.
+    std::uint64_t step_ = 0;
+    std::map<std::uint64_t, std::vector<std::uint64_t>> completeAtStep_;
+    // Done loads that were given callbacks since the last step.
+    std::vector<std::uint64_t> doneWithCallbacks_;
     std::vector<std::function<void()>> releasedCallbacks_;
     std::map<std::string, int> latency_;
     std::set<std::string> failing_;

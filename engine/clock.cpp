@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <time.h>
 
 namespace engine {
 namespace {
@@ -33,6 +34,14 @@ int SystemClock::LocalOffsetSeconds(DateTime utcInstant) const {
 double SystemClock::MonotonicSeconds() const {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration<double>(now).count();
+}
+
+double SystemClock::BootSeconds() const {
+    timespec now{};
+    if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+        return MonotonicSeconds();
+    }
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 Clock& GetClock() {

@@ -12,8 +12,12 @@ public:
     virtual DateTime UtcNow() const = 0;
     // Offset of the device's local time from UTC, in seconds, at the given UTC instant.
     virtual int LocalOffsetSeconds(DateTime utcInstant) const = 0;
-    // Seconds since an arbitrary fixed start; never goes back.
+    // Seconds since an arbitrary fixed start; never goes back. Stands still while the device is
+    // suspended, so frame pacing never sees the sleep.
     virtual double MonotonicSeconds() const = 0;
+    // Seconds since the device started, suspended time included; never goes back. What elapsed
+    // real time is measured on.
+    virtual double BootSeconds() const = 0;
 };
 
 class SystemClock final : public Clock {
@@ -21,6 +25,7 @@ public:
     DateTime UtcNow() const override;
     int LocalOffsetSeconds(DateTime utcInstant) const override;
     double MonotonicSeconds() const override;
+    double BootSeconds() const override;
 };
 
 // The installed clock; a SystemClock until SetClock installs another. SetClock(nullptr) restores it.

@@ -74,9 +74,11 @@ DateTime ToUtc(DateTime value) {
     if (value.kind == DateTimeKind::Utc) {
         return value;
     }
-    // The offset is looked up at the wall-clock value read as UTC; it differs from the exact
-    // instant's only inside a daylight-saving switch.
-    return {value.ticks - OffsetTicks({value.ticks, DateTimeKind::Utc}), DateTimeKind::Utc};
+    // The offset belongs to the instant, which is what is sought: a first guess from the wall-clock
+    // value read as UTC, then the offset at that guess. Right on both sides of a daylight-saving
+    // switch; a repeated hour reads as its first pass, a skipped one as the offset before it.
+    const std::int64_t guess = value.ticks - OffsetTicks({value.ticks, DateTimeKind::Utc});
+    return {value.ticks - OffsetTicks({guess, DateTimeKind::Utc}), DateTimeKind::Utc};
 }
 
 DateTime ToLocal(DateTime value) {

@@ -14,6 +14,14 @@ std::uint32_t ReadBigEndian(std::span<const std::uint8_t> bytes, std::size_t off
            (std::uint32_t{bytes[offset + 2]} << 8) | std::uint32_t{bytes[offset + 3]};
 }
 
+// The seconds field wraps on 2036-02-07 06:28:16. Its top bit is set from 1968 until then, and
+// clear in the next era, which lasts until 2104: there the count starts again from 0.
+std::int64_t SecondsSince1900(std::uint32_t seconds) {
+    constexpr std::uint32_t TopBit = 0x8000'0000u;
+    constexpr std::int64_t Era = std::int64_t{1} << 32;
+    return (seconds & TopBit) != 0 ? std::int64_t{seconds} : Era + std::int64_t{seconds};
+}
+
 const engine::DateTime& Epoch1900() {
     static const auto epoch =
         engine::DateTime::FromCivil({1900, 1, 1, 0, 0, 0, 0}, engine::DateTimeKind::Unspecified);
@@ -25,7 +33,8 @@ const engine::DateTime& Epoch1900() {
 // One request, from its set-up to its end. The request number tells a stopped request from the one
 // set up after it; a stopped request never delivers a time.
 struct NTP::PendingRequest {
-    explicit PendingRequest(std::uint64_t requestNumber) : number(requestNumber) {}
+    PendingRequest(std::uint64_t requestNumber, const platform::HostLookup& lookup)
+        : number(requestNumber), socket(lookup) {}
 
     const std::uint64_t number;
     // Cancel comes from the main thread, every other call from the worker.
@@ -41,9 +50,11 @@ struct NTP::PendingRequest {
     NetwarkDateTimeCallback stoppedReceiver;
 };
 
-NTP::NTP(std::vector<std::string> urls, Scheduler scheduler, TimeHeld timeHeld, DebugLog debugLog)
+NTP::NTP(std::vector<std::string> urls, Scheduler scheduler, TimeHeld timeHeld, DebugLog debugLog,
+         platform::HostLookup lookup)
     : urls_(std::move(urls)), scheduler_(std::move(scheduler)), timeHeld_(std::move(timeHeld)),
-      debugLog_(std::move(debugLog)), gotNetworkTime_(engine::GetClock().MonotonicSeconds() - 86'400.0) {}
+      debugLog_(std::move(debugLog)), lookup_(std::move(lookup)),
+      gotNetworkTime_(engine::GetClock().MonotonicSeconds() - 86'400.0) {}
 
 NTP::~NTP() {
     lifetime_.End();
@@ -74,7 +85,7 @@ bool NTP::GetNetworkTime(NetwarkDateTimeCallback callback) {
         return false;
     }
     const auto number = ++lastNumber_;
-    pending_ = std::make_shared<PendingRequest>(number);
+    pending_ = std::make_shared<PendingRequest>(number, lookup_);
     lock.unlock();
 
     JoinFinishedWorkers();
@@ -135,7 +146,7 @@ std::optional<engine::DateTime> NTP::ReadAnswer(std::span<const std::uint8_t> an
     } else {
         constexpr auto tps = engine::DateTime::TicksPerSecond;
         const auto fractionTicks = static_cast<std::int64_t>((std::uint64_t{fraction} * tps) >> 32);
-        return Epoch1900().AddTicks(std::int64_t{seconds} * tps + fractionTicks);
+        return Epoch1900().AddTicks(SecondsSince1900(seconds) * tps + fractionTicks);
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/date_time.h"
 #include "engine/lifetime.h"
+#include "platform/host_lookup.h"
 
 #include <array>
 #include <condition_variable>
@@ -43,9 +44,11 @@ public:
     };
 
     // Each server is "host", "host:port", "[v6]" or "[v6]:port"; port 123 unless given.
-    // Without a debug log the client logs nothing.
-    NTP(std::vector<std::string> urls, Scheduler scheduler, TimeHeld timeHeld, DebugLog debugLog = {});
-    // Stops the pending request and waits for every worker to end.
+    // Without a debug log the client logs nothing. Host names go through the given resolver.
+    NTP(std::vector<std::string> urls, Scheduler scheduler, TimeHeld timeHeld, DebugLog debugLog = {},
+        platform::HostLookup lookup = platform::SystemHostLookup);
+    // Stops the pending request and waits for every worker to end; a worker still resolving its
+    // host name ends at once, without waiting for the resolver.
     ~NTP();
     NTP(const NTP&) = delete;
     NTP& operator=(const NTP&) = delete;
@@ -89,6 +92,7 @@ private:
     const Scheduler scheduler_;
     const TimeHeld timeHeld_;
     const DebugLog debugLog_;
+    const platform::HostLookup lookup_;
     engine::Lifetime lifetime_; // delayed starts do nothing once the client is gone
 
     // Main thread only.

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <cmath>
-#include <netdb.h>
+#include <memory>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -20,58 +20,10 @@ std::string ErrnoText(const std::string& what) {
     return what + ": " + std::error_code(errno, std::generic_category()).message();
 }
 
-std::optional<std::uint16_t> ParsePort(std::string_view digits) {
-    unsigned value = 0;
-    const auto* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value);
-    if (digits.empty() || error != std::errc{} || stop != end || value == 0 || value > 65535) {
-        return std::nullopt;
-    }
-    return static_cast<std::uint16_t>(value);
-}
-
-std::optional<HostPort> Make(std::string_view host, std::string_view portText, std::uint16_t defaultPort) {
-    if (host.empty()) {
-        return std::nullopt;
-    }
-    if (portText.empty()) {
-        return HostPort{std::string(host), defaultPort};
-    }
-    const auto port = ParsePort(portText);
-    if (!port) {
-        return std::nullopt;
-    }
-    return HostPort{std::string(host), *port};
-}
-
 } // namespace
 
-std::optional<HostPort> HostPort::Parse(std::string_view text, std::uint16_t defaultPort) {
-    if (text.starts_with('[')) {
-        const auto close = text.find(']');
-        if (close == std::string_view::npos) {
-            return std::nullopt;
-        }
-        const auto rest = text.substr(close + 1);
-        if (!rest.empty() && !rest.starts_with(':')) {
-            return std::nullopt;
-        }
-        if (rest == ":") {
-            return std::nullopt;
-        }
-        return Make(text.substr(1, close - 1), rest.empty() ? rest : rest.substr(1), defaultPort);
-    }
-    const auto colon = text.find(':');
-    if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos) {
-        return Make(text, {}, defaultPort);
-    }
-    if (colon + 1 == text.size()) {
-        return std::nullopt;
-    }
-    return Make(text.substr(0, colon), text.substr(colon + 1), defaultPort);
-}
-
-UdpSocket::UdpSocket() : wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+UdpSocket::UdpSocket(HostLookup lookup)
+    : lookup_(std::move(lookup)), wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 UdpSocket::~UdpSocket() {
     Close();
@@ -93,38 +45,82 @@ UdpResult UdpSocket::Refusal() const {
     return {};
 }
 
+// A lookup runs on a thread of its own, which nobody waits for: the resolver cannot be cut short,
+// so a cancelled Connect returns at once and leaves the lookup to end by itself. The thread and the
+// socket share this record; the last one to let go frees it.
+struct UdpSocket::Lookup {
+    Lookup() : done(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+    ~Lookup() {
+        if (done >= 0) {
+            ::close(done);
+        }
+    }
+    Lookup(const Lookup&) = delete;
+    Lookup& operator=(const Lookup&) = delete;
+
+    const int done; // eventfd the thread signals when the result is in
+    std::atomic<bool> finished{false};
+    HostLookupResult result; // written by the thread before finished
+};
+
+HostLookupResult UdpSocket::Resolve(const HostPort& peer) {
+    auto lookup = std::make_shared<Lookup>();
+    if (lookup->done < 0) {
+        return {{}, ErrnoText("eventfd")};
+    }
+    try {
+        std::thread([lookup, resolve = lookup_, peer] {
+            try {
+                lookup->result = resolve(peer);
+            } catch (const std::exception& error) {
+                lookup->result = {{}, "cannot resolve " + peer.host + ": " + error.what()};
+            }
+            lookup->finished = true;
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const auto written = ::write(lookup->done, &one, sizeof one);
+        }).detach();
+    } catch (const std::system_error& error) {
+        return {{}, std::string("no lookup thread: ") + error.what()};
+    }
+    while (!lookup->finished && !cancelled_) {
+        pollfd waits[] = {{lookup->done, POLLIN, 0}, {wakeUp_, POLLIN, 0}};
+        if (::poll(waits, 2, -1) < 0 && errno != EINTR) {
+            return {{}, ErrnoText("poll")};
+        }
+    }
+    if (!lookup->finished) {
+        return {{}, "cancelled"};
+    }
+    return std::move(lookup->result);
+}
+
 UdpResult UdpSocket::Connect(const HostPort& peer) {
     Close();
+    if (cancelled_ || wakeUp_ < 0) {
+        return Refusal();
+    }
+    const HostLookupResult found = Resolve(peer);
     if (cancelled_) {
         return Refusal();
     }
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_DGRAM;
-    hints.ai_protocol = IPPROTO_UDP;
-    addrinfo* found = nullptr;
-    const auto service = std::to_string(peer.port);
-    const int resolved = getaddrinfo(peer.host.c_str(), service.c_str(), &hints, &found);
-    if (resolved != 0) {
-        const std::string reason = resolved == EAI_SYSTEM ? ErrnoText("getaddrinfo") : gai_strerror(resolved);
-        return {UdpStatus::Failed, 0, "cannot resolve " + peer.host + ": " + reason};
+    if (found.addresses.empty()) {
+        return {UdpStatus::Failed, 0, found.error};
     }
     std::string lastError = "no address for " + peer.host;
-    for (const addrinfo* address = found; address != nullptr && socket_ < 0; address = address->ai_next) {
-        const int candidate =
-            ::socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC, address->ai_protocol);
+    for (const SocketAddress& address : found.addresses) {
+        const int candidate = ::socket(address.family, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP);
         if (candidate < 0) {
             lastError = ErrnoText("socket");
             continue;
         }
-        if (::connect(candidate, address->ai_addr, address->ai_addrlen) != 0) {
+        if (::connect(candidate, reinterpret_cast<const sockaddr*>(&address.address), address.size) != 0) {
             lastError = ErrnoText("connect");
             ::close(candidate);
             continue;
         }
         socket_ = candidate;
+        break;
     }
-    freeaddrinfo(found);
     if (socket_ < 0) {
         return {UdpStatus::Failed, 0, lastError};
     }

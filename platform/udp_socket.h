@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host_lookup.h"
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -9,16 +11,6 @@
 #include <string_view>
 
 namespace platform {
-
-// A peer written as "host", "host:port", "[v6]" or "[v6]:port"; a bare IPv6 literal such as "::1"
-// is a host without a port.
-struct HostPort {
-    std::string host;
-    std::uint16_t port = 0;
-
-    // Empty when the text names no host, or a port outside 1-65535.
-    static std::optional<HostPort> Parse(std::string_view text, std::uint16_t defaultPort);
-};
 
 enum class UdpStatus { Ok, TimedOut, Cancelled, Failed };
 
@@ -37,13 +29,13 @@ struct UdpResult {
 // call answer Cancelled. Every other call belongs to one thread at a time.
 class UdpSocket {
 public:
-    UdpSocket();
+    explicit UdpSocket(HostLookup lookup = SystemHostLookup);
     ~UdpSocket();
     UdpSocket(const UdpSocket&) = delete;
     UdpSocket& operator=(const UdpSocket&) = delete;
 
     // Resolves the host (IPv4 or IPv6) and connects to the first of its addresses that takes it.
-    // Resolution itself cannot be cut short; a Cancel during it is seen right after.
+    // A Cancel during the lookup ends the call at once; the lookup finishes on its own thread.
     UdpResult Connect(const HostPort& peer);
     UdpResult Send(std::span<const std::uint8_t> datagram);
     // Waits at most timeoutSeconds for one datagram from the peer.
@@ -55,7 +47,12 @@ public:
     std::uint16_t LocalPort() const;
 
 private:
+    struct Lookup;
+
     UdpResult Refusal() const;
+    HostLookupResult Resolve(const HostPort& peer);
+
+    const HostLookup lookup_;
 
     int socket_ = -1;
     int wakeUp_ = -1; // eventfd that Cancel signals

@@ -3,6 +3,7 @@
 #include "battle/objects/battle_components.h"
 #include "presentation/dialog/dialog_components.h"
 #include "presentation/ui/presentation_components.h"
+#include "screens/screen_components.h"
 
 namespace app {
 
@@ -10,6 +11,7 @@ void RegisterGameComponents(engine::templates::ComponentRegistry& registry) {
     RegisterPresentationComponents(registry);
     RegisterDialogComponents(registry);
     battle::RegisterBattleComponents(registry);
+    screens::RegisterScreenComponents(registry);
 }
 
 } // namespace app

@@ -179,7 +179,7 @@ int Building::PoolValue() const {
     if (!now) {
         return 0;
     }
-    // Between instants: the trusted time is local, the stamps may be UTC.
+    // Between instants: a stamp of an older file may be local time.
     const double elapsed = std::trunc(engine::SecondsBetween(lastActionTime, *now));
     const int cap = MaxPoolValue();
     if (elapsed > GameSettings::MaxBuildingPoolTime) {
@@ -198,7 +198,7 @@ int Building::TakePoolValue() {
     if (pool == 0) {
         return 0;
     }
-    const engine::DateTime now = engine::ToUtc(*trusted);
+    const engine::DateTime now = *trusted;
     const float cap = static_cast<float>(MaxPoolValue());
     const float unitSeconds = PoolSeconds / cap;
     float collectedSeconds = 0.0f;
@@ -324,5 +324,5 @@ engine::Task<> Building::Debug() {
 
 engine::DateTime Building::ProductionNow() {
     const auto trusted = DataCenter::GetNetworkTime();
-    return trusted ? engine::ToUtc(*trusted) : engine::UtcNow();
+    return trusted.value_or(engine::UtcNow());
 }

@@ -180,8 +180,7 @@ void Castle::RunRecoveryAttackCount() {
         return;
     }
     if (isRecoveryAttackCount_) {
-        // Stored as UTC so that a change of the device's time zone cannot move the interval.
-        firstUseAttackCount_ = engine::ToUtc(*now);
+        firstUseAttackCount_ = *now;
         isRecoveryAttackCount_ = false;
         // Unsaved, the restamp would be lost by a kill and the interval would run from the old start.
         MarkRootDirty();

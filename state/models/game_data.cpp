@@ -27,11 +27,21 @@ int SaturatedSum(int value, std::int64_t change) {
     return ClampToInt(value + change);
 }
 
-// Days are the player's local calendar days, whatever kind each stamp was taken in.
+// Days are the player's local calendar days, whatever kind each stamp was taken in: midnight of
+// the stamp's local day, as a plain calendar value.
+engine::DateTime LocalDayOf(engine::DateTime stamp) {
+    const auto local = engine::ToLocal(stamp).ToCivil();
+    return engine::DateTime::FromCivil({local.year, local.month, local.day, 0, 0, 0, 0},
+                                       engine::DateTimeKind::Unspecified);
+}
+
 bool IsSameLocalDay(engine::DateTime a, engine::DateTime b) {
-    const auto dayA = engine::ToLocal(a).ToCivil();
-    const auto dayB = engine::ToLocal(b).ToCivil();
-    return dayA.year == dayB.year && dayA.month == dayB.month && dayA.day == dayB.day;
+    return LocalDayOf(a) == LocalDayOf(b);
+}
+
+// The calendar's next day, not 24 hours on: a day with a daylight-saving switch is 23 or 25 hours.
+bool IsNextLocalDay(engine::DateTime earlier, engine::DateTime later) {
+    return LocalDayOf(earlier).AddTicks(engine::DateTime::TicksPerDay) == LocalDayOf(later);
 }
 
 bool IsNewer(const Model& a, const Model& b) {
@@ -284,10 +294,11 @@ int GameData::LoginBonus() {
         return 0;
     }
     const int previous = loginCount;
-    loginCount = IsSameLocalDay(lastLoginDate.AddSeconds(SecondsPerDay), *now) ? loginCount + 1 : 1;
+    loginCount = IsNextLocalDay(lastLoginDate, *now) ? loginCount + 1 : 1;
     Save();
     castle.CreateDailyEvent();
-    lastLoginDate = *now;
+    // Kept in local time, the kind this stamp has always been stored in.
+    lastLoginDate = engine::ToLocal(*now);
     ClearModelSaveIds();
     return std::min(Settings::DailyBonusMaxPrayer, previous + 4);
 }

@@ -27,12 +27,15 @@ class StorageManager;
 
 // The root saved game: currencies, flags, identity and timestamps, the castle, and at run time the
 // child models (decks, monsters, buildings). Every child has a file of its own; SaveProc writes the
-// root first, then every changed child.
+// root first, then every changed child (a new game's root last).
 class GameData : public PersistedModel<GameData> {
 public:
     static constexpr std::string_view ClassName = "GameData";
     // The root's id and file name.
     static constexpr std::string_view FileId = "GameData";
+
+    // Losing the root loses the whole game, so it is on disk before its copy is replaced.
+    bool syncBeforeBackup() const override { return true; }
 
     // Persisted, in this order (after the model's own fields).
     HelpBit helpBit = HelpBit::None;

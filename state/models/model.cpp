@@ -1,6 +1,7 @@
 #include "state/models/model.h"
 
 #include "engine/clock.h"
+#include "engine/shared_completion.h"
 #include "platform/secure_random.h"
 #include "state/persist/file_utils.h"
 #include "state/persist/model_store.h"
@@ -8,11 +9,57 @@
 #include "state/util/util.h"
 
 #include <algorithm>
+#include <exception>
+#include <functional>
+#include <map>
 #include <stdexcept>
 #include <typeinfo>
 
 std::vector<std::shared_ptr<IResourceMaster>> Model::PooLResourceMasters;
-const engine::RunStaticReset Model::reset_{engine::ResetOrder::Pools, [] { PooLResourceMasters.clear(); }};
+
+namespace {
+
+using MasterLoadInFlight = engine::SharedCompletion<std::shared_ptr<IResourceMaster>>;
+
+// The master loads under way, by address: a model that asks for one of these joins it, so the pool
+// gets one master per address even when many models ask in the same frame.
+std::map<std::string, std::shared_ptr<MasterLoadInFlight>, std::less<>> loadsInFlight;
+
+// One load for every model that waits on it; its master enters the pool before they wake.
+engine::Task<> LoadForAll(engine::Task<std::shared_ptr<IResourceMaster>> load, std::string address,
+                          std::shared_ptr<MasterLoadInFlight> inFlight) {
+    std::shared_ptr<IResourceMaster> loaded;
+    std::exception_ptr error;
+    try {
+        loaded = co_await load;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    const auto entry = loadsInFlight.find(address);
+    const bool ofThisRun = entry != loadsInFlight.end() && entry->second == inFlight;
+    if (ofThisRun) {
+        loadsInFlight.erase(entry);
+    } else if (loaded != nullptr) {
+        // The run that asked has been reset meanwhile: its master must not enter the next run's pool.
+        loaded->DestroyAddressableAssets();
+        loaded.reset();
+    }
+    if (error) {
+        inFlight->SetError(error);
+        co_return;
+    }
+    if (loaded != nullptr) {
+        Model::PooLResourceMasters.push_back(loaded);
+    }
+    inFlight->SetResult(std::move(loaded));
+}
+
+} // namespace
+
+const engine::RunStaticReset Model::reset_{engine::ResetOrder::Pools, [] {
+                                               PooLResourceMasters.clear();
+                                               loadsInFlight.clear();
+                                           }};
 
 namespace {
 
@@ -181,16 +228,22 @@ engine::Task<> Model::MasterLoadWithPool() {
     const auto pooled = std::ranges::find_if(PooLResourceMasters, [this](const auto& master) {
         return master->reference && *master->reference == *assetName;
     });
-    if (pooled != PooLResourceMasters.end()) {
-        master_ = *pooled;
-    } else {
-        std::shared_ptr<IResourceMaster> loaded = co_await MasterLoad();
-        if (loaded == nullptr) {
+    std::shared_ptr<IResourceMaster> found = pooled != PooLResourceMasters.end() ? *pooled : nullptr;
+    if (found == nullptr) {
+        std::shared_ptr<MasterLoadInFlight> inFlight;
+        if (const auto entry = loadsInFlight.find(*assetName); entry != loadsInFlight.end()) {
+            inFlight = entry->second;
+        } else {
+            inFlight = std::make_shared<MasterLoadInFlight>();
+            loadsInFlight.emplace(*assetName, inFlight);
+            LoadForAll(MasterLoad(), *assetName, inFlight).Forget();
+        }
+        found = co_await inFlight->Wait();
+        if (found == nullptr) {
             throw std::runtime_error("no master at " + *assetName);
         }
-        PooLResourceMasters.push_back(loaded);
-        master_ = std::move(loaded);
     }
+    master_ = std::move(found);
     ++master_->retainCounter;
     ReportRetainCounter("AfterCreate", *this, *master_);
 }

@@ -4,6 +4,7 @@
 #include "engine/enum_names.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
+#include "engine/shared_completion.h"
 #include "state/masters/monster_master.h"
 #include "state/masters/resource_master.h"
 #include "state/models/deck.h"
@@ -20,7 +21,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -351,6 +354,13 @@ bool Monster::IsEqual(const MonsterMaster& monsterMaster) const {
     return monsterMaster_ != nullptr && monsterMaster_->name == monsterMaster.name;
 }
 
+bool Monster::IsSameKind(const MonsterMaster& monsterMaster) const {
+    if (monsterMaster_ != nullptr) {
+        return monsterMaster_->name == monsterMaster.name;
+    }
+    return assetName.has_value() && *assetName == CreateAssetName(monsterMaster);
+}
+
 bool Monster::IsEqual(const Monster& monster) const {
     const auto nameOf = [](const Monster& m) {
         return m.monsterMaster_ ? std::optional<std::string>(m.monsterMaster_->name) : std::nullopt;
@@ -383,35 +393,85 @@ void Monster::UseCard() {
     Save();
 }
 
-engine::Task<std::shared_ptr<::Weapon>> Monster::GetWeapon() {
-    if (weapon_) {
-        co_return weapon_;
-    }
-    const auto& master = BoundMaster();
-    const Weapon::Kind subKind = master.subWeaponKind;
-    // Several units of one monster ask at once: the first weapon to arrive is kept and a later
-    // one is let go of, so no master hold is lost.
-    const auto keep = [](std::shared_ptr<::Weapon>& held, std::shared_ptr<::Weapon> arrived) {
-        if (held) {
-            arrived->DestroyAddressableAssets();
-        } else {
-            held = std::move(arrived);
-        }
-    };
-    keep(weapon_, co_await Weapon::Create(std::string(ToString(master.weaponKind))));
-    if (subKind != Weapon::Kind::None) {
-        keep(subWeapon_, co_await Weapon::Create(std::string(ToString(subKind))));
-    }
-    co_return weapon_;
-}
+namespace state {
 
-void Monster::ReleaseWeapon() {
-    for (auto* held : {&weapon_, &subWeapon_}) {
+// The weapons of one monster, loaded once for every unit that asks.
+struct WeaponLoad {
+    engine::SharedCompletion<std::shared_ptr<::Weapon>> done;
+    std::shared_ptr<::Weapon> weapon;
+    std::shared_ptr<::Weapon> subWeapon;
+    bool released = false;
+};
+
+} // namespace state
+
+namespace {
+
+const std::shared_ptr<::Weapon> NoWeapon;
+
+void LetGoOfWeapons(state::WeaponLoad& load) {
+    for (auto* held : {&load.weapon, &load.subWeapon}) {
         if (*held) {
             (*held)->DestroyAddressableAssets();
             held->reset();
         }
     }
+}
+
+// Holds only the load's own record, so it may outlive the monster. A weapon that arrives after the
+// release is let go of at once.
+engine::Task<> LoadWeapons(std::shared_ptr<state::WeaponLoad> load, std::string mainKind,
+                           std::optional<std::string> subKind) {
+    std::exception_ptr error;
+    try {
+        load->weapon = co_await Weapon::Create(std::move(mainKind));
+        if (subKind) {
+            load->subWeapon = co_await Weapon::Create(std::move(*subKind));
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (load->released) {
+        LetGoOfWeapons(*load);
+    }
+    if (error) {
+        load->done.SetError(error);
+    } else {
+        load->done.SetResult(load->weapon);
+    }
+}
+
+} // namespace
+
+engine::Task<std::shared_ptr<::Weapon>> Monster::GetWeapon() {
+    if (!weapons_) {
+        const auto& master = BoundMaster();
+        weapons_ = std::make_shared<state::WeaponLoad>();
+        std::optional<std::string> subKind;
+        if (master.subWeaponKind != Weapon::Kind::None) {
+            subKind.emplace(ToString(master.subWeaponKind));
+        }
+        LoadWeapons(weapons_, std::string(ToString(master.weaponKind)), std::move(subKind)).Forget();
+    }
+    const std::shared_ptr<state::WeaponLoad> load = weapons_;
+    co_return co_await load->done.Wait();
+}
+
+const std::shared_ptr<::Weapon>& Monster::Weapon() const {
+    return weapons_ ? weapons_->weapon : NoWeapon;
+}
+
+const std::shared_ptr<::Weapon>& Monster::SubWeapon() const {
+    return weapons_ ? weapons_->subWeapon : NoWeapon;
+}
+
+void Monster::ReleaseWeapon() {
+    if (!weapons_) {
+        return;
+    }
+    weapons_->released = true;
+    LetGoOfWeapons(*weapons_);
+    weapons_.reset();
 }
 
 std::vector<ParamData> Monster::ParamDatas() const {

@@ -14,6 +14,10 @@
 class MonsterMaster;
 class Weapon;
 
+namespace state {
+struct WeaponLoad;
+}
+
 // One monster kind the player owns (a card), or one made for the moment (an enemy's, a ranking
 // opponent's, a card shown in chat). Its stats at any level follow from its master.
 class Monster : public PersistedModel<Monster> {
@@ -113,13 +117,19 @@ public:
     bool IsEqual(const MonsterMaster& monsterMaster) const;
     bool IsEqual(const Monster& monster) const;
     using Model::IsEqual;
+    // Of that master's kind: by the bound master, or, when the master did not load, by the stored
+    // asset name, so an owned monster is still found as the one of its kind.
+    bool IsSameKind(const MonsterMaster& monsterMaster) const;
 
     void GoBattle();
     void UseCard();
-    // Creates the weapons once and gives the main one.
+    // Creates the weapons once and gives the main one. Calls made while they load wait for that
+    // one load, whose error each of them gets.
     engine::Task<std::shared_ptr<::Weapon>> GetWeapon();
-    const std::shared_ptr<::Weapon>& Weapon() const { return weapon_; }
-    const std::shared_ptr<::Weapon>& SubWeapon() const { return subWeapon_; }
+    // The created weapons; null before, and after the release.
+    const std::shared_ptr<::Weapon>& Weapon() const;
+    const std::shared_ptr<::Weapon>& SubWeapon() const;
+    // Lets go of both weapons' masters; a load still under way lets go of what it brings.
     void ReleaseWeapon();
 
     // The stat rows of the monster dialog.
@@ -136,8 +146,7 @@ private:
     const MonsterMaster& BoundMaster() const;
 
     std::shared_ptr<MonsterMaster> monsterMaster_;
-    std::shared_ptr<::Weapon> weapon_;
-    std::shared_ptr<::Weapon> subWeapon_;
+    std::shared_ptr<state::WeaponLoad> weapons_;
 };
 
 std::string_view ToString(Monster::SortType sortType);

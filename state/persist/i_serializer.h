@@ -24,6 +24,9 @@ public:
     virtual std::string type() const = 0;
     virtual bool encrypt() const = 0;
     virtual bool backup() const = 0;
+    // Whether the file is synced to disk before its copy is written, so a power cut leaves one of them
+    // whole. Costs the disk's round trip per write, so only a file whose loss costs much asks for it.
+    virtual bool syncBeforeBackup() const { return false; }
     // Runs on an object read from a file of an older version.
     virtual bool UpdateVersion(int oldVersion) = 0;
     // The object a read fills: a read takes a clone of the template it is given.

@@ -124,8 +124,9 @@ IO_RESULT StorageManager::Save(const ISerializer* saveInterface) {
 
     const std::vector<std::uint8_t> fileBytes = file.Encode();
     try {
-        // On disk before its copy is replaced: a power cut then leaves at least one of them whole.
-        FileUtils::WriteAllBytes(path, fileBytes, engine::FileSync::ToDisk);
+        FileUtils::WriteAllBytes(path, fileBytes,
+                                 serializer.syncBeforeBackup() ? engine::FileSync::ToDisk
+                                                               : engine::FileSync::None);
     } catch (const std::exception& failure) {
         Util::ErrorLog(std::string("WRITE FAILED\n") + failure.what());
         ReportWriteFailure(path, failure.what());

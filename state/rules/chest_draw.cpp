@@ -31,7 +31,7 @@ GameData& RequireData() {
 
 std::shared_ptr<Monster> OwnedMonsterOf(const GameData& data, const MonsterMaster& master) {
     const auto found = std::ranges::find_if(
-        data.monsters, [&master](const auto& monster) { return monster->IsEqual(master); });
+        data.monsters, [&master](const auto& monster) { return monster->IsSameKind(master); });
     return found != data.monsters.end() ? *found : nullptr;
 }
 
@@ -168,6 +168,10 @@ ChestDraw::Card ChestDraw::Grant(const ChestMaster& chest, const std::shared_ptr
     GameData& data = RequireData();
     Card card{master, 0, false};
     if (const auto owned = OwnedMonsterOf(data, *master)) {
+        if (owned->Master() == nullptr) {
+            // Its own master did not load; the card's is the same asset, so it can read its rules.
+            owned->SetMasterNoSync(master);
+        }
         if (owned->IsMaxLevel()) {
             card.castleExp = 2 * owned->CastleExp();
         } else {

@@ -39,9 +39,10 @@ public:
     // Each game session starts from here.
     static void Reset();
 
-    // The server's time advanced by the device's monotonic clock since the request, in local time;
-    // nothing while no server answer is held (and then the time is asked for when the device is
-    // online). Development builds without network time answer the device's UTC time.
+    // The server's time advanced by the device's time since boot (suspends included) since the
+    // request, as a UTC instant; nothing while no server answer is held (and then the time is asked
+    // for when the device is online). Development builds without network time answer the device's
+    // UTC time. Local time is for display and calendar days only: engine::ToLocal.
     static std::optional<engine::DateTime> GetNetworkTime();
     static bool IsGotNetwordTime();
     // Asks the time servers; a request accepted by the client empties the clock until it answers.
@@ -78,5 +79,5 @@ private:
     static std::mutex networkMutex_;
     static std::optional<engine::DateTime> networkTime_;
     static engine::DateTime networkDateGetedTime_;
-    static double networkDateGetedMonotonic_;
+    static double networkDateGetedBoot_;
 };

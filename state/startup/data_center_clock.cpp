@@ -13,7 +13,7 @@ std::function<bool()> DataCenter::connectionCheck_;
 std::mutex DataCenter::networkMutex_;
 std::optional<engine::DateTime> DataCenter::networkTime_;
 engine::DateTime DataCenter::networkDateGetedTime_;
-double DataCenter::networkDateGetedMonotonic_ = 0;
+double DataCenter::networkDateGetedBoot_ = 0;
 // Here rather than beside the saved game: every use of the data center links this file.
 const engine::RunStaticReset DataCenter::reset_{engine::ResetOrder::Holders, [] {
                                                     Reset();
@@ -38,7 +38,7 @@ std::optional<engine::DateTime> DataCenter::GetNetworkTime() {
     {
         std::lock_guard lock(networkMutex_);
         serverTime = networkTime_;
-        stamp = networkDateGetedMonotonic_;
+        stamp = networkDateGetedBoot_;
     }
     if (!serverTime) {
         if (connectionCheck_ ? connectionCheck_() : platform::HasNetworkConnection()) {
@@ -46,11 +46,12 @@ std::optional<engine::DateTime> DataCenter::GetNetworkTime() {
         }
         return std::nullopt;
     }
-    // Measured on the monotonic clock, so a device clock set meanwhile moves nothing.
-    const double elapsed = engine::GetClock().MonotonicSeconds() - stamp;
+    // Measured on the clock since boot: a device clock set meanwhile moves nothing, and a suspend
+    // counts as the time it lasted.
+    const double elapsed = engine::GetClock().BootSeconds() - stamp;
     const auto advance = static_cast<std::int64_t>(
         std::llround(elapsed * static_cast<double>(engine::DateTime::TicksPerSecond)));
-    return engine::ToLocal({serverTime->ticks + advance, engine::DateTimeKind::Utc});
+    return engine::DateTime{serverTime->ticks + advance, engine::DateTimeKind::Utc};
 }
 
 bool DataCenter::IsGotNetwordTime() {
@@ -74,7 +75,7 @@ void DataCenter::LoadNetworkDate() {
     std::lock_guard lock(networkMutex_);
     networkTime_.reset();
     networkDateGetedTime_ = engine::UtcNow();
-    networkDateGetedMonotonic_ = engine::GetClock().MonotonicSeconds();
+    networkDateGetedBoot_ = engine::GetClock().BootSeconds();
 }
 
 void DataCenter::GetNetworkDate(std::optional<engine::DateTime> networkTime) {
@@ -103,7 +104,7 @@ void DataCenter::SetNetworkTime(std::optional<engine::DateTime> serverTime, engi
     std::lock_guard lock(networkMutex_);
     networkTime_ = serverTime;
     networkDateGetedTime_ = requestedAtUtc;
-    networkDateGetedMonotonic_ = clock.MonotonicSeconds() - sinceRequest;
+    networkDateGetedBoot_ = clock.BootSeconds() - sinceRequest;
 }
 
 void DataCenter::ClearNetworkTime() {

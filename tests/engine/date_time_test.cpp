@@ -44,5 +44,31 @@ TEST(DateTimeTest, InstantsCompareInUtcWhateverTheirKind) {
     EXPECT_EQ(SecondsBetween(local, utc.AddSeconds(90)), 90.0);
 }
 
+// Local times on both sides of New York's switches read back as the instants they were taken at;
+// only the hour that repeats when the clocks go back is ambiguous, and reads as its first pass.
+TEST(DateTimeTest, LocalTimesNextToADaylightSavingSwitchReadAsTheirInstants) {
+    support::FakeClock clock;
+    clock.zone = support::NewYorkOffsetSeconds;
+    struct Row {
+        CivilTime local;
+        CivilTime utc;
+    };
+    const Row rows[] = {
+        {{2026, 3, 8, 1, 59, 0, 0}, {2026, 3, 8, 6, 59, 0, 0}},
+        {{2026, 3, 8, 3, 0, 0, 0}, {2026, 3, 8, 7, 0, 0, 0}},
+        {{2026, 3, 8, 6, 30, 0, 0}, {2026, 3, 8, 10, 30, 0, 0}},
+        {{2026, 11, 1, 0, 59, 0, 0}, {2026, 11, 1, 4, 59, 0, 0}},
+        {{2026, 11, 1, 1, 30, 0, 0}, {2026, 11, 1, 5, 30, 0, 0}},
+        {{2026, 11, 1, 2, 0, 0, 0}, {2026, 11, 1, 7, 0, 0, 0}},
+        {{2026, 11, 1, 4, 59, 0, 0}, {2026, 11, 1, 9, 59, 0, 0}},
+    };
+    for (const Row& row : rows) {
+        const DateTime local = DateTime::FromCivil(row.local, DateTimeKind::Local);
+        const DateTime utc = DateTime::FromCivil(row.utc, DateTimeKind::Utc);
+        EXPECT_EQ(ToUtc(local), utc) << row.local.month << "/" << row.local.day << " " << row.local.hour;
+        EXPECT_EQ(ToLocal(utc), local) << row.utc.month << "/" << row.utc.day << " " << row.utc.hour;
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/log.h"
+#include "platform/host_lookup.h"
 #include "platform/ntp.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/time_server.h"
@@ -104,6 +105,53 @@ private:
     bool open_ = false;
 };
 
+// A resolver that holds every lookup until it is let go (or the guard runs out), then resolves to
+// the loopback address. Its state outlives the test, as a lookup thread may.
+class HeldLookup {
+public:
+    platform::HostLookup Function() const {
+        return [state = state_](const platform::HostPort& peer) {
+            std::unique_lock lock(state->mutex);
+            ++state->called;
+            state->changed.notify_all();
+            state->changed.wait_for(lock, Guard, [&] { return state->released; });
+            ++state->returned;
+            state->changed.notify_all();
+            lock.unlock();
+            return platform::SystemHostLookup({"127.0.0.1", peer.port});
+        };
+    }
+    bool WaitCalled() const {
+        return WaitFor([](const State& s) { return s.called > 0; });
+    }
+    bool WaitReturned() const {
+        return WaitFor([](const State& s) { return s.returned == s.called; });
+    }
+    int Returned() const {
+        std::lock_guard lock(state_->mutex);
+        return state_->returned;
+    }
+    void Release() const {
+        std::lock_guard lock(state_->mutex);
+        state_->released = true;
+        state_->changed.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int called = 0;
+        int returned = 0;
+        bool released = false;
+    };
+    template <class Condition> bool WaitFor(Condition condition) const {
+        std::unique_lock lock(state_->mutex);
+        return state_->changed.wait_for(lock, Guard, [&] { return condition(*state_); });
+    }
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
 DateTime Civil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
     return DateTime::FromCivil({year, month, day, hour, minute, second, 0}, DateTimeKind::Unspecified);
 }
@@ -114,10 +162,24 @@ std::vector<std::uint8_t> AnswerBytes(std::uint32_t seconds, std::uint32_t fract
     return TimeServer::Datagram(reply);
 }
 
-TEST(NtpAnswerTest, ReadsTheTransmitTimeSince1900) {
-    std::string why;
-    EXPECT_EQ(NTP::ReadAnswer(AnswerBytes(86'400, 0), why), Civil(1900, 1, 2));
+TEST(NtpAnswerTest, ReadsTheTransmitTimeInTheEraItsTopBitNames) {
+    struct Row {
+        std::uint32_t seconds;
+        DateTime time;
+    };
+    // The top bit set: 1968 to 2036, counted from 1900. Clear: the next era, from 2036-02-07 06:28:16.
+    const Row rows[] = {
+        {0x8000'0000u, Civil(1968, 1, 20, 3, 14, 8)}, {3'976'214'400u, Civil(2026, 1, 1)},
+        {0xFFFF'FFFFu, Civil(2036, 2, 7, 6, 28, 15)}, {0, Civil(2036, 2, 7, 6, 28, 16)},
+        {86'400, Civil(2036, 2, 8, 6, 28, 16)},       {0x7FFF'FFFFu, Civil(2104, 2, 26, 9, 42, 23)},
+    };
+    for (const Row& row : rows) {
+        std::string why;
+        // A fraction of 1 is far below a tick, and keeps the zero seconds from reading as no time.
+        EXPECT_EQ(NTP::ReadAnswer(AnswerBytes(row.seconds, 1), why), row.time) << row.seconds << " " << why;
+    }
 
+    std::string why;
     const auto whole = NTP::ReadAnswer(AnswerBytes(3'976'214'400u, 0), why);
     const auto half = NTP::ReadAnswer(AnswerBytes(3'976'214'400u, 1u << 31), why);
     ASSERT_TRUE(whole && half);
@@ -155,13 +217,14 @@ protected:
         gate.PassOrWait(text);
     }};
 
-    NTP& MakeClient(std::vector<std::string> urls) {
+    NTP& MakeClient(std::vector<std::string> urls, platform::HostLookup lookup = platform::SystemHostLookup) {
         client = std::make_unique<NTP>(
             std::move(urls),
             [this](double seconds, std::function<void()> action) {
                 scheduled.push_back({seconds, std::move(action)});
             },
-            [this] { return timeHeld; }, [](std::string_view line) { engine::LogDebug(line); });
+            [this] { return timeHeld; }, [](std::string_view line) { engine::LogDebug(line); },
+            std::move(lookup));
         return *client;
     }
     NTP::NetwarkDateTimeCallback Receiver() {
@@ -316,6 +379,36 @@ TEST_F(NtpTest, DestructionEndsAWaitingRequest) {
     client.reset();
     ASSERT_EQ(answers.Count(), 1u);
     EXPECT_EQ(answers.Wait(1), std::nullopt);
+}
+
+TEST_F(NtpTest, EndingTheClientNeverWaitsForAHostNameLookup) {
+    HeldLookup lookup;
+    MakeClient({"time.example"}, lookup.Function());
+    Ask();
+    ASSERT_TRUE(lookup.WaitCalled());
+
+    client.reset();
+    EXPECT_EQ(lookup.Returned(), 0) << "the client is gone while its lookup still waits";
+    EXPECT_EQ(answers.Wait(1), std::nullopt);
+    lookup.Release();
+    EXPECT_TRUE(lookup.WaitReturned());
+}
+
+TEST_F(NtpTest, AStopDuringTheLookupEndsTheRequestAndTheNextOneIsSent) {
+    TimeServer server;
+    const auto port = server.Address().substr(server.Address().rfind(':'));
+    HeldLookup lookup;
+    auto& ntp = MakeClient({"held.example" + port}, lookup.Function());
+    Ask();
+    ASSERT_TRUE(lookup.WaitCalled());
+    ntp.Stop();
+    EXPECT_EQ(answers.Wait(1), std::nullopt);
+    EXPECT_TRUE(ntp.WaitUntilIdle(10.0));
+
+    lookup.Release();
+    EXPECT_EQ(AskAndWait(), Civil(2026, 1, 1)) << "the released resolver answers the loopback";
+    EXPECT_EQ(server.Requests(), 1);
+    EXPECT_TRUE(lookup.WaitReturned());
 }
 
 TEST_F(NtpTest, LateAnswerOfAStoppedRequestNeverReachesTheNextOne) {

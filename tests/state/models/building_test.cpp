@@ -3,6 +3,7 @@
 #include "tests/state/build_mode.h"
 #include "tests/state/models/economy_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -35,27 +36,38 @@ struct PoolCase {
     int pool;
 };
 
-// Every offset of the device's time zone gives the production of UTC: the trusted clock answers
-// in local time and the production start is a UTC stamp.
-class BuildingPoolTest : public BuildingTest, public ::testing::WithParamInterface<int> {};
+// Production runs on instants: the same in every time zone, and across a daylight-saving switch.
+class BuildingPoolTest : public BuildingTest, public ::testing::WithParamInterface<support::TimeZoneCase> {
+protected:
+    void SetUp() override {
+        BuildingTest::SetUp();
+        StartAtTheZonesMoment();
+    }
+    // The device clock at the zone's start, and a server answer there.
+    void StartAtTheZonesMoment() {
+        GetParam().ApplyTo(clock_);
+        DataCenter::SetNetworkTime(clock_.now, clock_.now);
+    }
+};
 
 TEST_P(BuildingPoolTest, PoolsFillOverTwelveHoursInEveryTimeZone) {
-    clock_.offsetSeconds = GetParam();
     for (const PoolCase& c :
          {PoolCase{Kind::Mine, -10, 0}, PoolCase{Kind::Mine, 0, 0}, PoolCase{Kind::Mine, 3600, 1555},
           PoolCase{Kind::Mine, 43200, 18666}, PoolCase{Kind::Mine, 43201, 18666},
           PoolCase{Kind::Temple, -10, 0}, PoolCase{Kind::Temple, 0, 0}, PoolCase{Kind::Temple, 3600, 2},
           PoolCase{Kind::Temple, 43200, 24}, PoolCase{Kind::Temple, 43201, 24},
           PoolCase{Kind::Warehouse, 43201, 0}}) {
+        StartAtTheZonesMoment();
         const auto building = MakeBuilding(c.kind, 1);
-        building->lastActionTime = engine::UtcNow().AddSeconds(-c.elapsed);
+        // Time passes from the start, so the stamp and now may lie on either side of a switch.
+        building->lastActionTime = engine::UtcNow().AddSeconds(std::max(0.0, -c.elapsed));
+        Advance(std::max(0.0, c.elapsed));
         EXPECT_EQ(building->PoolValue(), c.pool)
             << Building::KindName(c.kind) << " after " << c.elapsed << " s";
     }
 }
 
 TEST_P(BuildingPoolTest, TakingThePoolKeepsTheUnfinishedUnitRunning) {
-    clock_.offsetSeconds = GetParam();
     const auto mine = MakeBuilding(Kind::Mine, 1);
     const engine::DateTime start = mine->lastActionTime;
     Advance(3600);
@@ -72,7 +84,8 @@ TEST_P(BuildingPoolTest, TakingThePoolKeepsTheUnfinishedUnitRunning) {
         << "a full pool restarts now";
 }
 
-INSTANTIATE_TEST_SUITE_P(TimeZones, BuildingPoolTest, ::testing::Values(0, 9 * 3600, -5 * 3600));
+INSTANTIATE_TEST_SUITE_P(TimeZones, BuildingPoolTest, ::testing::ValuesIn(support::TimeZoneCases()),
+                         [](const auto& zone) { return zone.param.name; });
 
 TEST_F(BuildingTest, NothingIsProducedOrCollectedWithoutTheTrustedClock) {
     const auto mine = MakeBuilding(Kind::Mine, 1);

@@ -187,12 +187,12 @@ TEST_F(CastleTest, SecondsUntilFull) {
     EXPECT_EQ(castle_.GetRecoveryAttackCountInt(), 17999);
 }
 
-// The trusted clock answers in local time while the stored stamps are UTC: the recovery must be the
-// same whatever the device's time zone.
-class CastleRecoveryTimeZoneTest : public CastleTest, public ::testing::WithParamInterface<int> {};
+// The recovery runs on instants: the same in every time zone, and across a daylight-saving switch.
+class CastleRecoveryTimeZoneTest : public CastleTest,
+                                   public ::testing::WithParamInterface<support::TimeZoneCase> {};
 
 TEST_P(CastleRecoveryTimeZoneTest, ThreeThousandSecondsAwayWithTwentyCounts) {
-    clock_.offsetSeconds = GetParam();
+    GetParam().ApplyTo(clock_);
     TrustClock();
     SpendTo(20);
     Advance(3000);
@@ -207,7 +207,8 @@ TEST_P(CastleRecoveryTimeZoneTest, ThreeThousandSecondsAwayWithTwentyCounts) {
     EXPECT_EQ(castle_.GetRecoveryAttackCountInt(), 600 * 5 - 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(TimeZones, CastleRecoveryTimeZoneTest, ::testing::Values(0, 9 * 3600, -5 * 3600));
+INSTANTIATE_TEST_SUITE_P(TimeZones, CastleRecoveryTimeZoneTest, ::testing::ValuesIn(support::TimeZoneCases()),
+                         [](const auto& zone) { return zone.param.name; });
 
 TEST_F(CastleTest, StageChangesStayWithinTheTables) {
     GoToStage(7);

@@ -3,6 +3,7 @@
 #include "state/rules/game_settings.h"
 #include "tests/state/build_mode.h"
 #include "tests/state/models/economy_fixture.h"
+#include "tests/state/models/make_daily_event.h"
 
 #include <filesystem>
 #include <limits>
@@ -215,6 +216,57 @@ TEST_F(GameDataTest, LoginDaysAreThePlayersLocalDays) {
     EXPECT_EQ(data_->LoginBonus(), 0);
     EXPECT_EQ(data_->loginCount, 2);
 }
+
+// Days are calendar days of New York, whose days around a switch last 23 or 25 hours: the streak
+// goes on to the next calendar day and the day's tasks are renewed once per calendar day.
+struct CalendarLoginCase {
+    const char* name;
+    engine::CivilTime lastLogin; // local time
+    engine::CivilTime now;       // local time
+    int bonus;
+    int countAfter;
+};
+
+void PrintTo(const CalendarLoginCase& login, std::ostream* out) {
+    *out << login.name;
+}
+
+class CalendarLoginTest : public GameDataTest, public ::testing::WithParamInterface<CalendarLoginCase> {};
+
+TEST_P(CalendarLoginTest, TheStreakAndTheDaysTasksFollowTheLocalCalendar) {
+    const CalendarLoginCase& login = GetParam();
+    LeaveTutorial();
+    clock_.zone = support::NewYorkOffsetSeconds;
+    clock_.now = engine::ToUtc(engine::DateTime::FromCivil(login.now, engine::DateTimeKind::Local));
+    DataCenter::SetNetworkTime(clock_.now, clock_.now);
+    const auto lastLogin = engine::DateTime::FromCivil(login.lastLogin, engine::DateTimeKind::Local);
+    // A login stamp is local time; a new game's first one is UTC.
+    for (const engine::DateTime stamp : {lastLogin, engine::ToUtc(lastLogin)}) {
+        data_->lastLoginDate = stamp;
+        data_->loginCount = 3;
+        data_->castle.dailyEvents = std::vector<DailyEvent>{MakeDailyEvent("Goblin", 2, 5, 1)};
+
+        EXPECT_EQ(data_->LoginBonus(), login.bonus);
+        EXPECT_EQ(data_->loginCount, login.countAfter);
+        const auto& events = *data_->castle.dailyEvents;
+        const bool renewed = events.size() != 1 || events[0].progess != 2;
+        EXPECT_EQ(renewed, login.bonus > 0) << "a new day's tasks replace the old ones";
+        EXPECT_EQ(data_->lastLoginDate.kind, login.bonus > 0 ? engine::DateTimeKind::Local : stamp.kind);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewYork, CalendarLoginTest,
+    ::testing::Values(
+        // The night before spring forward, then the 23-hour day itself.
+        CalendarLoginCase{"BeforeSpringForward", {2026, 3, 7, 23, 30, 0, 0}, {2026, 3, 8, 23, 0, 0, 0}, 7, 4},
+        // Just after midnight of the 25-hour day, then the day after.
+        CalendarLoginCase{"BeforeFallBack", {2026, 11, 1, 0, 30, 0, 0}, {2026, 11, 2, 0, 10, 0, 0}, 7, 4},
+        CalendarLoginCase{"SameLongDay", {2026, 11, 1, 0, 30, 0, 0}, {2026, 11, 1, 23, 50, 0, 0}, 0, 3},
+        CalendarLoginCase{"SameShortDay", {2026, 3, 8, 0, 10, 0, 0}, {2026, 3, 8, 23, 50, 0, 0}, 0, 3},
+        CalendarLoginCase{
+            "DayMissedOverTheSwitch", {2026, 3, 7, 23, 30, 0, 0}, {2026, 3, 9, 0, 10, 0, 0}, 7, 1}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(GameDataTest, SaveProcWritesChangedModelsAndDeletesDestroyedOnes) {
     const auto root = folder_.Data();

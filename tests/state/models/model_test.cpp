@@ -107,22 +107,57 @@ TEST_F(ModelTest, AFailedOrMalformedMasterEntersNoPoolAndLeavesNoHandle) {
     EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
 }
 
-TEST_F(ModelTest, TwoBindingsInFlightLoadTwiceAndAreCountedApart) {
+TEST_F(ModelTest, BindingsStartedInOneFrameShareOneLoadAndOnePoolEntry) {
+    Card first;
+    Card second;
+    Card third;
+    auto a = first.SetMaster("Goblin");
+    auto b = second.SetMaster("Goblin");
+    auto c = third.SetMaster("Goblin");
+    EXPECT_EQ(content_.Assets().OpenHandles(), 1u) << "the later bindings join the load under way";
+    Finish(a);
+    Finish(b);
+    Finish(c);
+    ASSERT_EQ(Model::PooLResourceMasters.size(), 1u);
+    EXPECT_EQ(first.Master(), second.Master());
+    EXPECT_EQ(third.Master(), first.Master());
+    EXPECT_EQ(first.Master()->retainCounter, 3);
+
+    first.DestroyAddressableAssets();
+    second.DestroyAddressableAssets();
+    EXPECT_EQ(content_.Assets().OpenHandles(), 1u);
+    third.DestroyAddressableAssets();
+    EXPECT_TRUE(Model::PooLResourceMasters.empty());
+    EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
+}
+
+TEST_F(ModelTest, ASharedLoadThatFailsFailsEveryBindingAndTheNextAskLoadsAgain) {
+    content_.Assets().InjectFailure("Assets/Model/Card/Goblin.asset", true);
     Card first;
     Card second;
     auto a = first.SetMaster("Goblin");
     auto b = second.SetMaster("Goblin");
     Finish(a);
     Finish(b);
-    ASSERT_EQ(Model::PooLResourceMasters.size(), 2u);
-    EXPECT_NE(first.Master(), second.Master());
-    Card third;
-    auto c = third.SetMaster("Goblin");
-    Finish(c);
-    EXPECT_EQ(third.Master(), first.Master()) << "later lookups find the first entry";
-    for (Card* card : {&first, &second, &third}) {
-        card->DestroyAddressableAssets();
-    }
+    EXPECT_THROW(a.Get(), std::runtime_error);
+    EXPECT_THROW(b.Get(), std::runtime_error);
+    EXPECT_TRUE(Model::PooLResourceMasters.empty());
+
+    content_.Assets().InjectFailure("Assets/Model/Card/Goblin.asset", false);
+    auto again = first.SetMaster("Goblin");
+    Finish(again);
+    EXPECT_NE(first.Master(), nullptr);
+    first.DestroyAddressableAssets();
+    EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
+}
+
+TEST_F(ModelTest, ALoadThatOutlivesItsRunEntersNoPoolOfTheNext) {
+    Card card;
+    auto binding = card.SetMaster("Goblin");
+    engine::ResetRunStatics();
+    Finish(binding);
+    EXPECT_THROW(binding.Get(), std::runtime_error);
+    EXPECT_TRUE(Model::PooLResourceMasters.empty());
     EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
 }
 

@@ -5,6 +5,7 @@
 #include "state/models/weapon.h"
 #include "state/persist/storage_manager.h"
 #include "state/startup/data_center.h"
+#include "tests/state/build_mode.h"
 #include "tests/state/masters/monster_content_fixture.h"
 
 #include <algorithm>
@@ -326,21 +327,70 @@ TEST_F(MonsterCreateTest, WeaponsAreCreatedOnceAndReleasedTogether) {
     EXPECT_TRUE(Model::PooLResourceMasters.empty());
 }
 
-TEST_F(MonsterCreateTest, WeaponsAskedForTwiceAtOnceKeepOneAndLeaveNoHoldBehind) {
-    WriteWeapon("Bow");
-    WriteWeapon("Fire");
-    auto master = MakeMaster("Archer");
-    master->weaponKind = Weapon::Kind::Bow;
-    master->subWeaponKind = Weapon::Kind::Fire;
-    auto monster = Monster::Create(master);
-    auto first = monster->GetWeapon();
-    auto second = monster->GetWeapon();
+class MonsterWeaponLoadTest : public MonsterCreateTest {
+protected:
+    void SetUp() override {
+        MonsterCreateTest::SetUp();
+        WriteWeapon("Bow");
+        WriteWeapon("Fire");
+        auto master = MakeMaster("Archer");
+        master->weaponKind = Weapon::Kind::Bow;
+        master->subWeaponKind = Weapon::Kind::Fire;
+        monster_ = Monster::Create(master);
+    }
+    std::shared_ptr<Monster> monster_;
+};
+
+// The units of one summon ask at once: one load, which every one of them waits for.
+TEST_F(MonsterWeaponLoadTest, CallsWhileTheWeaponsLoadShareOneLoadAndOneHoldPerWeapon) {
+    auto first = monster_->GetWeapon();
+    auto second = monster_->GetWeapon();
     Finish(first);
     Finish(second);
-    EXPECT_EQ(first.Get(), monster->Weapon());
-    EXPECT_EQ(second.Get(), monster->Weapon()) << "both units of one card share its weapon";
+    EXPECT_EQ(first.Get(), monster_->Weapon());
+    EXPECT_EQ(second.Get(), monster_->Weapon()) << "both units of one card share its weapon";
+    ASSERT_EQ(Model::PooLResourceMasters.size(), 2u);
+    for (const auto& master : Model::PooLResourceMasters) {
+        EXPECT_EQ(master->retainCounter, 1) << master->name << ": one weapon holds it";
+    }
 
-    monster->ReleaseWeapon();
+    monster_->ReleaseWeapon();
+    EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
+    EXPECT_TRUE(Model::PooLResourceMasters.empty());
+}
+
+// A battle that ends while its weapons still load: what arrives later is let go of at once.
+TEST_F(MonsterWeaponLoadTest, AReleaseWhileTheWeaponsLoadLeavesNoHoldBehind) {
+    for (const bool production : {true, false}) {
+        const BuildMode mode(production);
+        auto first = monster_->GetWeapon();
+        auto second = monster_->GetWeapon();
+        monster_->ReleaseWeapon();
+        Finish(first);
+        Finish(second);
+        EXPECT_EQ(first.Get(), nullptr);
+        EXPECT_EQ(second.Get(), nullptr);
+        EXPECT_EQ(monster_->Weapon(), nullptr);
+        EXPECT_EQ(monster_->SubWeapon(), nullptr);
+        for (const auto& master : Model::PooLResourceMasters) {
+            EXPECT_EQ(master->retainCounter, 0) << master->name << (production ? "" : " (development)");
+        }
+        EXPECT_EQ(content_.Assets().OpenHandles(), production ? 0u : 2u)
+            << "a development build keeps its masters loaded";
+    }
+}
+
+TEST_F(MonsterWeaponLoadTest, AWeaponThatCannotLoadFailsEveryCallerAndKeepsNoHold) {
+    content_.Assets().InjectFailure("Assets/Model/Weapon/Fire.asset", true);
+    auto first = monster_->GetWeapon();
+    auto second = monster_->GetWeapon();
+    Finish(first);
+    Finish(second);
+    EXPECT_THROW(first.Get(), std::runtime_error);
+    EXPECT_THROW(second.Get(), std::runtime_error);
+    ASSERT_NE(monster_->Weapon(), nullptr) << "the main weapon still arms the units";
+    EXPECT_EQ(monster_->SubWeapon(), nullptr);
+    monster_->ReleaseWeapon();
     EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
     EXPECT_TRUE(Model::PooLResourceMasters.empty());
 }

@@ -182,6 +182,23 @@ TEST_F(ChestTest, ACardRaisesTheOwnedMonsterOrAddsANewOne) {
     EXPECT_EQ(data_->castle.buyChest1Count, 3);
 }
 
+// Its file names its kind even though its master did not load at the start.
+TEST_F(ChestTest, ACardOfAKindOwnedWithoutItsMasterGoesToTheOwnedMonster) {
+    const auto chest = MakeChest("Chest1", 75, 25);
+    const auto owned = std::make_shared<Monster>();
+    owned->assetName = owned->CreateAssetName(*wolf_);
+    data_->monsters.push_back(owned);
+
+    const auto card = ChestDraw::Grant(*chest, wolf_);
+    EXPECT_FALSE(card.isNew);
+    ASSERT_EQ(data_->monsters.size(), 1u) << "no second monster of that kind";
+    EXPECT_EQ(owned->Count(), 0);
+    EXPECT_EQ(owned->Level(), 2) << "the second card raises it, as for any owned monster";
+    EXPECT_EQ(owned->Master(), wolf_);
+    EXPECT_EQ(card.castleExp, 8);
+    EXPECT_TRUE(owned->IsSave());
+}
+
 TEST_F(ChestTest, OnlyTheFirstCardOfATenDrawIsForcedAndEachCardCountsOnce) {
     for (int i = 0; i < 7; ++i) {
         data_->AddMonster(Owned(MonsterKind("Filler" + std::to_string(i))), 1);

@@ -87,7 +87,7 @@ protected:
 
 const DateTime ServerTime = DateTime::FromCivil({2026, 1, 1, 0, 0, 0, 0}, DateTimeKind::Utc);
 
-TEST_F(TrustedClockTest, AnswerBecomesTheTrustedTimeAdvancedOnTheMonotonicClock) {
+TEST_F(TrustedClockTest, AnswerBecomesTheTrustedTimeAdvancedByTheTimeSinceBoot) {
     TimeServer server;
     UseServers({server.Address()});
     DataCenter::LoadNetworkDate();
@@ -97,9 +97,9 @@ TEST_F(TrustedClockTest, AnswerBecomesTheTrustedTimeAdvancedOnTheMonotonicClock)
     // Stamped when the request was set up, a second before it went out.
     auto trusted = DataCenter::GetNetworkTime();
     ASSERT_TRUE(trusted);
-    EXPECT_EQ(trusted->kind, DateTimeKind::Local);
+    EXPECT_EQ(trusted->kind, DateTimeKind::Utc);
     EXPECT_EQ(engine::SecondsBetween(ServerTime, *trusted), 1.0);
-    EXPECT_EQ(trusted->ToCivil().hour, 9);
+    EXPECT_EQ(engine::ToLocal(*trusted).ToCivil().hour, 9);
 
     // Setting the device clock back a day moves nothing; time passing does.
     clock.now = clock.now.AddSeconds(-86'400);

@@ -1,0 +1,42 @@
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shipped game, headless, through the home road's script on a data folder of its own.
+class HomeRoadTest : public ::testing::Test {
+protected:
+    HomeRoadTest()
+        : data_(fs::temp_directory_path() / ("castle-cards-road-" + std::to_string(std::random_device{}()))) {
+    }
+    ~HomeRoadTest() override {
+        std::error_code ignored;
+        fs::remove_all(data_, ignored);
+    }
+
+    int RunScript() const {
+        const std::string command = std::string("env -u CASTLE_CARDS_CONTENT '") + CASTLE_CARDS_BINARY +
+                                    "' --headless --script '" + CASTLE_CARDS_HOME_ROAD + "' --data-dir '" +
+                                    data_.string() + "' >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path data_;
+};
+
+TEST_F(HomeRoadTest, AFreshGameReachesTheMainScreenAndTheNextRunLoadsIt) {
+    ASSERT_EQ(RunScript(), 0);
+    ASSERT_TRUE(fs::exists(data_ / "GameData" / "GameData.data"));
+    const auto written = fs::last_write_time(data_ / "GameData" / "GameData.data");
+    EXPECT_EQ(RunScript(), 0) << "the saved game opens on the same road";
+    EXPECT_GE(fs::last_write_time(data_ / "GameData" / "GameData.data"), written);
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "engine/ui/button.h"
+#include "presentation/localization/title_text_localization.h"
+#include "screens/title/title_scene.h"
+#include "tests/screens/screen_fixture.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::ElementsAre;
+
+// The title over the whole screen: the tap area behind, the language button in its top-left
+// corner in front.
+class TitleSceneTest : public ScreenTest {
+protected:
+    static constexpr engine::Vector2 Middle{360, 640};
+    static constexpr engine::Vector2 OnLanguageButton{60, 40};
+
+    void SetUp() override {
+        ScreenTest::SetUp();
+        DataCenter::loaded = false;
+        Ui("TapArea", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}).AddComponent<engine::ui::Image>();
+        engine::GameObject& button = Ui("LangButton", {{0, 1}, {0, 1}, {0, 1}, {0, 0}, {120, 80}});
+        button.AddComponent<engine::ui::Image>();
+        button.AddComponent<engine::ui::Button>();
+        auto& label = Ui("Label", {}, &button);
+        label.AddComponent<engine::ui::Text>();
+        label.AddComponent<TitleTextLocalization>().localization = {
+            {Language::Japanese, "日本語"}, {Language::English, "English"}, {Language::Spanish, "Español"}};
+        label_ = label.GetComponent<engine::ui::Text>();
+        localizedLabel_ = label.GetComponent<TitleTextLocalization>();
+
+        auto& title = World().CreateObject("Title").AddComponent<TitleScene>();
+        title.tapArea = World().Find("TapArea");
+        title.langButton = button.GetComponent<engine::ui::Button>();
+        title.selectLangs = {{Language::English, "English"}, {Language::Spanish, "Español"}};
+        title_ = &title;
+        auto& hooks = screens::ScreenHooks::Instance();
+        hooks.afterCoreDataLoad = [this] { ++grantChecks_; };
+        hooks.showChoice = [this](const std::string&, const std::vector<std::string>& rows,
+                                  std::function<void(int)> chosen) {
+            choices_.push_back(rows);
+            choose_ = std::move(chosen);
+        };
+    }
+
+    TitleScene* title_ = nullptr;
+    engine::ui::Text* label_ = nullptr;
+    TitleTextLocalization* localizedLabel_ = nullptr;
+    int grantChecks_ = 0;
+    std::vector<std::vector<std::string>> choices_;
+    std::function<void(int)> choose_;
+};
+
+TEST_F(TitleSceneTest, ATapStartsTheGameOnlyOnceLoadedAndShownAndOnlyOnce) {
+    Step();
+    StepSeconds(3.1);
+    ASSERT_TRUE(title_->isShowTitle);
+    TapAt(Middle);
+    EXPECT_TRUE(loads_.empty()) << "the saved game is still loading";
+
+    DataCenter::loaded = true;
+    TapAt(Middle);
+    TapAt(Middle);
+    ASSERT_EQ(loads_.size(), 1u) << "a second tap during the fade is ignored";
+    EXPECT_EQ(loads_[0].scene, "MainScene");
+    EXPECT_EQ(loads_[0].interval, 0.3f);
+    EXPECT_EQ(grantChecks_, 1) << "operator grants are asked for once";
+}
+
+TEST_F(TitleSceneTest, ATapDuringTheTitleAnimationIsIgnored) {
+    DataCenter::loaded = true;
+    Step();
+    StepSeconds(2.5);
+    TapAt(Middle);
+    EXPECT_FALSE(title_->isShowTitle);
+    EXPECT_TRUE(loads_.empty());
+    StepSeconds(1.0);
+    TapAt(Middle);
+    EXPECT_EQ(loads_.size(), 1u);
+}
+
+TEST_F(TitleSceneTest, TheLanguageButtonLiesInFrontOfTheTapAreaAndRelabelsItselfOnAChoice) {
+    DataCenter::loaded = true;
+    Localization::SetCurrentLanguage(Language::Japanese);
+    localizedLabel_->ResetLang();
+    Step();
+    EXPECT_EQ(label_->GetText(), "日本語");
+    StepSeconds(3.1);
+    TapAt(OnLanguageButton);
+    EXPECT_TRUE(loads_.empty()) << "the button is in front of the tap area";
+    ASSERT_THAT(choices_, ElementsAre(ElementsAre("English", "Español")));
+
+    choose_(1);
+    EXPECT_EQ(Localization::CurrentLanguage(), Language::Spanish);
+    EXPECT_EQ(label_->GetText(), "Español");
+}
+
+} // namespace
