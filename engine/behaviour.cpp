@@ -15,7 +15,10 @@ void Behaviour::RefreshRuns() {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    return GetWorld().Routines().Start(OwnerLifetime(), std::move(routine));
+    RoutineHandle handle;
+    GetWorld().Failures().Entered(
+        [&] { handle = GetWorld().Routines().Start(OwnerLifetime(), std::move(routine)); });
+    return handle;
 }
 
 void Behaviour::StopAllRoutines() {

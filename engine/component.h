@@ -2,6 +2,9 @@
 
 #include "engine/object.h"
 
+#include <cstddef>
+#include <new>
+
 namespace engine {
 
 class GameObject;
@@ -11,6 +14,17 @@ class World;
 class Component : public Object {
 public:
     virtual ~Component() = default;
+
+    // Components made in a row sit side by side, so the frame's walks over them read memory in
+    // order. An over-aligned one comes from the global heap.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* block, std::size_t bytes) noexcept;
+    static void* operator new(std::size_t bytes, std::align_val_t alignment) {
+        return ::operator new(bytes, alignment);
+    }
+    static void operator delete(void* block, std::size_t bytes, std::align_val_t alignment) noexcept {
+        ::operator delete(block, bytes, alignment);
+    }
 
     GameObject& GetGameObject() const { return *owner_; }
     World& GetWorld() const;

@@ -21,8 +21,7 @@ std::string Describe(const std::exception_ptr& error) {
 
 } // namespace
 
-void FrameFailures::Report(const char* hook, const GameObject* object) noexcept {
-    const std::exception_ptr error = std::current_exception();
+void FrameFailures::Report(const char* hook, const GameObject* object, std::exception_ptr error) noexcept {
     try {
         std::string line = hook;
         if (object != nullptr) {
@@ -33,7 +32,7 @@ void FrameFailures::Report(const char* hook, const GameObject* object) noexcept 
         // Out of memory while describing it: the failure itself is still kept below.
     }
     if (mode_ == Mode::FailHard) {
-        first_.Keep(error);
+        first_.Keep(std::move(error));
     }
 }
 

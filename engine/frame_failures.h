@@ -3,6 +3,7 @@
 #include "engine/first_error.h"
 
 #include <cstddef>
+#include <exception>
 
 namespace engine {
 
@@ -16,7 +17,6 @@ class FrameFailures {
 public:
     enum class Mode { LogAndGoOn, FailHard };
 
-    Mode GetMode() const { return mode_; }
     void SetMode(Mode mode) { mode_ = mode; }
 
     // Runs one member of a batch and keeps its throw from the others.
@@ -24,11 +24,11 @@ public:
         try {
             member();
         } catch (...) {
-            Report(hook, object);
+            Report(hook, object, std::current_exception());
         }
     }
-    // Inside a catch block: logs the exception being handled; null when no object owns the hook.
-    void Report(const char* hook, const GameObject* object) noexcept;
+    // object is null when no object owns the hook.
+    void Report(const char* hook, const GameObject* object, std::exception_ptr error) noexcept;
 
     // Wraps a call from outside into the hooks; calls nest, and the outermost one rethrows the
     // first failure kept meanwhile when failing hard.

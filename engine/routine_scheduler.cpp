@@ -10,8 +10,8 @@ namespace engine {
 
 using detail::RoutineState;
 
-RoutineScheduler::RoutineScheduler(std::function<std::uint64_t()> currentFrame)
-    : currentFrame_(std::move(currentFrame)) {
+RoutineScheduler::RoutineScheduler(std::function<std::uint64_t()> currentFrame, FailureReport report)
+    : currentFrame_(std::move(currentFrame)), report_(std::move(report)) {
     if (!currentFrame_) {
         throw std::invalid_argument("RoutineScheduler needs a frame source");
     }
@@ -143,7 +143,13 @@ void RoutineScheduler::Step(RoutineState& state, FirstError& firstError) {
     state.leaf.resume();
     state.stepping = false;
     if (state.root.done()) {
-        firstError.Keep(state.root.promise().TakeError());
+        if (std::exception_ptr error = state.root.promise().TakeError()) {
+            if (report_) {
+                report_(state.host, std::move(error));
+            } else {
+                firstError.Keep(std::move(error));
+            }
+        }
         End(state);
     } else if (state.endWhenStepDone) {
         End(state);

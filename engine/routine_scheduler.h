@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/failure_report.h"
 #include "engine/first_error.h"
 #include "engine/lifetime.h"
 #include "engine/routine.h"
@@ -22,13 +23,15 @@ struct RoutineState;
 class RoutineScheduler {
 public:
     // currentFrame gives the number of the frame being stepped; it must change between frames.
-    explicit RoutineScheduler(std::function<std::uint64_t()> currentFrame);
+    // report hears of each routine that fails; without it the first failure is rethrown.
+    explicit RoutineScheduler(std::function<std::uint64_t()> currentFrame, FailureReport report = nullptr);
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    // Runs the routine's first step now. A routine's error ends it and is rethrown here, or
-    // from the pass that stepped it once every routine of that pass has had its turn.
+    // Runs the routine's first step now. A routine's error ends it and goes to the report, or is
+    // rethrown here or from the pass that stepped it once every routine of that pass has had its
+    // turn.
     RoutineHandle Start(LifetimeView host, Routine routine);
     // The resume pass; dt is the frame time that WaitSeconds counts.
     void ResumeFrame(double dt);
@@ -52,6 +55,7 @@ private:
     void Compact();
 
     std::function<std::uint64_t()> currentFrame_;
+    FailureReport report_;
     std::vector<detail::RoutineState*> running_;
     std::vector<detail::RoutineState*> stopped_;
     std::size_t holes_ = 0;

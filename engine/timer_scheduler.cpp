@@ -66,8 +66,8 @@ bool TimerHandle::IsActive() const {
     return state && state->IsActive();
 }
 
-TimerScheduler::TimerScheduler(std::function<std::uint64_t()> currentFrame)
-    : currentFrame_(std::move(currentFrame)) {
+TimerScheduler::TimerScheduler(std::function<std::uint64_t()> currentFrame, FailureReport report)
+    : currentFrame_(std::move(currentFrame)), report_(std::move(report)) {
     if (!currentFrame_) {
         throw std::invalid_argument("TimerScheduler needs a frame source");
     }
@@ -141,7 +141,11 @@ void TimerScheduler::Tick(double dt) {
         try {
             timer.callback();
         } catch (...) {
-            firstError.Capture();
+            if (report_) {
+                report_(timer.owner, std::current_exception());
+            } else {
+                firstError.Capture();
+            }
         }
     }
     std::erase_if(timers_,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/failure_report.h"
 #include "engine/lifetime.h"
 
 #include <cstddef>
@@ -55,7 +56,8 @@ private:
 class TimerScheduler {
 public:
     // currentFrame gives the number of the frame being stepped; it must change between frames.
-    explicit TimerScheduler(std::function<std::uint64_t()> currentFrame);
+    // report hears of each callback that fails; without it Tick rethrows the first failure.
+    explicit TimerScheduler(std::function<std::uint64_t()> currentFrame, FailureReport report = nullptr);
     ~TimerScheduler();
     TimerScheduler(const TimerScheduler&) = delete;
     TimerScheduler& operator=(const TimerScheduler&) = delete;
@@ -70,7 +72,8 @@ public:
     TimerHandle EverySeconds(LifetimeView owner, double seconds, std::function<void()> callback,
                              const TimerGroup* group = nullptr);
 
-    // Fires what is due. A callback's error is rethrown once every due timer has fired.
+    // Fires what is due. A callback's error goes to the report, or is rethrown once every due
+    // timer has fired.
     void Tick(double dt);
     std::size_t ActiveCount() const;
 
@@ -79,6 +82,7 @@ private:
                     bool periodic, bool byFrames, int frames, double seconds);
 
     std::function<std::uint64_t()> currentFrame_;
+    FailureReport report_;
     std::vector<std::shared_ptr<detail::TimerState>> timers_;
     bool ticking_ = false;
 };

@@ -122,8 +122,9 @@ void World::Step(float deltaSeconds) {
     failures_.Entered([this, deltaSeconds] { StepFrame(deltaSeconds); });
 }
 
-// The schedulers and the dispatcher give each of their members a turn and pass on the first
-// failure; the rest of the frame runs either way.
+// Every step gives each of its members a turn and reports the failing ones; what still escapes a
+// step (the dispatcher's first failure, a scheduler's misuse) is contained here, so the rest of
+// the frame runs.
 void World::StepFrame(float deltaSeconds) {
     deltaTime_ = std::isfinite(deltaSeconds) && deltaSeconds > 0 ? deltaSeconds : 0;
     ++frameCount_;
@@ -147,6 +148,22 @@ void World::StepFrame(float deltaSeconds) {
         drawing_.Build(drawList_);
         renderer_->Draw(drawList_);
     }
+}
+
+FailureReport World::ReportTo(const char* hook) {
+    return [this, hook](const LifetimeView& owner, std::exception_ptr error) {
+        failures_.Report(hook, OwnerObject(owner), std::move(error));
+    };
+}
+
+// A scan, but only for a failure.
+const GameObject* World::OwnerObject(const LifetimeView& owner) const {
+    for (const Behaviour* behaviour : behaviours_) {
+        if (behaviour->OwnerLifetime().SameOwner(owner)) {
+            return &behaviour->GetGameObject();
+        }
+    }
+    return nullptr;
 }
 
 void World::OnComponentAdded(Component& component) {
@@ -222,7 +239,7 @@ void World::WalkBehaviours(std::vector<Behaviour*>& walkers, const char* hookNam
             try {
                 (behaviour->*Hook)();
             } catch (...) {
-                failures_.Report(hookName, &behaviour->GetGameObject());
+                failures_.Report(hookName, &behaviour->GetGameObject(), std::current_exception());
             }
             noneFound |= !(behaviour->*HasHook);
         }

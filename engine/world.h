@@ -120,6 +120,9 @@ private:
     void DestroyPending();
     void NotifyDestroy(GameObject& object);
     void LoadPendingScene();
+    // Names the failing member by its owner, when a behaviour of this world owns it.
+    FailureReport ReportTo(const char* hook);
+    const GameObject* OwnerObject(const LifetimeView& owner) const;
 
     FrameFailures failures_;
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -141,8 +144,8 @@ private:
     int targetFrameRate_ = DefaultTargetFrameRate;
     bool applicationPaused_ = false;
 
-    RoutineScheduler routines_{[this] { return frameCount_; }};
-    TimerScheduler timers_{[this] { return frameCount_; }};
+    RoutineScheduler routines_{[this] { return frameCount_; }, ReportTo("routine")};
+    TimerScheduler timers_{[this] { return frameCount_; }, ReportTo("timer")};
     physics::TriggerSystem triggers_;
     Input input_;
     Camera mainCamera_;

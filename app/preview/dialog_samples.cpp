@@ -1,5 +1,6 @@
 #include "app/preview/dialog_samples.h"
 
+#include "app/preview/talk_samples.h"
 #include "presentation/dialog/alert_dialog.h"
 #include "presentation/dialog/confirm_dialog.h"
 #include "presentation/dialog/gold_dialog.h"
@@ -59,7 +60,7 @@ bool OpenSampleDialog(engine::World& world, std::string_view dialog, Language la
     } else if (dialog == "PrayerDialog") {
         PrayerDialog::Show(world, PrayerDialog::Kind::LoingBonus, 30);
     } else {
-        return false;
+        return OpenSampleTalk(world, dialog);
     }
     return true;
 }

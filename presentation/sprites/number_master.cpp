@@ -3,11 +3,11 @@
 #include "engine/assets.h"
 #include "engine/enum_names.h"
 #include "engine/game_object.h"
-#include "engine/log.h"
 #include "engine/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
+#include "presentation/sprites/atlas_cache.h"
 #include "presentation/ui/game_object_extentions.h"
 #include "presentation/ui/ui.h"
 #include "state/masters/resource_master.h"
@@ -150,23 +150,11 @@ bool NumberMaster::IsEqual(Kind kind) const {
 }
 
 const engine::sprites::SpriteAtlas& NumberMaster::Atlas() const {
-    if (!atlas_) {
-        std::vector<std::string> errors;
-        const engine::AssetDocument document =
-            engine::HasAssets() ? engine::GetAssets().LoadDependency(numberSpriteAtlas.address) : nullptr;
-        atlas_ = document != nullptr
-                     ? engine::sprites::SpriteAtlas::Read(*document, numberSpriteAtlas.address, errors)
-                     : engine::sprites::SpriteAtlas{};
-        for (const std::string& error : errors) {
-            engine::LogError(error);
-        }
-    }
-    return *atlas_;
+    return presentation::FindAtlas(numberSpriteAtlas.address);
 }
 
 std::string NumberMaster::DigitSprite(int number) const {
-    const auto* entry = Atlas().Find(std::to_string(number));
-    return entry != nullptr ? entry->address : std::string();
+    return presentation::AtlasSprite(numberSpriteAtlas.address, std::to_string(number));
 }
 
 namespace {

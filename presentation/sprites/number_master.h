@@ -9,7 +9,6 @@
 #include "state/masters/i_resource_master.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,8 +47,6 @@ public:
 
 private:
     const engine::sprites::SpriteAtlas& Atlas() const;
-
-    mutable std::optional<engine::sprites::SpriteAtlas> atlas_;
 };
 
 std::string_view ToString(NumberMaster::Kind kind);

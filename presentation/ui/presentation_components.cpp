@@ -1,7 +1,9 @@
 #include "presentation/ui/presentation_components.h"
 
 #include "engine/templates/component_registry.h"
-#include "presentation/fade/partial_fade.h"
+#include "presentation/fade/fade_components.h"
+#include "presentation/monster/monster_components.h"
+#include "presentation/talk/talk_components.h"
 #include "presentation/ui/camera_size_updater.h"
 #include "presentation/ui/override_sprite.h"
 #include "presentation/ui/safe_area_panel.h"
@@ -19,7 +21,7 @@ void RegisterPresentationComponents(engine::templates::ComponentRegistry& regist
     registry.Register<OverrideSprite>("OverrideSprite", [](FieldTable<OverrideSprite>& table) {
         table.Media("texture", &OverrideSprite::texture);
     });
-    registry.Register<PartialFade>("PartialFade", [](FieldTable<PartialFade>& table) {
-        table.Field("focusMaterial", &PartialFade::focusMaterial);
-    });
+    RegisterFadeComponents(registry);
+    RegisterMonsterComponents(registry);
+    RegisterTalkComponents(registry);
 }

@@ -78,6 +78,32 @@ TEST_F(FrameFailuresTest, AThrowingUpdateIsLoggedOnceAndTheRestOfTheFrameRuns) {
     EXPECT_THAT(Errors(), ElementsAre("Update of \"failing\" failed: broken update"));
 }
 
+Routine FailsNextFrame(const char* message) {
+    co_await NextFrame{};
+    throw std::runtime_error(message);
+}
+
+TEST_F(FrameFailuresTest, EachFailingRoutineAndTimerIsLoggedWithItsHostAndTheOthersStillRun) {
+    RecordingBehaviour& first = Add("first");
+    RecordingBehaviour& second = Add("second");
+    first.StartRoutine(FailsNextFrame("broken step"));
+    second.StartRoutine(FailsNextFrame("broken step"));
+    second.StartRoutine(Ticking(hooks));
+    world.Timers().AfterFrames(first.OwnerLifetime(), 1, Throwing("broken timer"));
+    world.Timers().AfterFrames(second.OwnerLifetime(), 1, [this] { hooks.push_back("timer"); });
+    Lifetime ownerless;
+    world.Timers().AfterFrames(ownerless.View(), 1, Throwing("broken timer"));
+    hooks.clear();
+
+    pump.Step();
+    EXPECT_THAT(hooks, ElementsAre("first.Start", "second.Start", "first.Update", "second.Update",
+                                   "routine.1", "timer", "first.LateUpdate", "second.LateUpdate"));
+    EXPECT_THAT(Errors(),
+                ElementsAre("routine of \"first\" failed: broken step",
+                            "routine of \"second\" failed: broken step",
+                            "timer of \"first\" failed: broken timer", "timer failed: broken timer"));
+}
+
 struct HookCase {
     const char* hook;
     std::function<void()> RecordingBehaviour::*action;
@@ -163,8 +189,7 @@ TEST_F(FrameFailuresTest, AHardFailingFrameRunsToItsEndAndThenRethrowsTheFirstFa
     EXPECT_EQ(Errors().size(), 2u) << "each failure is still logged";
 
     hooks.clear();
-    EXPECT_THROW(pump.Step(), std::runtime_error)
-        << "the failures kept of a frame are not carried into the next";
+    EXPECT_THROW(pump.Step(), std::runtime_error) << "the next frame runs in full and fails on its own";
     EXPECT_THAT(hooks, ElementsAre("first.Update", "second.Update", "first.LateUpdate", "second.LateUpdate"));
 }
 

@@ -67,7 +67,7 @@ TEST(WorldSchedulingTest, AFailingRoutineIsLoggedAndTheFrameGoesOn) {
     auto& behaviour = pump.GetWorld().CreateObject("host").AddComponent<RecordingBehaviour>(hooks, "host");
     behaviour.StartRoutine(Failing());
     pump.Step();
-    EXPECT_TRUE(log.Contains("routine failed: broken step"));
+    EXPECT_TRUE(log.Contains("routine of \"host\" failed: broken step"));
     EXPECT_EQ(hooks.back(), "host.LateUpdate");
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine::templates {
+class ComponentRegistry;
+}
+
+// The shared monster widgets and the badge under their template names.
+void RegisterMonsterComponents(engine::templates::ComponentRegistry& registry);

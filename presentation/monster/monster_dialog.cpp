@@ -1,0 +1,37 @@
+#include "presentation/monster/monster_dialog.h"
+
+#include "presentation/help/help.h"
+#include "state/models/monster.h"
+#include "state/text/localize_master.h"
+
+#include <utility>
+
+void MonsterDialog::Show(engine::World& world, std::shared_ptr<Monster> monster) {
+    ShowFromResources<MonsterDialog>(world, Path, false,
+                                     [monster = std::move(monster)](MonsterDialog& dialog) {
+                                         dialog.monster = monster;
+                                         dialog.Render();
+                                     });
+}
+
+void MonsterDialog::Render() {
+    if (monster == nullptr) {
+        return;
+    }
+    if (ShowMonsterCard* card = editCard.Get()) {
+        card->Render(*monster, monster->Level());
+    }
+    if (engine::ui::Text* text = nameText.Get()) {
+        text->SetText("Lv." + std::to_string(monster->Level()) + " " + monster->GetName().value_or(""));
+    }
+    if (engine::ui::Text* text = rareText.Get()) {
+        text->SetText(LocalizeMaster::Equip().Get(ToString(monster->GetRare())));
+    }
+    if (engine::ui::Text* text = detailText.Get()) {
+        text->SetText(monster->GetDetail().value_or(""));
+    }
+    if (ParamsScrollView* list = paramsScrollView.Get()) {
+        list->Render(monster->ParamDatas());
+    }
+    Help::Show(GetWorld(), HelpBit::MonsterDetail);
+}
