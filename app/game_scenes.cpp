@@ -1,5 +1,6 @@
 #include "app/game_scenes.h"
 
+#include "battle/scene/battle_scene_registration.h"
 #include "engine/game_object.h"
 #include "engine/templates/template_loader.h"
 #include "engine/world.h"
@@ -55,6 +56,7 @@ void RegisterGameScenes(engine::World& world) {
     for (const char* name : HomeScenes) {
         world.Scenes().Register(name, [name](engine::World& scene) { BuildHomeScene(scene, name); });
     }
+    battle::RegisterBattleScene(world);
 }
 
 } // namespace app

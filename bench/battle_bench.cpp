@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/world.h"
 #include "state/masters/castle_data_master.h"
+#include "state/masters/monster_master.h"
 #include "state/models/battle_data.h"
 #include "state/models/model.h"
 #include "state/models/monster.h"
@@ -175,21 +176,27 @@ void BM_Battle(benchmark::State& state) {
             castle->hp = 1'000'000'000;
         }
         std::vector<std::shared_ptr<Monster>> monsters;
+        std::vector<std::string> unitTemplates;
         for (const char* name : Monsters) {
             auto task = Monster::Create(name);
             while (!task.IsDone()) {
                 assets.CompleteDue();
             }
             monsters.push_back(task.Get());
+            auto unitTemplate = monsters.back()->Master()->GetBattleData();
+            while (!unitTemplate.IsDone()) {
+                assets.CompleteDue();
+            }
+            unitTemplates.push_back(unitTemplate.Get());
         }
         for (int i = 0; i < perSide; ++i) {
-            const auto& monster = monsters[static_cast<std::size_t>(i) % monsters.size()];
+            const auto which = static_cast<std::size_t>(i) % monsters.size();
             const float x = 2.0f + static_cast<float>(i % 26);
             const float row = static_cast<float>(i / 26) * 0.8f;
-            battle::BattleObjectBuilder::Spawn(context, monster, enemy, {x, 6 + row, 0}, unitArea,
-                                               weaponArea);
-            battle::BattleObjectBuilder::Spawn(context, monster, player, {x, 54 - row, 0}, unitArea,
-                                               weaponArea);
+            battle::BattleObjectBuilder::Spawn(context, monsters[which], unitTemplates[which], enemy,
+                                               {x, 6 + row, 0}, unitArea, weaponArea);
+            battle::BattleObjectBuilder::Spawn(context, monsters[which], unitTemplates[which], player,
+                                               {x, 54 - row, 0}, unitArea, weaponArea);
         }
         std::vector<double> frameTimes;
         frameTimes.reserve(Frames);

@@ -2,6 +2,7 @@
 
 #include "state/masters/castle_data_master.h"
 #include "tools/animation_rules.h"
+#include "tools/battle_template_rules.h"
 #include "tools/building_rules.h"
 #include "tools/castle_rules.h"
 #include "tools/chest_rules.h"
@@ -21,9 +22,10 @@
 Violations CheckContent(const ContentPack& pack) {
     Violations violations = pack.ReadViolations();
     for (auto* check :
-         {&CheckMonsters, &CheckSummonChains, &CheckHelpMonsters, &CheckHelpTalks, &CheckWeapons,
-          &CheckCastles, &CheckStages, &CheckMaps, &CheckMusic, &CheckSounds, &CheckBuildings, &CheckChests,
-          &CheckInitMonsters, &CheckTextTables, &CheckTemplates, &CheckAnimations, &CheckDialogs}) {
+         {&CheckMonsters,        &CheckSummonChains,  &CheckHelpMonsters, &CheckHelpTalks,  &CheckWeapons,
+          &CheckWeaponTemplates, &CheckUnitTemplates, &CheckCastles,      &CheckStages,     &CheckMaps,
+          &CheckMapTemplates,    &CheckMusic,         &CheckSounds,       &CheckBuildings,  &CheckChests,
+          &CheckInitMonsters,    &CheckTextTables,    &CheckTemplates,    &CheckAnimations, &CheckDialogs}) {
         check(pack, violations);
     }
     return violations;

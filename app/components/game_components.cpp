@@ -1,5 +1,6 @@
 #include "app/components/game_components.h"
 
+#include "battle/objects/battle_components.h"
 #include "presentation/dialog/dialog_components.h"
 #include "presentation/ui/presentation_components.h"
 #include "screens/screen_components.h"
@@ -9,6 +10,7 @@ namespace app {
 void RegisterGameComponents(engine::templates::ComponentRegistry& registry) {
     RegisterPresentationComponents(registry);
     RegisterDialogComponents(registry);
+    battle::RegisterBattleComponents(registry);
     screens::RegisterScreenComponents(registry);
 }
 

@@ -174,13 +174,16 @@ std::optional<ScriptStep> ReadStep(const std::vector<std::string>& words, std::s
         error = "key needs one of " + names;
         return std::nullopt;
     }
-    if (verb == "type" || verb == "screenshot") {
+    if (verb == "type" || verb == "screenshot" || verb == "scene") {
         if (count != 1 || words[1].empty()) {
-            error = verb == "type" ? "type needs one text (in quotes when it has spaces)"
-                                   : "screenshot needs a file";
+            error = verb == "type"         ? "type needs one text (in quotes when it has spaces)"
+                    : verb == "screenshot" ? "screenshot needs a file"
+                                           : "scene needs a scene's name";
             return std::nullopt;
         }
-        step.kind = verb == "type" ? Kind::TypeText : Kind::Screenshot;
+        step.kind = verb == "type"         ? Kind::TypeText
+                    : verb == "screenshot" ? Kind::Screenshot
+                                           : Kind::LoadScene;
         step.argument = words[1];
         return step;
     }

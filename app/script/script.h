@@ -26,6 +26,7 @@ struct ScriptStep {
         ExpectActive,
         ExpectInactive,
         ExpectText,
+        LoadScene,
     };
     Kind kind = Kind::WaitFrames;
     // Where it stands, for reports: the line's number (from 1) and its text.

@@ -87,6 +87,12 @@ bool ScriptRunner::Begin(const ScriptStep& step) {
             return Fail(step, *error);
         }
         return true;
+    case Kind::LoadScene:
+        if (!host_.GetWorld().LoadScene(step.argument)) {
+            return Fail(step, "no scene is named \"" + step.argument + "\"");
+        }
+        frames_ = 1;
+        return true;
     case Kind::ExpectScene:
     case Kind::ExpectActive:
     case Kind::ExpectInactive:

@@ -34,6 +34,7 @@ struct Opponent {
         std::string monsterName;
         int level = 1;
     };
+    std::string userId;
     std::string castleName;
     int castleLevel = 1;
     std::vector<Card> deck;

@@ -2,21 +2,23 @@
 
 #include "battle/context/battle_context.h"
 #include "battle/context/battle_layers.h"
-#include "battle/navigation/nav_mesh_agent_2d.h"
+#include "battle/objects/battle_components.h"
+#include "battle/objects/motion.h"
 #include "battle/sensors/castle_sensor.h"
-#include "battle/sensors/target_sensor.h"
 #include "battle/units/castle_core_animation.h"
 #include "battle/units/monster_core_animation.h"
 #include "battle/weapons/weapon_core_animation.h"
 #include "engine/anim/sprite_animator.h"
-#include "engine/drawing/sprite_renderer.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_loader.h"
 #include "engine/world.h"
-#include "state/masters/monster_master.h"
+#include "state/masters/weapon_master.h"
 #include "state/models/monster.h"
 #include "state/models/weapon.h"
+#include "state/util/util.h"
 
 namespace battle {
 
@@ -29,42 +31,27 @@ engine::GameObject& MakeChild(engine::GameObject& parent, std::string name, int 
     return object;
 }
 
-template <class Sensor> Sensor& MakeSensor(engine::GameObject& owner, const char* name) {
-    engine::GameObject& object = MakeChild(owner, name, BattleLayers::Sensor, {});
-    object.AddComponent<engine::physics::CircleCollider>(0.0f);
-    return object.AddComponent<Sensor>();
-}
-
-// The trigger of a weapon object: the splash area of its attack.
-float TriggerRadius(Weapon::AttackType type) {
-    switch (type) {
-    case Weapon::AttackType::CloseRange:
-        return 0.6f;
-    case Weapon::AttackType::AroundRange:
-        return 1.5f;
-    case Weapon::AttackType::DirectAttack:
-        return 1.0f;
-    case Weapon::AttackType::LongBomb:
-        return 1.2f;
-    case Weapon::AttackType::DamageBomb:
-        return 2.0f;
-    case Weapon::AttackType::LongRange:
-        // Touching a body (0.4 + 0.35) before counting as arrived (0.7), so the target is hit.
-        return 0.4f;
-    case Weapon::AttackType::PenetratingRay:
-    case Weapon::AttackType::SetDamageBomb:
-        return 0.3f;
+// The template's instance under the parent with the component it must carry; null (logged, the
+// instance gone) without either.
+template <class T> T* InstantiateWith(engine::GameObject& parent, const std::string& address) {
+    static const bool registered = [] {
+        RegisterBattleComponents(engine::templates::GetComponentRegistry());
+        return true;
+    }();
+    (void)registered;
+    if (address.empty()) {
+        return nullptr;
     }
-    return 0.3f;
-}
-
-// Frame addresses of a plain shape until the battle art is drawn.
-std::vector<std::string> Frames(const std::string& sprite, int count) {
-    std::vector<std::string> frames;
-    for (int i = 0; i < count; ++i) {
-        frames.push_back("Sprites/Battle/" + sprite + "_" + std::to_string(i));
+    engine::GameObject* object = engine::templates::InstantiateAddress(parent.GetWorld(), address, &parent);
+    if (object == nullptr) {
+        return nullptr;
     }
-    return frames;
+    T* component = object->GetComponent<T>();
+    if (component == nullptr) {
+        Util::ErrorLog(address + " holds no battle behaviour of its kind");
+        object->GetWorld().Destroy(*object);
+    }
+    return component;
 }
 
 } // namespace
@@ -75,59 +62,44 @@ CastleCoreAnimation& BattleObjectBuilder::MakeCastle(engine::GameObject& map, co
     object.SetTag(std::string(BattleContext::CastleTag));
     object.AddComponent<engine::physics::RigidBody>();
     object.AddComponent<engine::physics::CircleCollider>(CastleBodyRadius);
-    object.AddComponent<engine::anim::SpriteAnimator>().AddState(
-        {"Idle", Frames(name, 1), 1, true, "", "", ""});
     auto& castle = object.AddComponent<CastleCoreAnimation>();
-    castle.castleSensor = MakeSensor<CastleSensor>(object, "CastleSensor");
+    engine::GameObject& sensor = MakeChild(object, "CastleSensor", BattleLayers::Sensor, {});
+    sensor.AddComponent<engine::physics::CircleCollider>(0.0f);
+    castle.castleSensor = sensor.AddComponent<CastleSensor>();
     return castle;
 }
 
-MonsterCoreAnimation& BattleObjectBuilder::MakeUnit(engine::GameObject& unitArea, const Monster& monster,
-                                                    engine::Vector3 at) {
-    const std::string sprite = monster.Master() != nullptr ? monster.Master()->faceSprite : "Monster";
-    engine::GameObject& object = MakeChild(unitArea, sprite, BattleLayers::Body, at);
-    object.SetTag(std::string(BattleContext::MonsterTag));
-    object.AddComponent<engine::physics::RigidBody>();
-    object.AddComponent<engine::physics::CircleCollider>(UnitBodyRadius);
-    object.AddComponent<NavMeshAgent2D>().stoppingDistance = UnitStoppingDistance;
-    object.AddComponent<engine::drawing::SpriteRenderer>();
-    auto& animator = object.AddComponent<engine::anim::SpriteAnimator>();
-    animator.AddState({"Walk", Frames(sprite + "_Walk", 2), 4, true, "", "", ""});
-    animator.AddState({"Dash", Frames(sprite + "_Walk", 2), 8, true, "Dash", "", ""});
-    engine::GameObject& panel = MakeChild(object, "StatusPanel", 0, {0, 0.6f, 0});
-    engine::GameObject& bar = MakeChild(panel, "HpBar", 0, {});
-    auto& unit = object.AddComponent<MonsterCoreAnimation>();
-    unit.statusPanel = panel;
-    unit.hpBarGameObject = bar;
-    unit.targetSensor = MakeSensor<TargetSensor>(object, "TargetSensor");
-    unit.attackSensor = MakeSensor<AttackSensor>(object, "AttackSensor");
-    // The references are bound now, so the creation step runs again with them.
-    panel.SetActive(false);
+MonsterCoreAnimation* BattleObjectBuilder::MakeUnit(engine::GameObject& unitArea,
+                                                    const std::string& unitTemplate, engine::Vector3 at) {
+    MonsterCoreAnimation* unit = InstantiateWith<MonsterCoreAnimation>(unitArea, unitTemplate);
+    if (unit != nullptr) {
+        PlaceAt(unit->GetGameObject(), at);
+    }
     return unit;
 }
 
 WeaponCoreAnimation* BattleObjectBuilder::MakeWeaponObject(engine::GameObject& parent, const Weapon& weapon) {
-    const std::string name(ToString(weapon.GetKind()));
-    engine::GameObject& object = MakeChild(parent, name, BattleLayers::Weapon, {});
-    object.SetTag("Weapon");
-    object.AddComponent<engine::physics::CircleCollider>(TriggerRadius(weapon.GetAttackType()));
-    object.AddComponent<engine::drawing::SpriteRenderer>();
-    auto& animator = object.AddComponent<engine::anim::SpriteAnimator>();
-    animator.AddState({"Idle", Frames(name, 1), 1, true, "", "", ""});
-    animator.AddState({"Attack", Frames(name, 4), 8, false, "Attack", "", "Speed"});
-    return &object.AddComponent<WeaponCoreAnimation>();
+    if (weapon.Master() == nullptr) {
+        Util::ErrorLog(std::string(ToString(weapon.GetKind())) + ": no weapon master, so no weapon object");
+        return nullptr;
+    }
+    return InstantiateWith<WeaponCoreAnimation>(parent, weapon.Master()->animationPrefab);
 }
 
-MonsterCoreAnimation& BattleObjectBuilder::Spawn(const std::shared_ptr<BattleContext>& context,
-                                                 std::shared_ptr<Monster> monster, CastleCoreAnimation& goal,
+MonsterCoreAnimation* BattleObjectBuilder::Spawn(const std::shared_ptr<BattleContext>& context,
+                                                 std::shared_ptr<Monster> monster,
+                                                 const std::string& unitTemplate, CastleCoreAnimation& goal,
                                                  engine::Vector3 at, engine::GameObject& unitArea,
                                                  engine::GameObject& weaponArea) {
-    MonsterCoreAnimation& unit = MakeUnit(unitArea, *monster, at);
+    MonsterCoreAnimation* unit = MakeUnit(unitArea, unitTemplate, at);
+    if (unit == nullptr) {
+        return nullptr;
+    }
     std::vector<MonsterCoreAnimation*> all = context->Units();
-    all.push_back(&unit);
-    unit.Init(context, std::move(monster), &weaponArea, "DamageColor", "Prefabs/Effect/Death", &goal,
-              std::move(all))
-        .BindTo(unit.OwnerLifetime())
+    all.push_back(unit);
+    unit->Init(context, std::move(monster), &weaponArea, "DamageColor", "Prefabs/Effect/Death", &goal,
+               std::move(all))
+        .BindTo(unit->OwnerLifetime())
         .Forget();
     return unit;
 }

@@ -85,7 +85,13 @@ bool TargetSensor::Refuses(const ObjectCoreAnimation* object) const {
 }
 
 bool TargetSensor::OwnerActive() const {
-    return belongsMonster && belongsMonster->IsAlive() && callback != nullptr;
+    return BattleRuns() && belongsMonster->IsAlive() && callback != nullptr;
+}
+
+bool TargetSensor::BattleRuns() const {
+    // Once the battle ends its monsters let go of their masters: the sensors have nothing to ask.
+    const auto context = belongsMonster ? belongsMonster->Battle() : nullptr;
+    return context != nullptr && !context->IsBattleEnd();
 }
 
 void TargetSensor::AddTargetsIfCan(const std::vector<ObjectCoreAnimation*>& candidates) {
@@ -122,6 +128,9 @@ void TargetSensor::OnTriggerEnter(const engine::physics::TriggerContact& contact
 }
 
 void TargetSensor::OnTriggerExit(const engine::physics::TriggerContact& contact) {
+    if (!BattleRuns()) {
+        return;
+    }
     if (IsBattleTag(contact.otherTag)) {
         ObjectCoreAnimation* object = HitObjectOf(contact);
         if (!belongsMonster || IsAlly(object)) {
@@ -148,7 +157,7 @@ void TargetSensor::ReserveFire() {
 }
 
 void TargetSensor::Fire() {
-    if (callback) {
+    if (callback && BattleRuns()) {
         callback(GetNearMonster());
     }
 }
@@ -194,6 +203,9 @@ ObjectCoreAnimation* AttackSensor::GetNearMonster() {
 }
 
 void AttackSensor::Fire() {
+    if (!BattleRuns()) {
+        return;
+    }
     if (ObjectCoreAnimation* kept = target.Get(); !(Listed(kept) && IsStillValid(kept))) {
         target = GetNearMonster();
     }

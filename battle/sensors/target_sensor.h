@@ -55,6 +55,7 @@ protected:
     // Refused by the side, attackability and building-attacker rules.
     bool Refuses(const ObjectCoreAnimation* object) const;
     bool OwnerActive() const;
+    bool BattleRuns() const;
 };
 
 // A unit's reach circle: keeps reporting the enemy it chose while that stays valid.

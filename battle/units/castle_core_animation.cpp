@@ -98,4 +98,8 @@ void CastleCoreAnimation::OnDestroy() {
     if (const auto context = Battle()) {
         context->RemoveCastle(*this);
     }
+    // The castle's weapon is its own: its master goes with the castle (a fallen one included).
+    if (weapon) {
+        weapon->DestroyAddressableAssets();
+    }
 }

@@ -384,6 +384,13 @@ engine::Task<> MonsterCoreAnimation::DestroyAnimation() {
         co_return;
     }
     isUseDeathAction = true;
+    // Units that lose when the battle ends fall without their death actions: the battle has let go
+    // of their masters.
+    if (const auto context = Battle(); context == nullptr || context->IsBattleEnd() || !monster_->Master()) {
+        DestroyMonster();
+        removeEffect();
+        co_return;
+    }
     engine::GameObject* weaponParent = WeaponParent();
     const MonsterMaster& master = *monster_->Master();
     if (master.IsUseDeathBomb()) {

@@ -261,6 +261,9 @@ void WeaponCoreAnimation::FlightStep(float deltaSeconds) {
 }
 
 void WeaponCoreAnimation::OnTriggerEnter(const engine::physics::TriggerContact& contact) {
+    if (const auto context = battle_.lock(); context == nullptr || context->IsBattleEnd()) {
+        return;
+    }
     if (castleCoreAnimation || !belongsMonster || !belongsMonster->Monster() ||
         !belongsMonster->Monster()->IsRange()) {
         return;
@@ -302,6 +305,11 @@ void WeaponCoreAnimation::Hit(ObjectCoreAnimation& object, int damage) const {
 
 void WeaponCoreAnimation::CauseDamage() {
     damagedTiming = true;
+    // A blow still on its timer when the battle ends lands on nothing: the monsters have let go
+    // of their masters.
+    if (const auto context = battle_.lock(); context == nullptr || context->IsBattleEnd()) {
+        return;
+    }
     if (castleCoreAnimation) {
         if (ObjectCoreAnimation* aimed = target.Get()) {
             Hit(*aimed, castleCoreAnimation->attackPoint);

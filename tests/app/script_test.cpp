@@ -25,11 +25,14 @@ TEST(ScriptTest, ReadsEveryStepWithItsLineAndText) {
                              "expect scene TitleScene\n"
                              "expect active Canvas/Panel\n"
                              "expect inactive Canvas/Dialog\n"
-                             "expect text Canvas/Title \"Castle Cards\"\n";
+                             "expect text Canvas/Title \"Castle Cards\"\n"
+                             "scene BattleScene\n";
     const ParsedScript parsed = ParseScript(text, "title.txt");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const std::vector<ScriptStep>& steps = parsed.script->steps;
-    ASSERT_EQ(steps.size(), 14u);
+    ASSERT_EQ(steps.size(), 15u);
+    EXPECT_EQ(steps[14].kind, Kind::LoadScene);
+    EXPECT_EQ(steps[14].argument, "BattleScene");
 
     EXPECT_EQ(steps[0].kind, Kind::WaitSeconds);
     EXPECT_EQ(steps[0].seconds, 1.5);
@@ -84,6 +87,7 @@ TEST(ScriptTest, AMalformedLineIsNamedByItsNumberAndWhatIsWrong) {
         {"type hello world", "type needs one text"},
         {"screenshot", "screenshot needs a file"},
         {"screenshot \"\"", "screenshot needs a file"},
+        {"scene", "scene needs a scene's name"},
         {"expect", "expect needs"},
         {"expect scene", "expect needs"},
         {"expect text Canvas/Title", "expect needs"},

@@ -18,7 +18,10 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A battle on an open field: the player's castle at (0, -10), the enemy's at (0, 10), weapon
@@ -31,13 +34,28 @@ protected:
         int damage;
     };
 
+    // Every unit of the tests is built from this template.
+    static constexpr const char* UnitTemplate = "Prefabs/Monster/Unit";
+
     BattleTest() {
         Model::PooLResourceMasters.clear();
-        for (const char* kind : {"Sword", "Bow", "Axe", "Fire", "LongBomb", "RainbowLaser", "Castle",
-                                 "SetDeathBomb", "DeathBomb", "DeathRupture"}) {
+        // Each weapon's trigger is its splash area, as the shipped weapon templates size it.
+        for (const auto& [kind, radius] : {std::pair{"Sword", 0.6},
+                                           {"Bow", 0.4},
+                                           {"Axe", 1.5},
+                                           {"Fire", 1.0},
+                                           {"LongBomb", 1.2},
+                                           {"RainbowLaser", 0.3},
+                                           {"Castle", 0.4},
+                                           {"SetDeathBomb", 0.3},
+                                           {"DeathBomb", 2.0},
+                                           {"DeathRupture", 2.0}}) {
+            const std::string prefab = std::string("Prefabs/Weapon/") + kind;
             content_.WriteRecord(std::string("Assets/Model/Weapon/") + kind + ".asset",
-                                 {{"damageTiming", 60}, {"attackTime", 0.8}, {"animationPrefab", ""}});
+                                 {{"damageTiming", 60}, {"attackTime", 0.8}, {"animationPrefab", prefab}});
+            content_.WriteRecord(prefab, WeaponTemplate(kind, radius));
         }
+        content_.WriteRecord(UnitTemplate, nlohmann::json::parse(UnitTemplateText));
         engine::World& world = pump_.GetWorld();
         stepper_ = &world.CreateObject("Battle").AddComponent<battle::BattleStepper>();
         context_ = std::make_shared<battle::BattleContext>(world, std::make_shared<BattleData>(), *stepper_);
@@ -74,6 +92,35 @@ protected:
         return castle;
     }
 
+    static nlohmann::json WeaponTemplate(const std::string& kind, double radius) {
+        return {{"name", kind},
+                {"layer", 10},
+                {"tag", "Weapon"},
+                {"components",
+                 {{{"type", "CircleCollider"}, {"fields", {{"radius", radius}}}},
+                  {{"type", "SpriteRenderer"}},
+                  {{"type", "SpriteAnimator"},
+                   {"fields",
+                    {{"states",
+                      {{{"name", "Idle"}},
+                       {{"name", "Attack"},
+                        {"loop", false},
+                        {"whileBool", "Attack"},
+                        {"speedParameter", "Speed"}}}}}}},
+                  {{"type", "WeaponCoreAnimation"}}}}};
+    }
+    static constexpr const char* UnitTemplateText = R"({
+        "layer": 8, "tag": "Monster",
+        "components": [{"type": "RigidBody"}, {"type": "CircleCollider", "fields": {"radius": 0.35}},
+                       {"type": "NavMeshAgent2D", "fields": {"stoppingDistance": 0.1}}, {"type": "SpriteRenderer"},
+                       {"type": "SpriteAnimator", "fields": {"states": [{"name": "Walk"}, {"name": "Dash", "whileBool": "Dash"}]}},
+                       {"type": "MonsterCoreAnimation", "fields": {"statusPanel": "StatusPanel",
+                        "hpBarGameObject": "StatusPanel/HpBar", "targetSensor": "TargetSensor", "attackSensor": "AttackSensor"}}],
+        "children": [
+            {"name": "TargetSensor", "layer": 9, "components": [{"type": "CircleCollider", "fields": {"radius": 0}}, {"type": "TargetSensor"}]},
+            {"name": "AttackSensor", "layer": 9, "components": [{"type": "CircleCollider", "fields": {"radius": 0}}, {"type": "AttackSensor"}]},
+            {"name": "StatusPanel", "active": false, "children": [{"name": "HpBar"}]}]})";
+
     // A monster master with the authored defaults, a sword and a short search range.
     static std::shared_ptr<MonsterMaster> Master(const std::string& name) {
         auto master = std::make_shared<MonsterMaster>();
@@ -88,9 +135,13 @@ protected:
                                 engine::Vector3 at, int level = 1) {
         auto monster = Monster::Create(master);
         monster->SetLevel(level);
-        MonsterCoreAnimation& unit =
-            battle::BattleObjectBuilder::Spawn(context_, monster, goal, at, *units_, *weapons_);
-        return unit;
+        MonsterCoreAnimation* unit =
+            battle::BattleObjectBuilder::Spawn(context_, monster, UnitTemplate, goal, at, *units_, *weapons_);
+        if (unit == nullptr) {
+            throw std::logic_error("the test unit template builds no unit");
+        }
+        unit->GetGameObject().SetName(master->name);
+        return *unit;
     }
     void Settle() { pump_.Step(3); }
 

@@ -168,3 +168,22 @@ TEST_F(MonsterUnitTest, SidesAreDecidedByTheGoalCastleOnly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MonsterUnitTest, AUnitFallingWhenTheBattleEndsLetsItsDeathActionsGoWithTheMastersTheBattleReleased) {
+    auto bomber = Standing("Bomber");
+    bomber->ability.deathBombTime = 1;
+    bomber->ability.deathRuptureDamage = 40;
+    MonsterCoreAnimation& unit = Spawn(bomber, *enemy_, {0, 0, 0});
+    Settle();
+    const engine::Ref<MonsterCoreAnimation> ref(unit);
+    unit.DestroyAnimation().Forget();
+    context_->EndBattle();
+    unit.Monster()->DestroyAddressableAssets();
+    pump_.Step(100);
+    EXPECT_FALSE(ref) << "the unit is gone";
+    EXPECT_TRUE(hits_.empty()) << "no bomb and no rupture once the battle has ended";
+}
+
+} // namespace

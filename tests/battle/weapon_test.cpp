@@ -195,8 +195,7 @@ TEST_F(WeaponTest, ADeathBombDropsWaitsItsFuseAndHitsEnemiesButNoUnitWithoutAGoa
     MonsterCoreAnimation& unit = Spawn(bomber, *enemy_, {0, 0, 0});
     Dummy("Enemy", *player_, {1, 0, 0});
     Dummy("Friend", *enemy_, {-1, 0, 0});
-    MonsterCoreAnimation& goalless =
-        battle::BattleObjectBuilder::MakeUnit(*units_, *Monster::Create(Master("Fading")), {0, 1, 0});
+    MonsterCoreAnimation& goalless = *battle::BattleObjectBuilder::MakeUnit(*units_, UnitTemplate, {0, 1, 0});
     goalless.Init(context_, Monster::Create(Master("Fading")), weapons_, "", "", nullptr, {}).Forget();
     Settle();
     unit.Damaged(unit.hp);

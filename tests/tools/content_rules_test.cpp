@@ -564,3 +564,80 @@ TEST(ContentRulesTest, DialogRulesFire) {
 }
 
 } // namespace
+
+namespace {
+
+// A map of two castles on an open field, with the changes to its template applied.
+json MapTemplate(const std::function<void(json&)>& change) {
+    json castle = json::parse(R"({"layer": 8, "tag": "Castle",
+        "components": [{"type": "CircleCollider", "fields": {"radius": 1}},
+                       {"type": "CastleCoreAnimation", "fields": {"castleSensor": "NAME/CastleSensor"}}],
+        "children": [{"name": "CastleSensor", "layer": 9,
+                      "components": [{"type": "CircleCollider"}, {"type": "CastleSensor"}]}]})");
+    json map = json::parse(R"({"components": [{"type": "MapData"}, {"type": "MapNavigation", "fields": {
+        "outline": [[-6.5, -15], [6.5, -15], [6.5, 15], [-6.5, 15]], "obstacles": []}}], "children": []})");
+    for (const auto& [name, y] : {std::pair{"PlayerCastle", -9.5}, {"EnemyCastle", 9.5}}) {
+        json one = castle;
+        one["name"] = name;
+        one["transform"] = {{"position", {0, y, 0}}};
+        one["components"][1]["fields"]["castleSensor"] = std::string(name) + "/CastleSensor";
+        map["children"].push_back(one);
+    }
+    change(map);
+    return map;
+}
+
+void WriteMap(support::TempContentFolder& folder, const json& mapTemplate) {
+    folder.WriteRecord("Assets/Model/Map/Map1.asset", {{"mapData", "Prefabs/Map/Map1"}});
+    folder.WriteRecord("Prefabs/Map/Map1", mapTemplate);
+}
+
+} // namespace
+
+TEST(ContentRulesTest, BattleTemplateRulesFire) {
+    const std::string mapFile = "Prefabs/Map/Map1.json";
+    ExpectEachRuleFires({
+        {"unit template missing",
+         [](auto& f) {
+             f.WriteRecord("Assets/Model/MonsterData/Goblin.asset",
+                           {{"monsterCoreAnimationData", "Prefabs/Monster/Goblin"}});
+         },
+         {"Assets/Model/MonsterData/Goblin.asset.json", "monsterCoreAnimationData",
+          "names no template: Prefabs/Monster/Goblin"}},
+        {"unit without its tag and parts",
+         [](auto& f) {
+             f.WriteRecord("Assets/Model/MonsterData/Goblin.asset",
+                           {{"monsterCoreAnimationData", "Prefabs/Monster/Goblin"}});
+             f.WriteRecord("Prefabs/Monster/Goblin",
+                           json::parse(R"({"components": [{"type": "RigidBody"}]})"));
+         },
+         {"Prefabs/Monster/Goblin.json", "(root)", "the unit's tag must be \"Monster\""}},
+        {"weapon without an attack state",
+         [](auto& f) {
+             f.WriteRecord("Assets/Model/Weapon/Sword.asset", {{"animationPrefab", "Prefabs/Weapon/Sword"}});
+             f.WriteRecord("Prefabs/Weapon/Sword", json::parse(R"({"components": [
+                 {"type": "CircleCollider", "fields": {"radius": 0.6}}, {"type": "WeaponCoreAnimation"}]})"));
+         },
+         {"Prefabs/Weapon/Sword.json", "(root)",
+          "the weapon needs an animator with an \"Attack\" state and the parameter \"Speed\""}},
+        {"map without its enemy castle",
+         [](auto& f) { WriteMap(f, MapTemplate([](json& map) { map["children"].erase(1); })); },
+         {mapFile, "(root)", "EnemyCastle must be a child with a CastleCoreAnimation and its castleSensor"}},
+        {"castles cut apart by a wall",
+         [](auto& f) {
+             WriteMap(f, MapTemplate([](json& map) {
+                          map["components"][1]["fields"]["obstacles"] =
+                              json::parse("[[[-7, -1], [7, -1], [7, 1], [-7, 1]]]");
+                      }));
+         },
+         {mapFile, "(root)", "no complete path joins PlayerCastle and EnemyCastle"}},
+        {"summon ring off the ground",
+         [](auto& f) {
+             WriteMap(f, MapTemplate([](json& map) {
+                          map["components"][1]["fields"]["outline"] =
+                              json::parse("[[-2, -15], [2, -15], [2, 15], [-2, 15]]");
+                      }));
+         },
+         {mapFile, "(root)", "the player's summon ring is not walkable at (4.900000, -9.500000)"}},
+    });
+}

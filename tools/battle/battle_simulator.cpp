@@ -17,6 +17,7 @@
 #include "state/models/monster.h"
 #include "state/models/weapon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <ostream>
@@ -90,6 +91,8 @@ private:
     std::vector<std::shared_ptr<Monster>> made_;
     std::shared_ptr<CastleMaster> enemyCastle_;
     std::set<std::string> dead_;
+    // Masters whose unit template is held until the battle's end.
+    std::vector<std::shared_ptr<MonsterMaster>> held_;
     int serial_ = 0;
 };
 
@@ -171,10 +174,19 @@ bool Run::Prepare(std::string& error) {
 }
 
 void Run::Summon(Side side, const std::shared_ptr<Monster>& monster, engine::Vector2 at, int count) {
+    auto load = monster->Master()->GetBattleData();
+    const std::string unitTemplate = Finish(load);
+    if (std::find(held_.begin(), held_.end(), monster->Master()) == held_.end()) {
+        held_.push_back(monster->Master());
+    }
     for (int i = 0; i < count; ++i) {
         const engine::Vector3 place{at.x + 0.3f * static_cast<float>(i), at.y, 0};
-        MonsterCoreAnimation& unit =
-            ::battle::BattleObjectBuilder::Spawn(context_, monster, GoalOf(side), place, *units_, *weapons_);
+        MonsterCoreAnimation* made = ::battle::BattleObjectBuilder::Spawn(
+            context_, monster, unitTemplate, GoalOf(side), place, *units_, *weapons_);
+        if (made == nullptr) {
+            continue;
+        }
+        MonsterCoreAnimation& unit = *made;
         unit.GetGameObject().SetName(unit.GetGameObject().Name() + "#" + std::to_string(++serial_));
         LogEvent({{"event", "summon"},
                   {"side", side == Side::Player ? "player" : "enemy"},
@@ -334,10 +346,8 @@ std::optional<BattleOutcome> Run::Go(std::string& error) {
     for (int frame = 0; frame < TeardownFrames; ++frame) {
         world_.Step(scenario_.dt);
     }
-    for (CastleCoreAnimation* castle : context_->Castles()) {
-        if (castle->weapon) {
-            castle->weapon->DestroyAddressableAssets();
-        }
+    for (const auto& master : held_) {
+        master->DestroyBattleData();
     }
     for (const auto* deck : {&playerDeck_, &enemyDeck_, &made_}) {
         for (const auto& monster : *deck) {

@@ -1,6 +1,7 @@
 #include "engine/assets.h"
 #include "state/models/model.h"
 #include "tools/battle/battle_simulator.h"
+#include "tools/battle/stage_battle.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -102,6 +103,32 @@ TEST_F(BattleSimulatorTest, AScenarioThatCannotBeRunSaysWhy) {
         }
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.name << ": " << error;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(StageBattleTest, TheRealSceneFightsAStageToItsEndWithTheBotAndEachBattleLetsGoOfWhatItLoaded) {
+    engine::AssetSystem assets(CASTLE_CARDS_CONTENT_DIR);
+    engine::SetAssets(&assets);
+    std::string error;
+    const auto player = tools::battle::StagePlayer::At(5);
+    EXPECT_EQ(player.monsterLevel, 2);
+    const auto outcome = tools::battle::PlayStageBattle(player, 1, error);
+    ASSERT_TRUE(outcome.has_value()) << error;
+    EXPECT_GT(outcome->seconds, 10.0) << "a castle does not fall at once";
+    EXPECT_LE(outcome->seconds, 301.0) << "outside the tutorial the clock ends it";
+    assets.UnloadUnused();
+    // The stage tables keep the castle masters they link to; the battle itself keeps nothing.
+    const std::size_t kept = assets.OpenHandles();
+    const auto again = tools::battle::PlayStageBattle(player, 1, error);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->win, outcome->win);
+    EXPECT_DOUBLE_EQ(again->seconds, outcome->seconds) << "the same seed plays the same battle";
+    assets.UnloadUnused();
+    EXPECT_EQ(assets.OpenHandles(), kept);
+    engine::SetAssets(nullptr);
 }
 
 } // namespace

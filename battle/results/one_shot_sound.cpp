@@ -1,0 +1,20 @@
+#include "battle/results/one_shot_sound.h"
+
+#include "state/hooks/game_hooks.h"
+#include "state/masters/music_master.h"
+#include "state/masters/resource_master.h"
+
+namespace battle {
+
+engine::Task<> PlayOneShot(std::string address) {
+    if (address.empty()) {
+        co_return;
+    }
+    std::shared_ptr<MusicMaster> sound = co_await ResourceMaster::Create<MusicMaster>(std::move(address));
+    if (sound != nullptr) {
+        GameHooks::Call(GameHooks::Instance().playOneShot, *sound);
+        sound->DestroyAddressableAssets();
+    }
+}
+
+} // namespace battle

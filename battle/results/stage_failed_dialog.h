@@ -1,0 +1,39 @@
+#pragma once
+
+#include "presentation/dialog/dialog.h"
+
+#include <functional>
+#include <string>
+
+namespace engine::ui {
+class Button;
+class Text;
+} // namespace engine::ui
+
+// The defeat dialog: shows the stage penalty drawn once and applies it on its button. It never
+// closes on a tap beside the frame.
+class StageFailedDialog final : public Dialog {
+public:
+    static constexpr const char* Path = "Battle/StageFailedDialog";
+
+    std::string stageFailedMusicMaster;
+    engine::Ref<engine::ui::Button> failedButton;
+    engine::Ref<engine::ui::Text> attacksText;
+    std::function<void()> callback;
+    int loseAttacks = -1;
+
+    static void Show(engine::World& world, std::function<void()> next);
+
+    void Render();
+    void GetReward();
+    // The stage counter's change after a defeat at this stage: -1 up to stage 10, above it
+    // -2 - r / 5 with r drawn from 0 to the stage - 1; none outside production.
+    static int LoseAttacks(int attacks, bool productionMode);
+
+protected:
+    float BackgroundAlpha() override { return 0.9f; }
+    void Awake() override;
+
+private:
+    bool applied_ = false;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace battle {
+
+// Registers the scene "BattleScene": the battle scene's template, which starts the battle of the
+// loaded saved game (its current stage, or the ranking opponent set beforehand).
+void RegisterBattleScene(engine::World& world);
+
+} // namespace battle

@@ -1,0 +1,147 @@
+#include "battle/objects/battle_components.h"
+#include "battle/results/stage_clear_dialog.h"
+#include "battle/results/stage_failed_dialog.h"
+#include "battle/scene/battle_scene_hooks.h"
+#include "engine/assets.h"
+#include "engine/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "presentation/dialog/dialog_components.h"
+#include "presentation/ui/presentation_components.h"
+#include "state/hooks/game_hooks.h"
+#include "state/models/game_data.h"
+#include "state/models/model.h"
+#include "state/startup/data_center.h"
+#include "tests/support/captured_log.h"
+#include "tests/support/frame_pump.h"
+#include "tests/support/fresh_run.h"
+#include "tests/support/scripted_random.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StageFailedPenaltyTest, OneStageUpToStageTenAndTwoToSevenAboveIt) {
+    struct Case {
+        int attacks;
+        int drawn;
+        int lose;
+    };
+    for (const Case c :
+         {Case{10, -1, -1}, Case{11, 0, -2}, Case{11, 10, -4}, Case{30, 0, -2}, Case{30, 29, -7}}) {
+        support::ScriptedRandom random;
+        if (c.drawn >= 0) {
+            random.Queue({c.drawn});
+        }
+        EXPECT_EQ(StageFailedDialog::LoseAttacks(c.attacks, true), c.lose)
+            << c.attacks << " drawing " << c.drawn;
+    }
+    EXPECT_EQ(StageFailedDialog::LoseAttacks(30, false), 0) << "outside production nothing is lost";
+}
+
+// The result dialogs of the shipped pack over a saved game at a stage, in a scene with its canvas.
+class ResultDialogTest : public ::testing::Test {
+protected:
+    ResultDialogTest() : assets_(CASTLE_CARDS_CONTENT_DIR) {
+        engine::SetAssets(&assets_);
+        Model::PooLResourceMasters.clear();
+        auto& registry = engine::templates::GetComponentRegistry();
+        RegisterPresentationComponents(registry);
+        RegisterDialogComponents(registry);
+        battle::RegisterBattleComponents(registry);
+        data_ = std::make_shared<GameData>();
+        data_->CreateNewGame();
+        data_->castle.AddReward(12, 0, 0, true);
+        DataCenter::data = data_;
+        DataCenter::loaded = true;
+        pump_.GetWorld().CreateObject("MainCanvas").AddComponent<engine::ui::Canvas>();
+    }
+    template <class T> T* Opened() {
+        for (int frame = 0; frame < 10; ++frame) {
+            pump_.Step();
+        }
+        engine::GameObject* root = pump_.GetWorld().Find(T::Path);
+        return root != nullptr ? root->GetComponent<T>() : nullptr;
+    }
+
+    support::CapturedLog log_;
+    engine::AssetSystem assets_;
+    support::FramePump pump_;
+    std::shared_ptr<GameData> data_;
+    support::FreshRun fresh_;
+};
+
+TEST_F(ResultDialogTest, AWinPaysItsRewardOnceAndGoesOnOnce) {
+    int next = 0;
+    StageClearDialog::Show(
+        pump_.GetWorld(), [&next] { ++next; }, 0);
+    StageClearDialog* dialog = Opened<StageClearDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->attacksText->GetText(), "+1");
+    EXPECT_GT(dialog->rewardGold, 0);
+    EXPECT_FALSE(dialog->isCloseTapOutFrame) << "a tap beside the frame must not lose the reward";
+    EXPECT_FALSE(dialog->adRewardButton->GetGameObject().ActiveSelf()) << "no video is loaded";
+    const int gold = data_->GetGold();
+    const int gained = dialog->rewardGold;
+    dialog->GetReward();
+    dialog->GetReward();
+    EXPECT_EQ(data_->GetGold(), gold + gained);
+    EXPECT_EQ(data_->castle.Attacks(), 13);
+    EXPECT_EQ(next, 1);
+}
+
+TEST_F(ResultDialogTest, ARankingWinShowsMaxPaysByTheOpponentsLevelAndKeepsTheStage) {
+    StageClearDialog::Show(
+        pump_.GetWorld(), [] {}, 7);
+    StageClearDialog* dialog = Opened<StageClearDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->attacksText->GetText(), "MAX");
+    EXPECT_NEAR(dialog->rewardGold, 14000, 14000 * 0.25);
+    dialog->GetReward();
+    EXPECT_EQ(data_->castle.Attacks(), 12);
+}
+
+TEST_F(ResultDialogTest, AVideoClosedEarlyLeavesTheRewardToBeTakenAndAFullOneTriplesTheGold) {
+    std::function<void(bool)> finish;
+    BattleSceneHooks& hooks = BattleSceneHooks::Instance();
+    hooks.videoIsLoaded = [] { return true; };
+    hooks.videoPlay = [&finish](std::function<void(bool)> done) { finish = std::move(done); };
+    std::function<void()> confirm;
+    GameHooks::Instance().showConfirm = [&confirm](const std::string&, std::function<void()> ok) {
+        confirm = std::move(ok);
+    };
+    StageClearDialog::Show(
+        pump_.GetWorld(), [] {}, 0);
+    StageClearDialog* dialog = Opened<StageClearDialog>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->adRewardButton->GetGameObject().ActiveSelf());
+    dialog->TapAdRewardButton();
+    confirm();
+    EXPECT_FALSE(dialog->rewardButton->GetGameObject().ActiveSelf());
+    finish(false);
+    EXPECT_TRUE(dialog->rewardButton->GetGameObject().ActiveSelf()) << "the collect button comes back";
+    const int gold = data_->GetGold();
+    dialog->TapAdRewardButton();
+    confirm();
+    finish(true);
+    EXPECT_EQ(data_->GetGold(), gold + 2 * dialog->rewardGold);
+}
+
+TEST_F(ResultDialogTest, ADefeatAboveStageTenSetsTheStageBackAsShown) {
+    int next = 0;
+    StageFailedDialog::Show(pump_.GetWorld(), [&next] { ++next; });
+    StageFailedDialog* dialog = Opened<StageFailedDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_LE(dialog->loseAttacks, -2);
+    EXPECT_GE(dialog->loseAttacks, -4);
+    EXPECT_EQ(dialog->attacksText->GetText(), std::to_string(dialog->loseAttacks));
+    EXPECT_FALSE(dialog->isCloseTapOutFrame);
+    dialog->GetReward();
+    dialog->GetReward();
+    EXPECT_EQ(data_->castle.Attacks(), 12 + dialog->loseAttacks);
+    EXPECT_EQ(next, 1);
+}
+
+} // namespace
