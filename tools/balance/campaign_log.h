@@ -15,6 +15,8 @@ struct StageArrival {
     double days = 0;
     int castleLevel = 1;
     std::vector<battle::BattleScenario::Card> deck;
+    // The deck's mean value per summon point.
+    double deckValue = 0;
     // Rare and super-rare cards in the deck.
     int rareCards = 0;
     // In the order of Building::KindAll.

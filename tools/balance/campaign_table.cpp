@@ -1,10 +1,12 @@
 #include "tools/balance/campaign_table.h"
 
+#include "state/models/building.h"
 #include "tools/strength_figures.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -78,19 +80,20 @@ double CampaignTable::MeanWinGold(std::size_t stage) const {
 }
 
 void CampaignTable::PrintStages(std::ostream& out) const {
-    out << "stage counts battles  days castle enemy strength/pt deckLv rares  wh mine temp deck chat"
+    out << "stage counts battles  days castle enemy strength/pt deckValue deckLv rares  wh mine temp deck chat"
            "     gold wood cardPrice winRate\n";
     for (std::size_t stage = 0; stage < stages_.size(); ++stage) {
         const auto mean = [&](auto read) { return MeanArrival(stage, read); };
         char line[320];
         std::snprintf(line, sizeof line,
-                      "%5zu %6.0f %7.0f %5.1f %6.1f %5.1f %12.1f %6.1f %5.1f %3.1f %4.1f %4.1f %4.1f %4.1f "
+                      "%5zu %6.0f %7.0f %5.1f %6.1f %5.1f %12.1f %9.1f %6.1f %5.1f %3.1f %4.1f %4.1f %4.1f %4.1f "
                       "%8.0f %4.1f %9.0f %6.0f%%\n",
                       stage, mean([](const StageArrival& a) { return static_cast<double>(a.attackCounts); }),
                       mean([](const StageArrival& a) { return static_cast<double>(a.battles); }),
                       mean([](const StageArrival& a) { return a.days; }),
                       mean([](const StageArrival& a) { return static_cast<double>(a.castleLevel); }),
                       stages_[stage].castleLevel, stages_[stage].strengthPerPoint,
+            mean([](const StageArrival& a) { return a.deckValue; }),
                       mean([](const StageArrival& a) {
                           double sum = 0;
                           for (const auto& card : a.deck) {
@@ -129,6 +132,7 @@ bool CampaignTable::PrintGoals(std::ostream& out) const {
     all &= Report(out, "best deck from stage 40 holds rares or super-rares",
                   Format("%.0f of %.0f decks", withRares, decks), decks > 0 && withRares == decks);
 
+    std::map<std::pair<int, int>, int> lateLevels;
     int worstLag = 0;
     int late = 0;
     int levels = 0;
@@ -136,12 +140,20 @@ bool CampaignTable::PrintGoals(std::ostream& out) const {
         for (const auto& purchase : campaign.purchases) {
             const int lag = purchase.paidAtStage - purchase.needStage;
             worstLag = std::max(worstLag, lag);
+            if (lag > BuildingStages) {
+                auto& worst = lateLevels[{purchase.kind, purchase.level}];
+                worst = std::max(worst, lag);
+            }
             late += lag > BuildingStages ? 1 : 0;
             ++levels;
         }
         for (const auto& unpaid : campaign.unpaid) {
             const int lag = unpaid.paidAtStage - unpaid.needStage;
             worstLag = std::max(worstLag, lag);
+            if (lag > BuildingStages) {
+                auto& worst = lateLevels[{unpaid.kind, unpaid.level}];
+                worst = std::max(worst, lag);
+            }
             late += lag > BuildingStages ? 1 : 0;
             ++levels;
         }
@@ -149,6 +161,10 @@ bool CampaignTable::PrintGoals(std::ostream& out) const {
     all &=
         Report(out, "every building level paid within 3 stages of its stage",
                Format("worst %.0f stages late; %.0f of %.0f levels late", worstLag, late, levels), late == 0);
+    for (const auto& [level, stages] : lateLevels) {
+        out << "        late: " << Building::KindName(static_cast<Building::Kind>(level.first)) << " level "
+            << level.second << " (" << stages << " stages at worst)\n";
+    }
 
     double fall = 0;
     double rise = 0;

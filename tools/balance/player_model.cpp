@@ -188,8 +188,7 @@ int PlayerModel::GoldToKeep() const {
         if (building->IsMaxLevel() || building->NeedLevelUpAttacks() > data_.castle.Attacks()) {
             continue;
         }
-        const int gold = building->NeedLevelUpGold();
-        keep = keep == 0 ? gold : std::min(keep, gold);
+        keep += building->NeedLevelUpGold();
     }
     return keep;
 }
@@ -261,6 +260,10 @@ void PlayerModel::Arrive() {
         for (const auto& monster : deck->Monsters()) {
             arrival.deck.push_back({monster->Master()->name, monster->Level()});
             arrival.rareCards += monster->GetRare() != Monster::Rare::Normal ? 1 : 0;
+            arrival.deckValue += ValueOf(monster->Master()->name, monster->Level());
+        }
+        if (!arrival.deck.empty()) {
+            arrival.deckValue /= static_cast<double>(arrival.deck.size());
         }
     }
     for (std::size_t i = 0; i < buildings_.size(); ++i) {
