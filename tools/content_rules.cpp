@@ -1,6 +1,7 @@
 #include "tools/content_rules.h"
 
 #include "state/masters/castle_data_master.h"
+#include "tools/balance_rules.h"
 #include "tools/building_rules.h"
 #include "tools/castle_rules.h"
 #include "tools/chest_rules.h"
@@ -21,7 +22,7 @@ Violations CheckContent(const ContentPack& pack) {
     for (auto* check :
          {&CheckMonsters, &CheckSummonChains, &CheckHelpMonsters, &CheckHelpTalks, &CheckWeapons,
           &CheckCastles, &CheckStages, &CheckMaps, &CheckMusic, &CheckSounds, &CheckBuildings, &CheckChests,
-          &CheckInitMonsters, &CheckTextTables, &CheckTemplates}) {
+          &CheckInitMonsters, &CheckTextTables, &CheckTemplates, &CheckBalance}) {
         check(pack, violations);
     }
     return violations;

@@ -80,37 +80,38 @@ double CampaignTable::MeanWinGold(std::size_t stage) const {
 }
 
 void CampaignTable::PrintStages(std::ostream& out) const {
-    out << "stage counts battles  days castle enemy strength/pt deckValue deckLv rares  wh mine temp deck chat"
+    out << "stage counts battles  days castle enemy strength/pt deckValue deckLv rares  wh mine temp deck "
+           "chat"
            "     gold wood cardPrice winRate\n";
     for (std::size_t stage = 0; stage < stages_.size(); ++stage) {
         const auto mean = [&](auto read) { return MeanArrival(stage, read); };
         char line[320];
-        std::snprintf(line, sizeof line,
-                      "%5zu %6.0f %7.0f %5.1f %6.1f %5.1f %12.1f %9.1f %6.1f %5.1f %3.1f %4.1f %4.1f %4.1f %4.1f "
-                      "%8.0f %4.1f %9.0f %6.0f%%\n",
-                      stage, mean([](const StageArrival& a) { return static_cast<double>(a.attackCounts); }),
-                      mean([](const StageArrival& a) { return static_cast<double>(a.battles); }),
-                      mean([](const StageArrival& a) { return a.days; }),
-                      mean([](const StageArrival& a) { return static_cast<double>(a.castleLevel); }),
-                      stages_[stage].castleLevel, stages_[stage].strengthPerPoint,
-            mean([](const StageArrival& a) { return a.deckValue; }),
-                      mean([](const StageArrival& a) {
-                          double sum = 0;
-                          for (const auto& card : a.deck) {
-                              sum += card.level;
-                          }
-                          return a.deck.empty() ? 0.0 : sum / static_cast<double>(a.deck.size());
-                      }),
-                      mean([](const StageArrival& a) { return static_cast<double>(a.rareCards); }),
-                      mean([](const StageArrival& a) { return static_cast<double>(a.buildingLevels[0]); }),
-                      mean([](const StageArrival& a) { return static_cast<double>(a.buildingLevels[1]); }),
-                      mean([](const StageArrival& a) { return static_cast<double>(a.buildingLevels[2]); }),
-                      mean([](const StageArrival& a) { return static_cast<double>(a.buildingLevels[3]); }),
-                      mean([](const StageArrival& a) { return static_cast<double>(a.buildingLevels[4]); }),
-                      mean([](const StageArrival& a) { return static_cast<double>(a.gold); }),
-                      mean([](const StageArrival& a) { return static_cast<double>(a.wood); }),
-                      mean([](const StageArrival& a) { return static_cast<double>(a.basicCardPrice); }),
-                      100 * WinRate(stage));
+        std::snprintf(
+            line, sizeof line,
+            "%5zu %6.0f %7.0f %5.1f %6.1f %5.1f %12.1f %9.1f %6.1f %5.1f %3.1f %4.1f %4.1f %4.1f %4.1f "
+            "%8.0f %4.1f %9.0f %6.0f%%\n",
+            stage, mean([](const StageArrival& a) { return static_cast<double>(a.attackCounts); }),
+            mean([](const StageArrival& a) { return static_cast<double>(a.battles); }),
+            mean([](const StageArrival& a) { return a.days; }),
+            mean([](const StageArrival& a) { return static_cast<double>(a.castleLevel); }),
+            stages_[stage].castleLevel, stages_[stage].strengthPerPoint,
+            mean([](const StageArrival& a) { return a.deckValue; }), mean([](const StageArrival& a) {
+                double sum = 0;
+                for (const auto& card : a.deck) {
+                    sum += card.level;
+                }
+                return a.deck.empty() ? 0.0 : sum / static_cast<double>(a.deck.size());
+            }),
+            mean([](const StageArrival& a) { return static_cast<double>(a.rareCards); }),
+            mean([](const StageArrival& a) { return static_cast<double>(a.buildingLevels[0]); }),
+            mean([](const StageArrival& a) { return static_cast<double>(a.buildingLevels[1]); }),
+            mean([](const StageArrival& a) { return static_cast<double>(a.buildingLevels[2]); }),
+            mean([](const StageArrival& a) { return static_cast<double>(a.buildingLevels[3]); }),
+            mean([](const StageArrival& a) { return static_cast<double>(a.buildingLevels[4]); }),
+            mean([](const StageArrival& a) { return static_cast<double>(a.gold); }),
+            mean([](const StageArrival& a) { return static_cast<double>(a.wood); }),
+            mean([](const StageArrival& a) { return static_cast<double>(a.basicCardPrice); }),
+            100 * WinRate(stage));
         out << line;
     }
 }

@@ -29,6 +29,8 @@ constexpr double SecondsPerDay = 86400;
 constexpr int TenCards = 10;
 constexpr int PenaltyFreeStages = 10;
 constexpr int PenaltySpread = 5;
+// The model saves for the building levels that open within this many stages.
+constexpr int SaveAheadStages = 3;
 
 template <class T> std::shared_ptr<T> Read(std::string_view folder, std::string_view name) {
     return MasterLink<T>(ContentPack::Address(folder, name)).Get();
@@ -185,7 +187,8 @@ void PlayerModel::PayBuildings() {
 int PlayerModel::GoldToKeep() const {
     int keep = 0;
     for (const auto& building : buildings_) {
-        if (building->IsMaxLevel() || building->NeedLevelUpAttacks() > data_.castle.Attacks()) {
+        if (building->IsMaxLevel() ||
+            building->NeedLevelUpAttacks() > data_.castle.MaxAttacks() + SaveAheadStages) {
             continue;
         }
         keep += building->NeedLevelUpGold();

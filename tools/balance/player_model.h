@@ -26,9 +26,10 @@ struct PlayerHabits {
 
 // A player who logs in every day, collects the mine and the temple at even times of the day, spends
 // each attack count on a battle at the frontier (or a skip back up to it), pays for every building
-// level as soon as it can, then buys chest cards with the gold it need not keep for the levels its stage allows,
-// and takes the eight cards worth most per summon point into battle. Every step is the game's own
-// rule; the battle skip and the defeat's stage penalty follow the main screen and the defeat dialog.
+// level as soon as it can, then buys chest cards with the gold it need not keep for the levels that open
+// within three stages, and takes the eight cards worth most per summon point into battle. Every step is the
+// game's own rule; the battle skip and the defeat's stage penalty follow the main screen and the defeat
+// dialog.
 class PlayerModel {
 public:
     PlayerModel(BalanceSession& session, BattleJudge& judge, PlayerHabits habits, std::uint32_t seed);
