@@ -81,10 +81,10 @@ TEST(BalanceRulesTest, ARareCardIsWorthAtLeastTheNormalsOfItsRolePerSummonPoint)
         // A flier sets no bar for the walkers.
         folder.WriteRecord(MonsterAddress("Bat"),
                            With(tools_test::Monster(1), {{"isFly", true}, {"ability", {{"hp", 20}}}}));
-        folder.WriteRecord(MonsterAddress("Ogre"),
-                           With(tools_test::Monster(4), {{"rare", "Rare"},
-                                                         {"ability", {{"hp", hp}}},
-                                                         {"growAbility", {{"hp", hp / 2}}}}));
+        folder.WriteRecord(
+            MonsterAddress("Ogre"),
+            With(tools_test::Monster(4),
+                 {{"rare", "Rare"}, {"ability", {{"hp", hp}}}, {"growAbility", {{"hp", hp / 2}}}}));
         const auto violations = BalanceViolationsOf(folder);
         const bool cheap = std::ranges::any_of(violations, [](const Violation& violation) {
             return violation.file == tools_test::MonsterFile("Ogre") &&

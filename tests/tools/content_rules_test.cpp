@@ -429,7 +429,8 @@ TEST(ContentRulesTest, AChestGivesARarityOnlyOnceAMonsterOfItWasMet) {
         const char* label;
         json chest;
     };
-    for (const Case& c : {Case{"SuperRare", "super-rare", Chest(0, 60, 35, 5)}, Case{"Rare", "rare", Chest(0, 75, 25, 0)}}) {
+    for (const Case& c :
+         {Case{"SuperRare", "super-rare", Chest(0, 60, 35, 5)}, Case{"Rare", "rare", Chest(0, 75, 25, 0)}}) {
         for (const auto& [chestStage, tooEarly] : {std::pair(1, true), std::pair(2, false)}) {
             SCOPED_TRACE(std::string(c.rarity) + " from stage " + std::to_string(chestStage));
             support::TempContentFolder folder;
@@ -437,7 +438,8 @@ TEST(ContentRulesTest, AChestGivesARarityOnlyOnceAMonsterOfItWasMet) {
             folder.WriteRecord(MonsterAddress("Dragon"), With(tools_test::Monster(2), {{"rare", c.rarity}}));
             tools_test::WriteCampaign(folder, 3, [](int) { return 1; });
             folder.WriteRecord(tools_test::CastleAddress(2), tools_test::Castle(1, "Dragon"));
-            folder.WriteRecord("Assets/Model/Chest/Chest4.asset", With(c.chest, {{"needAttacks", chestStage}}));
+            folder.WriteRecord("Assets/Model/Chest/Chest4.asset",
+                               With(c.chest, {{"needAttacks", chestStage}}));
             const Violation early{"Assets/Model/Chest/Chest4.asset.json", "needAttacks",
                                   std::string("gives ") + c.label + " cards from stage " +
                                       std::to_string(chestStage) + ", but no " + c.label +

@@ -20,8 +20,9 @@ bool BattleJudge::Decide(const BattleCall& call) {
             fit_->Chance(call.logValueRatio, call.playerCastleLevel - call.enemyCastleLevel);
         return std::uniform_real_distribution<double>(0, 1)(random_) < chance;
     }
-    ++simulated_;
-    return Simulate(call, random_());
+    const bool won = Simulate(call, random_());
+    simulated_.push_back({call.logValueRatio, call.playerCastleLevel - call.enemyCastleLevel, won});
+    return won;
 }
 
 bool BattleJudge::Simulate(const BattleCall& call, std::uint32_t seed) {

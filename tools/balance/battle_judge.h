@@ -29,7 +29,9 @@ public:
     BattleJudge(std::optional<WinFit> fit, std::uint32_t seed);
 
     bool Decide(const BattleCall& call);
-    long SimulatedBattles() const { return simulated_; }
+    long SimulatedBattles() const { return static_cast<long>(simulated_.size()); }
+    // The battles fought in the simulator, as samples for a win curve.
+    const std::vector<FitSample>& Simulated() const { return simulated_; }
 
     // One battle in the simulator; true when the player wins.
     static bool Simulate(const BattleCall& call, std::uint32_t seed);
@@ -37,7 +39,7 @@ public:
 private:
     std::optional<WinFit> fit_;
     std::mt19937 random_;
-    long simulated_ = 0;
+    std::vector<FitSample> simulated_;
 };
 
 } // namespace tools::balance

@@ -223,10 +223,11 @@ bool CampaignTable::PrintGoals(std::ostream& out) const {
         finished += campaign.finished ? 1 : 0;
     }
     const double meanDays = campaigns_.empty() ? 0 : sum / static_cast<double>(campaigns_.size());
-    all &= Report(out, "the campaign takes 30-60 days at the model's attack counts (mean over the seeds)",
-                  Format("%.1f to %.1f days, mean %.1f", fewest, most, meanDays) + ", " +
-                      std::to_string(finished) + " of " + std::to_string(campaigns_.size()) + " finished",
-                  finished == static_cast<int>(campaigns_.size()) && meanDays >= MinDays && meanDays <= MaxDays);
+    all &=
+        Report(out, "the campaign takes 30-60 days at the model's attack counts (mean over the seeds)",
+               Format("%.1f to %.1f days, mean %.1f", fewest, most, meanDays) + ", " +
+                   std::to_string(finished) + " of " + std::to_string(campaigns_.size()) + " finished",
+               finished == static_cast<int>(campaigns_.size()) && meanDays >= MinDays && meanDays <= MaxDays);
 
     int longest = 0;
     int run = 0;

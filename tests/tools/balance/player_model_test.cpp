@@ -26,7 +26,8 @@ int Frontier(const CampaignLog& log) {
 TEST(PlayerModelTest, APlayerWhoWinsEveryBattleClearsTheLastStageOnceEachStage) {
     const CampaignLog log = Play(WinFit{50, 0, 0}, 10, 1);
     ASSERT_TRUE(log.finished);
-    EXPECT_EQ(log.battles, static_cast<long>(log.arrivals.size())) << "one win per stage, the last one included";
+    EXPECT_EQ(log.battles, static_cast<long>(log.arrivals.size()))
+        << "one win per stage, the last one included";
     EXPECT_EQ(log.attackCounts, log.battles) << "no defeat, so no skip";
     for (const auto& arrival : log.arrivals) {
         EXPECT_TRUE(arrival.reached);
@@ -58,7 +59,8 @@ TEST(PlayerModelTest, TheSameSeedPlaysTheSameCampaignAndAnotherSeedAnother) {
     EXPECT_EQ(wins(first), wins(again));
     EXPECT_EQ(Frontier(first), Frontier(again));
     EXPECT_EQ(first.purchases.size(), again.purchases.size());
-    EXPECT_TRUE(first.battles != other.battles || wins(first) != wins(other) || Frontier(first) != Frontier(other));
+    EXPECT_TRUE(first.battles != other.battles || wins(first) != wins(other) ||
+                Frontier(first) != Frontier(other));
 }
 
 } // namespace

@@ -30,7 +30,8 @@ TEST(WinFitTest, TheFitFindsTheCurveTheBattlesWereDrawnFrom) {
 TEST(WinFitTest, BattlesAllWonOrAllLostStillGiveAFiniteCurve) {
     const std::vector<FitSample> won{{0.1, 0, true}, {-0.2, 1, true}, {0.3, -1, true}};
     const WinFit fit = WinFit::Fit(won);
-    EXPECT_TRUE(std::isfinite(fit.bias) && std::isfinite(fit.perLogRatio) && std::isfinite(fit.perCastleLevel));
+    EXPECT_TRUE(std::isfinite(fit.bias) && std::isfinite(fit.perLogRatio) &&
+                std::isfinite(fit.perCastleLevel));
     EXPECT_GT(fit.Chance(0, 0), 0.9);
     EXPECT_DOUBLE_EQ(WinFit{}.Chance(0, 0), 0.5);
 }

@@ -1,13 +1,17 @@
 // castle-cards-balance [--seeds N] [--first-seed S] [--judge fit|simulator] [--calibration N]
-// [--fit BIAS,RATIO,LEVEL] [--counts-per-day C] [--max-days D] [--content DIR]: plays the campaign
-// with the player model over N seeds and prints, per stage, where the player stands on arriving
-// there and the win rate there, then the balance goals. Battles are decided by a win curve fitted
-// to N simulated battles (or given), or each one in the simulator.
+// [--fit BIAS,RATIO,LEVEL] [--counts-per-day C] [--max-days D] [--write-logs DIR] [--read-logs DIR]
+// [--duels SEEDS] [--content DIR]: plays the campaign with the player model over N seeds and prints, per
+// stage, where the player stands on arriving there and the win rate there, then the balance goals. Battles
+// are decided by a win curve fitted to N simulated battles (or given), or each one in the simulator.
+// Campaigns written by several runs with --write-logs are tabled together with --read-logs; --duels
+// first fights every rare and super-rare card against the normals of its role at equal points.
 #include "state/masters/castle_data_master.h"
 #include "state/models/castle.h"
 #include "state/models/game_data.h"
 #include "tools/balance/balance_session.h"
+#include "tools/balance/campaign_log_json.h"
 #include "tools/balance/campaign_table.h"
+#include "tools/balance/card_duel.h"
 #include "tools/balance/fit_calibration.h"
 #include "tools/balance/player_model.h"
 #include "tools/balance/weapon_times.h"
@@ -15,8 +19,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,69 +45,125 @@ std::vector<StageFigures> FiguresOf(BalanceSession& session) {
     return figures;
 }
 
-} // namespace
+void PrintFit(const char* source, const WinFit& fit, const std::vector<FitSample>& samples) {
+    std::printf("win curve from %zu %s: bias %.3f, per log value ratio %.3f, per castle level %.3f "
+                "(log-loss %.3f, %.0f %% called right)\n",
+                samples.size(), source, fit.bias, fit.perLogRatio, fit.perCastleLevel, fit.LogLoss(samples),
+                100 * fit.Accuracy(samples));
+}
 
-int main(int argc, char** argv) {
-    std::map<std::string, int, std::less<>> numbers = {{"--seeds", 20},
-                                                       {"--first-seed", 1},
-                                                       {"--calibration", 240},
-                                                       {"--counts-per-day", 48},
-                                                       {"--max-days", 120}};
+struct Options {
+    std::map<std::string, int, std::less<>> numbers = {{"--seeds", 20},        {"--first-seed", 1},
+                                                       {"--calibration", 240}, {"--counts-per-day", 48},
+                                                       {"--max-days", 120},    {"--duels", 0}};
+    std::filesystem::path content = CASTLE_CARDS_CONTENT_DIR;
     std::optional<WinFit> fit = WinFit{};
     bool simulateAll = false;
-    std::filesystem::path content = CASTLE_CARDS_CONTENT_DIR;
+    std::filesystem::path writeLogs;
+    std::filesystem::path readLogs;
+};
+
+bool Parse(int argc, char** argv, Options& options) {
+    if (argc % 2 == 0) {
+        return false;
+    }
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string_view option = argv[i];
+        const char* value = argv[i + 1];
         if (option == "--content") {
-            content = argv[i + 1];
+            options.content = value;
         } else if (option == "--judge") {
-            simulateAll = std::string_view(argv[i + 1]) == "simulator";
+            options.simulateAll = std::string_view(value) == "simulator";
+        } else if (option == "--write-logs") {
+            options.writeLogs = value;
+        } else if (option == "--read-logs") {
+            options.readLogs = value;
         } else if (option == "--fit") {
-            numbers["--calibration"] = 0;
-            std::sscanf(argv[i + 1], "%lf,%lf,%lf", &fit->bias, &fit->perLogRatio, &fit->perCastleLevel);
-        } else if (const auto found = numbers.find(option); found != numbers.end()) {
-            found->second = std::stoi(argv[i + 1]);
+            options.numbers["--calibration"] = 0;
+            WinFit& fit = *options.fit;
+            if (std::sscanf(value, "%lf,%lf,%lf", &fit.bias, &fit.perLogRatio, &fit.perCastleLevel) != 3) {
+                return false;
+            }
+        } else if (const auto found = options.numbers.find(option); found != options.numbers.end()) {
+            found->second = std::atoi(value);
         } else {
-            std::cerr << "castle-cards-balance: unknown option " << option << '\n';
-            return 2;
+            return false;
         }
     }
-    if (argc % 2 == 0) {
-        std::cerr << "usage: castle-cards-balance [--seeds N] [--first-seed S] [--judge fit|simulator] "
-                     "[--calibration N] [--fit BIAS,RATIO,LEVEL] [--counts-per-day C] [--max-days D] "
-                     "[--content DIR]\n";
-        return 2;
+    return true;
+}
+
+std::vector<CampaignLog> ReadLogs(const std::filesystem::path& folder) {
+    std::vector<CampaignLog> campaigns;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path());
+        const auto record = nlohmann::json::parse(file, nullptr, false);
+        if (auto log = record.is_discarded() ? std::nullopt : CampaignFromJson(record)) {
+            campaigns.push_back(std::move(*log));
+        } else {
+            std::cerr << "castle-cards-balance: " << entry.path() << " is no campaign\n";
+        }
     }
-    if (simulateAll) {
-        fit.reset();
+    return campaigns;
+}
+
+std::vector<CampaignLog> PlayCampaigns(Options& options) {
+    auto& numbers = options.numbers;
+    if (options.simulateAll) {
+        options.fit.reset();
     } else if (numbers["--calibration"] > 0) {
-        BalanceSession session(content);
+        BalanceSession session(options.content);
         const auto samples = SampleBattles(session, numbers["--calibration"], 12345u);
-        fit = WinFit::Fit(samples);
-        std::printf(
-            "win curve from %zu simulated battles: bias %.3f, per log value ratio %.3f, per castle level "
-            "%.3f (log-loss %.3f, %.0f %% called right)\n",
-            samples.size(), fit->bias, fit->perLogRatio, fit->perCastleLevel, fit->LogLoss(samples),
-            100 * fit->Accuracy(samples));
+        options.fit = WinFit::Fit(samples);
+        PrintFit("simulated battles", *options.fit, samples);
     }
     const PlayerHabits habits{numbers["--counts-per-day"], 2, numbers["--max-days"]};
     std::vector<CampaignLog> campaigns;
-    std::vector<StageFigures> figures;
-    long simulated = 0;
+    std::vector<FitSample> simulated;
     for (int seed = numbers["--first-seed"]; seed < numbers["--first-seed"] + numbers["--seeds"]; ++seed) {
-        BalanceSession session(content);
-        if (figures.empty()) {
-            figures = FiguresOf(session);
-        }
-        BattleJudge judge(fit, static_cast<std::uint32_t>(seed) * 7919u);
+        BalanceSession session(options.content);
+        BattleJudge judge(options.fit, static_cast<std::uint32_t>(seed) * 7919u);
         PlayerModel player(session, judge, habits, static_cast<std::uint32_t>(seed));
         campaigns.push_back(player.Play());
-        simulated += judge.SimulatedBattles();
+        simulated.insert(simulated.end(), judge.Simulated().begin(), judge.Simulated().end());
         std::cerr << "seed " << seed << ": " << campaigns.back().days << " days, " << campaigns.back().battles
                   << " battles (" << judge.SimulatedBattles() << " simulated)\n";
+        if (!options.writeLogs.empty()) {
+            std::filesystem::create_directories(options.writeLogs);
+            std::ofstream(options.writeLogs / ("campaign-" + std::to_string(seed) + ".json"))
+                << ToJson(campaigns.back()).dump();
+        }
     }
+    if (!simulated.empty()) {
+        PrintFit("battles of these campaigns", WinFit::Fit(simulated), simulated);
+    }
+    return campaigns;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!Parse(argc, argv, options)) {
+        std::cerr << "usage: castle-cards-balance [--seeds N] [--first-seed S] [--judge fit|simulator] "
+                     "[--calibration N] [--fit BIAS,RATIO,LEVEL] [--counts-per-day C] [--max-days D] "
+                     "[--write-logs DIR] [--read-logs DIR] [--duels SEEDS] [--content DIR]\n";
+        return 2;
+    }
+    std::vector<StageFigures> figures;
+    bool duelsHold = true;
+    {
+        BalanceSession session(options.content);
+        figures = FiguresOf(session);
+        if (options.numbers["--duels"] > 0) {
+            duelsHold = PrintDuels(RunDuels({1, 10}, options.numbers["--duels"]), std::cout);
+            std::cout << '\n';
+        }
+    }
+    auto campaigns = options.readLogs.empty() ? PlayCampaigns(options) : ReadLogs(options.readLogs);
+    std::printf("%zu campaigns\n", campaigns.size());
     const CampaignTable table(std::move(campaigns), std::move(figures));
     table.PrintStages(std::cout);
-    std::cout << '\n' << simulated << " battles run in the simulator\n";
-    return table.PrintGoals(std::cout) ? 0 : 1;
+    std::cout << '\n';
+    return table.PrintGoals(std::cout) && duelsHold ? 0 : 1;
 }
