@@ -53,30 +53,27 @@ template <class Read> double CampaignTable::MeanArrival(std::size_t stage, Read 
     return count > 0 ? sum / count : std::numeric_limits<double>::quiet_NaN();
 }
 
-double CampaignTable::WinRate(std::size_t stage) const {
-    long battles = 0;
-    long wins = 0;
+template <class Part, class Whole>
+double CampaignTable::FightRatio(std::size_t stage, Part part, Whole whole) const {
+    double parts = 0;
+    double wholes = 0;
     for (const auto& campaign : campaigns_) {
         if (stage < campaign.fights.size()) {
-            battles += campaign.fights[stage].battles;
-            wins += campaign.fights[stage].wins;
+            parts += static_cast<double>(part(campaign.fights[stage]));
+            wholes += static_cast<double>(whole(campaign.fights[stage]));
         }
     }
-    return battles > 0 ? static_cast<double>(wins) / static_cast<double>(battles)
-                       : std::numeric_limits<double>::quiet_NaN();
+    return wholes > 0 ? parts / wholes : std::numeric_limits<double>::quiet_NaN();
+}
+
+double CampaignTable::WinRate(std::size_t stage) const {
+    return FightRatio(
+        stage, [](const StageFights& f) { return f.wins; }, [](const StageFights& f) { return f.battles; });
 }
 
 double CampaignTable::MeanWinGold(std::size_t stage) const {
-    long gold = 0;
-    long wins = 0;
-    for (const auto& campaign : campaigns_) {
-        if (stage < campaign.fights.size()) {
-            gold += campaign.fights[stage].goldWon;
-            wins += campaign.fights[stage].wins;
-        }
-    }
-    return wins > 0 ? static_cast<double>(gold) / static_cast<double>(wins)
-                    : std::numeric_limits<double>::quiet_NaN();
+    return FightRatio(
+        stage, [](const StageFights& f) { return f.goldWon; }, [](const StageFights& f) { return f.wins; });
 }
 
 void CampaignTable::PrintStages(std::ostream& out) const {

@@ -25,6 +25,8 @@ public:
 private:
     double WinRate(std::size_t stage) const;
     double MeanWinGold(std::size_t stage) const;
+    // Over all campaigns: the sum of part over the sum of whole of the stage's fights.
+    template <class Part, class Whole> double FightRatio(std::size_t stage, Part part, Whole whole) const;
     template <class Read> double MeanArrival(std::size_t stage, Read read) const;
 
     std::vector<CampaignLog> campaigns_;
