@@ -2,9 +2,9 @@
 
 #include "engine/assets.h"
 #include "engine/audio/clip_loader.h"
-#include "state/masters/weapon_master.h"
 #include "state/models/battle_data.h"
 #include "state/startup/player_status.h"
+#include "state/masters/weapon_master.h"
 
 #include <algorithm>
 #include <cmath>
