@@ -2,6 +2,7 @@
 
 #include "state/masters/castle_data_master.h"
 #include "tools/animation_rules.h"
+#include "tools/balance_rules.h"
 #include "tools/battle_template_rules.h"
 #include "tools/building_rules.h"
 #include "tools/castle_rules.h"
@@ -27,7 +28,7 @@ Violations CheckContent(const ContentPack& pack) {
           &CheckWeaponTemplates, &CheckUnitTemplates, &CheckCastles,      &CheckStages,     &CheckMaps,
           &CheckMapTemplates,    &CheckMusic,         &CheckSounds,       &CheckBuildings,  &CheckChests,
           &CheckInitMonsters,    &CheckTextTables,    &CheckTemplates,    &CheckAnimations, &CheckDialogs,
-          &CheckWidgetPictures}) {
+          &CheckWidgetPictures,  &CheckBalance}) {
         check(pack, violations);
     }
     return violations;
