@@ -135,25 +135,18 @@ bool CampaignTable::PrintGoals(std::ostream& out) const {
     int late = 0;
     int levels = 0;
     for (const auto& campaign : campaigns_) {
-        for (const auto& purchase : campaign.purchases) {
-            const int lag = purchase.paidAtStage - purchase.needStage;
-            worstLag = std::max(worstLag, lag);
-            if (lag > BuildingStages) {
-                auto& worst = lateLevels[{purchase.kind, purchase.level}];
-                worst = std::max(worst, lag);
+        // A level never paid counts as paid at the last frontier.
+        for (const auto* list : {&campaign.purchases, &campaign.unpaid}) {
+            for (const auto& purchase : *list) {
+                const int lag = purchase.paidAtStage - purchase.needStage;
+                worstLag = std::max(worstLag, lag);
+                if (lag > BuildingStages) {
+                    auto& worst = lateLevels[{purchase.kind, purchase.level}];
+                    worst = std::max(worst, lag);
+                    ++late;
+                }
+                ++levels;
             }
-            late += lag > BuildingStages ? 1 : 0;
-            ++levels;
-        }
-        for (const auto& unpaid : campaign.unpaid) {
-            const int lag = unpaid.paidAtStage - unpaid.needStage;
-            worstLag = std::max(worstLag, lag);
-            if (lag > BuildingStages) {
-                auto& worst = lateLevels[{unpaid.kind, unpaid.level}];
-                worst = std::max(worst, lag);
-            }
-            late += lag > BuildingStages ? 1 : 0;
-            ++levels;
         }
     }
     all &=
