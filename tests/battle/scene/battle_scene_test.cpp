@@ -221,3 +221,21 @@ TEST_F(BattleSceneTest, APostedDeckSummonsOnlyItsOwnMonstersAndItsMastersGoWithT
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BattleSceneTest, ABattleThatCannotBeSetUpAlertsAndGoesBackWithNoResult) {
+    DataCenter::data.reset();
+    auto& registry = engine::templates::GetComponentRegistry();
+    RegisterPresentationComponents(registry);
+    battle::RegisterBattleComponents(registry);
+    root_ = engine::templates::InstantiateAddress(pump_.GetWorld(), "Prefabs/Scene/BattleScene");
+    pump_.Step(3);
+    EXPECT_EQ(alerts_.size(), 1u);
+    EXPECT_EQ(scenes_, std::vector<std::string>{"MainScene"});
+    EXPECT_TRUE(BattleScene::IsBattleEnd());
+    Seconds(4);
+    EXPECT_TRUE(results_.empty());
+}
+
+} // namespace
