@@ -305,6 +305,7 @@ int GameData::LoginBonus() {
 
 void GameData::ClearModelSaveIds() {
     modelSaveIds.emplace();
+    saveIdSlots_.clear();
     std::vector<std::shared_ptr<Model>> models;
     AppendModels(models, monsters);
     AppendModels(models, buildings);
@@ -313,7 +314,7 @@ void GameData::ClearModelSaveIds() {
             continue;
         }
         if (model->fraudPreventionTag) {
-            modelSaveIds->push_back(SaveIdOf(*model));
+            PutSaveId(SaveIdOf(*model));
         } else {
             RegisterSaveId(*model);
             model->Save();
@@ -365,16 +366,52 @@ std::string GameData::SaveIdOf(const Model& model) {
            model.fraudPreventionTag.value_or("");
 }
 
+// "<class>/<id>:", the part of a registry entry that names its model.
+std::string GameData::SaveIdPrefix(const std::string& entry) {
+    const std::size_t colon = entry.find(':', entry.find('/'));
+    return colon == std::string::npos ? entry : entry.substr(0, colon + 1);
+}
+
 // Every write of a vouched-for child gets a fresh tag, so a file put back from an older save no
 // longer matches the registry.
 void GameData::RegisterSaveId(Model& model) {
     if (!modelSaveIds) {
         modelSaveIds.emplace();
     }
-    const std::string id = model.GetId();
-    const std::string prefix = std::string(model.ClassName()) + "/" + id + ":";
-    std::erase_if(*modelSaveIds, [&prefix](const std::string& entry) { return entry.starts_with(prefix); });
+    model.GetId(); // a model's first save gives it the id its entry names
     model.fraudPreventionTag = platform::NewGuid();
-    modelSaveIds->push_back(SaveIdOf(model));
+    PutSaveId(SaveIdOf(model));
     Save();
+}
+
+void GameData::PutSaveId(std::string entry) {
+    std::string prefix = SaveIdPrefix(entry);
+    auto slot = saveIdSlots_.find(prefix);
+    // The registry can be replaced as a whole (a load): slots that no longer fit it are rebuilt.
+    if (saveIdSlots_.size() != modelSaveIds->size() ||
+        (slot != saveIdSlots_.end() && !(*modelSaveIds)[slot->second].starts_with(prefix))) {
+        IndexSaveIds();
+        slot = saveIdSlots_.find(prefix);
+    }
+    if (slot != saveIdSlots_.end()) {
+        (*modelSaveIds)[slot->second] = std::move(entry);
+        return;
+    }
+    saveIdSlots_.emplace(std::move(prefix), modelSaveIds->size());
+    modelSaveIds->push_back(std::move(entry));
+}
+
+void GameData::IndexSaveIds() {
+    std::vector<std::string> entries;
+    std::unordered_map<std::string, std::size_t> slots;
+    for (std::string& entry : *modelSaveIds) {
+        const auto [slot, added] = slots.try_emplace(SaveIdPrefix(entry), entries.size());
+        if (added) {
+            entries.push_back(std::move(entry));
+        } else {
+            entries[slot->second] = std::move(entry);
+        }
+    }
+    *modelSaveIds = std::move(entries);
+    saveIdSlots_ = std::move(slots);
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -184,7 +185,12 @@ public:
 
 private:
     static std::string SaveIdOf(const Model& model);
+    static std::string SaveIdPrefix(const std::string& entry);
     void RegisterSaveId(Model& model);
+    // Puts the model's entry in its slot of the registry, or appends it.
+    void PutSaveId(std::string entry);
+    // Rebuilds the slots from the registry, keeping only the last entry of each model.
+    void IndexSaveIds();
 
     int gold_;
     int prayer_ = 500;
@@ -192,4 +198,6 @@ private:
     std::shared_ptr<Deck> currentDeck_;
     // A new game whose root has not reached its file yet.
     bool newGameUnsaved_ = false;
+    // "<class>/<id>:" -> its entry's place in modelSaveIds, so registering is not a scan.
+    std::unordered_map<std::string, std::size_t> saveIdSlots_;
 };
