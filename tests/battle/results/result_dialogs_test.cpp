@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "presentation/dialog/dialog_components.h"
+#include "presentation/sound/sound_manager.h"
 #include "presentation/ui/presentation_components.h"
 #include "state/hooks/game_hooks.h"
 #include "state/models/game_data.h"
@@ -58,6 +59,8 @@ protected:
         DataCenter::loaded = true;
         pump_.GetWorld().CreateObject("MainCanvas").AddComponent<engine::ui::Canvas>();
     }
+    // The dialogs' sounds made a silent sound manager; it must go before the object handles do.
+    ~ResultDialogTest() override { SoundManager::Reset(); }
     template <class T> T* Opened() {
         for (int frame = 0; frame < 10; ++frame) {
             pump_.Step();
