@@ -59,8 +59,12 @@ protected:
         DataCenter::loaded = true;
         pump_.GetWorld().CreateObject("MainCanvas").AddComponent<engine::ui::Canvas>();
     }
-    // The dialogs' sounds made a silent sound manager; it must go before the object handles do.
-    ~ResultDialogTest() override { SoundManager::Reset(); }
+    ~ResultDialogTest() override {
+        // The sounds still loading end first, so no load is left waiting when the content goes.
+        pump_.Step(5);
+        // They made a silent sound manager; it must go before the object handles do.
+        SoundManager::Reset();
+    }
     template <class T> T* Opened() {
         for (int frame = 0; frame < 10; ++frame) {
             pump_.Step();
