@@ -9,6 +9,7 @@
 #include "platform/app_paths.h"
 #include "platform/settings_file.h"
 #include "presentation/dialog/dialog_hooks.h"
+#include "presentation/help/help_hooks.h"
 #include "presentation/sound/music.h"
 #include "presentation/sound/sound_setup.h"
 #include "state/models/game_data.h"
@@ -83,6 +84,7 @@ GameSession::GameSession(bool headless)
     presentation::RegisterSoundHooks();
     // The developer alert's closing ends the run as a stop signal does: saved, then gone.
     presentation::RegisterDialogHooks(world_, [] { std::raise(SIGTERM); });
+    presentation::RegisterHelpHooks(world_);
     RegisterGameScenes(world_);
     world_.LoadScene(FirstSceneName);
 }

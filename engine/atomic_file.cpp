@@ -110,19 +110,16 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     }
 }
 
-int RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
-    int removed = 0;
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder) {
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         const std::optional<pid_t> writer = WriterOf(it->path().filename().string());
         std::error_code entryError;
-        if (writer && !IsRunning(*writer) && it->is_regular_file(entryError) && !it->is_symlink(entryError) &&
-            std::filesystem::remove(it->path(), entryError)) {
-            ++removed;
+        if (writer && !IsRunning(*writer) && it->is_regular_file(entryError) && !it->is_symlink(entryError)) {
+            std::filesystem::remove(it->path(), entryError);
         }
     }
-    return removed;
 }
 
 } // namespace engine

@@ -26,7 +26,6 @@ void WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 
 // Removes the temporary files that interrupted replacing writes left in folder: names made by
 // TemporaryPathFor whose process is gone (or is this one, which has no write under way when it asks).
-// Answers how many were removed.
-int RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
+void RemoveStaleTemporaryFiles(const std::filesystem::path& folder);
 
 } // namespace engine

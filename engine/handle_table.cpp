@@ -2,14 +2,16 @@
 
 namespace engine {
 
+// Never destroyed: objects with static storage (a fallback instance, say) may be destroyed at exit
+// after this file's statics, and still release their handles.
 std::vector<HandleTable::Slot>& HandleTable::Slots() {
-    static std::vector<Slot> slots;
-    return slots;
+    static auto* slots = new std::vector<Slot>;
+    return *slots;
 }
 
 std::vector<std::uint32_t>& HandleTable::FreeSlots() {
-    static std::vector<std::uint32_t> freeSlots;
-    return freeSlots;
+    static auto* freeSlots = new std::vector<std::uint32_t>;
+    return *freeSlots;
 }
 
 ObjectHandle HandleTable::Acquire(void* target) {

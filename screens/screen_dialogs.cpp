@@ -4,6 +4,8 @@
 #include "presentation/dialog/prayer_dialog.h"
 #include "presentation/dialog/select_message_dialog.h"
 #include "presentation/fade/partial_fade.h"
+#include "presentation/help/help.h"
+#include "presentation/monster/badge_parts.h"
 #include "screens/screen_hooks.h"
 
 namespace screens {
@@ -29,6 +31,16 @@ void RegisterScreenDialogs(engine::World& world) {
     };
     hooks.showSpotlight = [](engine::GameObject& target, std::function<void()> onTap) {
         PartialFade::Show(target, std::move(onTap));
+    };
+    hooks.showHelp = [&world](HelpBit bit, std::function<void()> onClose) {
+        return Help::Show(world, bit, std::move(onClose));
+    };
+    hooks.showBadge = [](engine::GameObject& button, const std::string& text) {
+        if (text.empty()) {
+            BadgeParts::Show(0, button);
+        } else {
+            BadgeParts::Show(text, button);
+        }
     };
 }
 

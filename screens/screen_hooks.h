@@ -34,9 +34,10 @@ struct ScreenHooks {
     std::function<void()> showRankingDialog;
     std::function<void()> showDailyEventDialog;
     std::function<void()> showChatDialog;
-    // Plays a first-time help talk once and runs onClose when it closes; when the help was shown
-    // before, nothing happens and onClose never runs.
-    std::function<void(HelpBit bit, std::function<void()> onClose)> showHelp;
+    // Plays a first-time help talk once and runs onClose when it closes; true when the talk opened.
+    // A help seen before does nothing and onClose never runs; while another talk is open the help
+    // stays unseen and onClose runs at once.
+    std::function<bool(HelpBit bit, std::function<void()> onClose)> showHelp;
     // Darkens all but the target; onTap runs when the player taps it.
     std::function<void(engine::GameObject& target, std::function<void()> onTap)> showSpotlight;
     // A count badge on a button; the empty text removes it.

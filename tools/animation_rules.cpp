@@ -6,6 +6,7 @@
 #include "engine/sprites/sprite_library.h"
 #include "presentation/sprites/animation_master.h"
 #include "presentation/sprites/number_master.h"
+#include "tools/picture_check.h"
 #include "tools/sound_rules.h"
 
 #include <optional>
@@ -30,13 +31,6 @@ template <class T> std::optional<T> Read(const std::string& address, Violations&
     return fields.Ok() ? std::optional<T>(std::move(master)) : std::nullopt;
 }
 
-void CheckPicture(const std::string& address, const std::string& file, const std::string& field,
-                  Violations& out) {
-    if (!engine::GetAssets().MediaFile(address)) {
-        out.push_back({file, field, "is no picture of the pack: " + address});
-    }
-}
-
 void CheckNumberStyle(NumberMaster::Kind kind, engine::sprites::SpriteLibrary& sprites, Violations& out) {
     const std::string address = NumberMaster::AddressOf(kind);
     const std::string file = ContentPack::FileOf(address);
@@ -45,20 +39,14 @@ void CheckNumberStyle(NumberMaster::Kind kind, engine::sprites::SpriteLibrary& s
         return;
     }
     const std::string& atlasAddress = master->numberSpriteAtlas.address;
-    const engine::AssetDocument document = engine::GetAssets().LoadDependency(atlasAddress);
-    if (document == nullptr) {
-        out.push_back({file, "numberSpriteAtlas", "names no atlas of the pack: " + atlasAddress});
+    const auto atlas = ReadAtlas(atlasAddress, file, "numberSpriteAtlas", out);
+    if (!atlas) {
         return;
-    }
-    std::vector<std::string> errors;
-    const auto atlas = engine::sprites::SpriteAtlas::Read(*document, atlasAddress, errors);
-    for (const std::string& error : errors) {
-        out.push_back({ContentPack::FileOf(atlasAddress), "sprites", error});
     }
     std::optional<engine::Vector2> size;
     for (int digit = 0; digit < 10; ++digit) {
         const std::string name = std::to_string(digit);
-        const auto* entry = atlas.Find(name);
+        const auto* entry = atlas->Find(name);
         if (entry == nullptr) {
             out.push_back({file, "numberSpriteAtlas", atlasAddress + " has no digit " + name});
             continue;

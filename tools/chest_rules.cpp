@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
 constexpr std::array<std::string_view, 5> ChestNames = {"Chest1", "Chest2", "Chest3", "Chest4", "Chest5"};
 
-bool MeetsSuperRareBy(const CastleDataMaster& data, int stage) {
-    return std::ranges::any_of(data.GetAllMonsterMasters(stage), [](const auto& monster) {
-        return monster->rare == state::MonsterRare::SuperRare;
-    });
+bool MeetsBy(const CastleDataMaster& data, int stage, state::MonsterRare rare) {
+    return std::ranges::any_of(data.GetAllMonsterMasters(stage),
+                               [rare](const auto& monster) { return monster->rare == rare; });
 }
 
 void CheckChest(const ContentPack& pack, const std::string& file, const ChestMaster& chest, Violations& out) {
@@ -47,10 +47,17 @@ void CheckChest(const ContentPack& pack, const std::string& file, const ChestMas
         out.push_back({file, "needAttacks", "must be a stage from 0 to the last"});
     }
     const bool givesSuperRare = chest.normalRate + chest.rareRate < 100;
-    if (givesSuperRare && !MeetsSuperRareBy(*data, chest.needAttacks)) {
-        out.push_back({file, "needAttacks",
-                       "gives super-rare cards from stage " + std::to_string(chest.needAttacks) +
-                           ", but no super-rare monster has been met by then"});
+    const std::array<std::tuple<bool, state::MonsterRare, const char*>, 2> kinds = {{
+        {chest.rareRate > 0, state::MonsterRare::Rare, "rare"},
+        {givesSuperRare, state::MonsterRare::SuperRare, "super-rare"},
+    }};
+    for (const auto& [gives, rare, label] : kinds) {
+        if (gives && !MeetsBy(*data, chest.needAttacks, rare)) {
+            out.push_back({file, "needAttacks",
+                           std::string("gives ") + label + " cards from stage " +
+                               std::to_string(chest.needAttacks) + ", but no " + label +
+                               " monster has been met by then"});
+        }
     }
 }
 

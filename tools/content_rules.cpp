@@ -2,6 +2,7 @@
 
 #include "state/masters/castle_data_master.h"
 #include "tools/animation_rules.h"
+#include "tools/balance_rules.h"
 #include "tools/battle_template_rules.h"
 #include "tools/building_rules.h"
 #include "tools/castle_rules.h"
@@ -18,6 +19,7 @@
 #include "tools/template_rules.h"
 #include "tools/text_table_rules.h"
 #include "tools/weapon_rules.h"
+#include "tools/widget_rules.h"
 
 Violations CheckContent(const ContentPack& pack) {
     Violations violations = pack.ReadViolations();
@@ -25,7 +27,8 @@ Violations CheckContent(const ContentPack& pack) {
          {&CheckMonsters,        &CheckSummonChains,  &CheckHelpMonsters, &CheckHelpTalks,  &CheckWeapons,
           &CheckWeaponTemplates, &CheckUnitTemplates, &CheckCastles,      &CheckStages,     &CheckMaps,
           &CheckMapTemplates,    &CheckMusic,         &CheckSounds,       &CheckBuildings,  &CheckChests,
-          &CheckInitMonsters,    &CheckTextTables,    &CheckTemplates,    &CheckAnimations, &CheckDialogs}) {
+          &CheckInitMonsters,    &CheckTextTables,    &CheckTemplates,    &CheckAnimations, &CheckDialogs,
+          &CheckWidgetPictures,  &CheckBalance}) {
         check(pack, violations);
     }
     return violations;

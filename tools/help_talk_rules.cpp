@@ -1,8 +1,10 @@
 #include "tools/help_talk_rules.h"
 
 #include "engine/assets.h"
-#include "engine/enum_names.h"
 #include "engine/json_fields.h"
+#include "presentation/talk/name_master.h"
+#include "presentation/talk/talk_dialog.h"
+#include "presentation/talk/talks_master.h"
 #include "state/models/help_bit.h"
 #include "state/text/localization.h"
 #include "state/util/character_count.h"
@@ -16,80 +18,14 @@
 
 namespace {
 
-// What a talk step does, authored by member name.
-enum class StepKind {
-    Talk = 0,
-    ShowLeftCharacer = 10,
-    ShowRightCharacter = 11,
-    ChangeLeftCharacter = 20,
-    ChangeRightCharacter = 21,
-    RemoveLeftCharacter = 22,
-    RemoveRightCharacter = 23,
-};
+using StepKind = TalksMaster::Kind;
+using Side = TalksMaster::ShowCharacter;
+using TalkStep = TalksMaster::Flow;
+using TalkScript = TalksMaster;
+using SpeakerName = NameMaster::CharacterNames;
+using SpeakerNames = NameMaster;
 
-constexpr engine::EnumName<StepKind> StepKindNames[] = {
-    {StepKind::Talk, "Talk"},
-    {StepKind::ShowLeftCharacer, "ShowLeftCharacer"},
-    {StepKind::ShowRightCharacter, "ShowRightCharacter"},
-    {StepKind::ChangeLeftCharacter, "ChangeLeftCharacter"},
-    {StepKind::ChangeRightCharacter, "ChangeRightCharacter"},
-    {StepKind::RemoveLeftCharacter, "RemoveLeftCharacter"},
-    {StepKind::RemoveRightCharacter, "RemoveRightCharacter"},
-};
-
-bool FromName(std::string_view name, StepKind& kind) {
-    return engine::ValueOf(StepKindNames, name, kind);
-}
-
-// The speaker's side in a spoken step; None is narration, with no name plate.
-enum class Side { None = 0, Left = 1, Right = 2 };
-
-constexpr engine::EnumName<Side> SideNames[] = {
-    {Side::None, "None"}, {Side::Left, "Left"}, {Side::Right, "Right"}};
-
-bool FromName(std::string_view name, Side& side) {
-    return engine::ValueOf(SideNames, name, side);
-}
-
-// The speaker id that stands for the castle's lord, shown as the castle's name.
-constexpr std::string_view LordSpeaker = "Derez";
 constexpr std::size_t MinimumTitleLength = 2;
-
-struct TalkStep {
-    StepKind kind = StepKind::Talk;
-    Side showCharacterPosition = Side::None;
-    std::string characterSprite;
-    std::string nameId;
-    std::vector<Localization::LangMessage> LCTalk = Localization::LangMessage::Create();
-
-    void ReadFields(engine::JsonFields& fields) {
-        fields.Field("kind", kind)
-            .Field("showCharacterPosition", showCharacterPosition)
-            .Field("characterSprite", characterSprite)
-            .Field("nameId", nameId)
-            .Field("LCTalk", LCTalk);
-    }
-};
-
-struct TalkScript {
-    std::vector<Localization::LangTitle> LCName = Localization::LangTitle::Create();
-    std::vector<TalkStep> flows;
-
-    void ReadFields(engine::JsonFields& fields) { fields.Field("LCName", LCName).Field("flows", flows); }
-};
-
-struct SpeakerName {
-    std::string id;
-    std::vector<Localization::LangTitle> LCName = Localization::LangTitle::Create();
-
-    void ReadFields(engine::JsonFields& fields) { fields.Field("id", id).Field("LCName", LCName); }
-};
-
-struct SpeakerNames {
-    std::vector<SpeakerName> characterNames;
-
-    void ReadFields(engine::JsonFields& fields) { fields.Field("characterNames", characterNames); }
-};
 
 // Reads the record at an address into into; false, with the reason in out, when it cannot be read.
 template <class T>
@@ -128,15 +64,16 @@ bool ReadRecord(const std::string& address, const std::string& missingRule, T& i
 std::set<std::string, std::less<>> CheckSpeakerNames(Violations& out) {
     SpeakerNames names;
     std::set<std::string, std::less<>> ids;
-    if (!ReadRecord(std::string(SpeakerNamesAddress), "is missing: the talks' speakers are named there",
+    if (!ReadRecord(std::string(NameMaster::Address), "is missing: the talks' speakers are named there",
                     names, out)) {
         return ids;
     }
-    const std::string file = ContentPack::FileOf(SpeakerNamesAddress);
+    const std::string file = ContentPack::FileOf(NameMaster::Address);
     for (std::size_t i = 0; i < names.characterNames.size(); ++i) {
         const SpeakerName& name = names.characterNames[i];
         const std::string field = "characterNames[" + std::to_string(i) + "]";
-        if (name.id.empty()) {
+        // The authoring tool's sample id counts as none.
+        if (name.id.empty() || name.id == SpeakerName{}.id) {
             out.push_back({file, field + ".id", "is not set"});
         }
         CheckLanguages(name.LCName, file, field + ".LCName", out);
@@ -145,18 +82,13 @@ std::set<std::string, std::less<>> CheckSpeakerNames(Violations& out) {
     return ids;
 }
 
-bool ShowsPortrait(StepKind kind) {
-    return kind == StepKind::ShowLeftCharacer || kind == StepKind::ShowRightCharacter ||
-           kind == StepKind::ChangeLeftCharacter || kind == StepKind::ChangeRightCharacter;
-}
-
 void CheckStep(const TalkStep& step, const std::set<std::string, std::less<>>& speakers,
                const std::string& file, const std::string& field, Violations& out) {
-    if (engine::NameOf(StepKindNames, step.kind).empty()) {
+    if (ToString(step.kind).empty()) {
         out.push_back({file, field + ".kind", "is no step kind: the talk would stop there"});
         return;
     }
-    if (ShowsPortrait(step.kind)) {
+    if (step.IsUseCharacter()) {
         if (step.characterSprite.empty()) {
             out.push_back({file, field + ".characterSprite", "is not set"});
         } else if (!engine::GetAssets().MediaFile(step.characterSprite)) {
@@ -168,9 +100,9 @@ void CheckStep(const TalkStep& step, const std::set<std::string, std::less<>>& s
         return;
     }
     CheckLanguages(step.LCTalk, file, field + ".LCTalk", out);
-    if (engine::NameOf(SideNames, step.showCharacterPosition).empty()) {
+    if (ToString(step.showCharacterPosition).empty()) {
         out.push_back({file, field + ".showCharacterPosition", "is no side"});
-    } else if (step.showCharacterPosition != Side::None && step.nameId != LordSpeaker &&
+    } else if (step.showCharacterPosition != Side::None && step.nameId != TalkDialog::LordId &&
                !speakers.contains(step.nameId)) {
         out.push_back({file, field + ".nameId",
                        step.nameId.empty() ? std::string("is not set")
@@ -181,7 +113,7 @@ void CheckStep(const TalkStep& step, const std::set<std::string, std::less<>>& s
 void CheckTalk(HelpBit bit, const std::set<std::string, std::less<>>& speakers, Violations& out) {
     const std::string reference = HelpFlgExtentions::TalkReference(bit);
     const std::string member = reference.substr(reference.find('/') + 1);
-    const std::string address = ContentPack::Address(HelpTalkFolder, reference);
+    const std::string address = ContentPack::Address(TalksMaster::Folder, reference);
     const std::string file = ContentPack::FileOf(address);
     TalkScript talk;
     if (!ReadRecord(address, "is missing: the help " + member + " plays this talk", talk, out)) {

@@ -2,6 +2,7 @@
 
 #include "state/masters/castle_data_master.h"
 #include "state/masters/castle_master.h"
+#include "tools/strength_figures.h"
 
 #include <algorithm>
 #include <map>
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int MinStageCount = 60;
-constexpr int BossInterval = 10;
 
 constexpr const char* TableNames[] = {"enemyCastleLevels", "enemyCastleLevels2", "enemyCastleLevels3"};
 
@@ -28,10 +28,6 @@ struct StageStrength {
         }
     }
 };
-
-bool IsBossStage(int stage) {
-    return stage >= BossInterval && stage % BossInterval == 0;
-}
 
 std::map<int, StageStrength> ReadRows(const ContentPack& pack, const CastleDataMaster& data,
                                       const std::string& file, Violations& out) {
@@ -82,7 +78,7 @@ void CheckCampaign(const std::map<int, StageStrength>& stages, int lastStage, co
         if (!strength.weakest) {
             continue;
         }
-        if (IsBossStage(stage)) {
+        if (tools::IsBossStage(stage)) {
             const auto before = stages.find(stage - 1);
             if (before != stages.end() && before->second.strongest &&
                 *strength.weakest <= *before->second.strongest) {

@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/templates/template_loader.h"
 #include "engine/world.h"
+#include "presentation/dialog/dialog.h"
 #include "presentation/ui/ui.h"
 #include "state/util/util.h"
 
@@ -96,7 +97,7 @@ engine::Task<> PartialFade::Open(engine::Ref<engine::GameObject> target, std::fu
         handle.Release();
         co_return;
     }
-    fade->handle_ = handle;
+    fade->asyncOperationHandle = engine::InstanceHandle(handle, engine::Ref<engine::GameObject>(overlay));
     fade->Begin(*targetObject, std::move(callback), *tap);
 }
 
@@ -104,7 +105,7 @@ void PartialFade::Begin(engine::GameObject& target, std::function<void()> onTap,
                         engine::GameObject& tapObject) {
     engine::GameObject& self = GetGameObject();
     self.SetName(InstanceName);
-    self.SetLayer(DialogLayer);
+    self.SetLayer(Dialog::Layer);
     targetGameObject = target;
     targetTapObject = tapObject;
     callback = std::move(onTap);
@@ -182,5 +183,5 @@ engine::Routine PartialFade::Close() {
 void PartialFade::OnDestroy() {
     // Gone with its screen before the close: the target, when still there, gets its own look back.
     SetFocus(false);
-    handle_.Release();
+    AddressableParts::OnDestroy();
 }

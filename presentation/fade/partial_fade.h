@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/assets.h"
-#include "engine/behaviour.h"
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/run_statics.h"
 #include "engine/task.h"
 #include "engine/ui/image.h"
+#include "presentation/dialog/addressable_parts.h"
 
 #include <functional>
 
@@ -17,12 +16,10 @@ class GameObject;
 // The tutorial spotlight: darkens the screen but for one target, pulses the target once and runs
 // the tutorial's next step when the player taps it. Sits on the root of its template, whose image
 // is the dark overlay and takes the taps. Main thread only.
-class PartialFade final : public engine::Behaviour {
+class PartialFade final : public AddressableParts {
 public:
     static constexpr const char* TemplateAddress = "UI/PartialFadePrefab";
     static constexpr const char* InstanceName = "FadePartsPrefab";
-    // The layer of dialogs and overlays.
-    static constexpr int DialogLayer = 5;
 
     // Makes the target's images show through the overlay.
     engine::ui::ImageMaterial focusMaterial = engine::ui::ImageMaterial::Focus;
@@ -49,7 +46,6 @@ private:
     engine::Routine Close();
     void SetFocus(bool focused);
 
-    engine::AssetHandle handle_;
     engine::RoutineHandle fadeIn_;
     engine::RoutineHandle pulse_;
     static bool opening_;

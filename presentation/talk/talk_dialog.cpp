@@ -1,6 +1,5 @@
 #include "presentation/talk/talk_dialog.h"
 
-#include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
@@ -80,8 +79,6 @@ void Apply(const Ref<GameObject>& holder, const Ref<engine::ui::Image>& picture,
 
 } // namespace
 
-TalkDialog::TalkDialog() : lastShowFlowTime(engine::GetClock().MonotonicSeconds()) {}
-
 void TalkDialog::Open(engine::World& world, std::function<void(TalkDialog&)> start) {
     ShowFromResources<TalkDialog>(
         world, Path, false,
@@ -158,6 +155,11 @@ void TalkDialog::Awake() {
     }
 }
 
+void TalkDialog::Update() {
+    Dialog::Update();
+    elapsed_ += GetWorld().DeltaTime();
+}
+
 void TalkDialog::Dispatch() {
     if (talks == nullptr || talkIndex >= static_cast<int>(talks->flows.size())) {
         Close();
@@ -167,7 +169,7 @@ void TalkDialog::Dispatch() {
     if (engine::ui::Text* text = messageBox.Get()) {
         text->SetText("");
     }
-    lastShowFlowTime = engine::GetClock().MonotonicSeconds();
+    lastShowFlowTime = elapsed_;
     SetActive(namePanel, false);
     ++talkIndex;
     const TalksMaster::Flow& flow = *currentFlow;
@@ -212,7 +214,7 @@ bool TalkDialog::CanTap() const {
         return false;
     }
     const double gate = Settings::ProductionMode ? TapGateSeconds : DevelopmentTapGateSeconds;
-    return engine::GetClock().MonotonicSeconds() - lastShowFlowTime > gate;
+    return elapsed_ - lastShowFlowTime > gate;
 }
 
 void TalkDialog::TapNext() {
@@ -359,8 +361,10 @@ engine::Routine TalkDialog::HideCharacter(Side side) {
         GameObjectExtentions::SetAlpha(picture->GetGameObject(), 1 - stepper.timeStep);
         co_await engine::NextFrame{};
     }
+    if (engine::ui::Image* image = picture.Get()) {
+        GameObjectExtentions::SetAlpha(image->GetGameObject(), 0);
+    }
     if (engine::ui::RectTransform* moved = RectOf(holder)) {
-        GameObjectExtentions::SetAlpha(picture->GetGameObject(), 0);
         moved->anchoredPosition = end;
         holder->SetActive(false);
     }

@@ -46,14 +46,13 @@ public:
 
     std::shared_ptr<TalksMaster> talks;
     int talkIndex = 0;
-    // When the current step began, in monotonic seconds: a clock set back cannot hold the tap gate.
-    double lastShowFlowTime;
+    // When the current step began, in seconds of the dialog's own frame time: no clock that is set
+    // back can hold the tap gate, and a run faster than real time keeps the same gate.
+    double lastShowFlowTime = 0;
     std::shared_ptr<NameMaster> nameMaster;
     std::optional<TalksMaster::Flow> currentFlow;
     // Runs after the dialog has closed.
     std::function<void()> callback;
-
-    TalkDialog();
 
     // Opens the talk at "Assets/Model/Helps/" + talkId + ".asset". While a talk is open nothing
     // opens and the callback never runs.
@@ -72,6 +71,7 @@ public:
 protected:
     float BackgroundAlpha() override { return 0.8f; }
     void Awake() override;
+    void Update() override;
     void AfterClose() override;
     void OnDestroy() override;
 
@@ -94,4 +94,6 @@ private:
 
     // The script came from this dialog's own load, so the dialog lets go of it.
     bool ownsTalks_ = false;
+    // Frame time summed since the dialog opened.
+    double elapsed_ = 0;
 };

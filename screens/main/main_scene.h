@@ -15,6 +15,7 @@
 #include <vector>
 
 class FotterPanel;
+class GameData;
 
 // The home screen: the castle, the stage counter with the battle skip, the attack counts, the
 // building shortcuts, the ranking and daily-event buttons and the chest row. It starts stage
@@ -83,9 +84,11 @@ private:
     void RenderRanking();
     void RenderDailyEvents();
     engine::Task<> HelpSequence();
-    void OfferBuildingHelp(int leastAttacks);
+    // The one help after the first battle's that applies, if any.
+    engine::Task<> NextHelp(const GameData& data);
     void PayLoginBonus();
     // Runs the action when the talk closes, unless the screen has gone by then.
     std::function<void()> WhileAlive(std::function<void(MainScene&)> action);
     void Spotlight(engine::GameObject* target, std::function<void(MainScene&)> onTap);
+    void SpotlightFooter(engine::Ref<engine::ui::Button> FotterPanel::*button, void (FotterPanel::*tap)());
 };

@@ -15,8 +15,10 @@ namespace {
 
 using screens::ScreenHooks;
 
-void Help(HelpBit bit, std::function<void()> onClose = {}) {
-    ScreenHooks::Call(ScreenHooks::Instance().showHelp, bit, std::move(onClose));
+// True when the help's talk opened.
+bool Help(HelpBit bit, std::function<void()> onClose = {}) {
+    const auto& hook = ScreenHooks::Instance().showHelp;
+    return hook && hook(bit, std::move(onClose));
 }
 
 engine::GameObject* ObjectOf(const engine::Ref<engine::ui::Button>& button) {
@@ -35,61 +37,65 @@ void MainScene::Spotlight(engine::GameObject* target, std::function<void(MainSce
     }
 }
 
+void MainScene::SpotlightFooter(engine::Ref<engine::ui::Button> FotterPanel::*button,
+                                void (FotterPanel::*tap)()) {
+    if (!fotterPanel) {
+        return;
+    }
+    Spotlight(ObjectOf(fotterPanel.Get()->*button), [tap](MainScene& lit) {
+        if (lit.fotterPanel) {
+            (lit.fotterPanel.Get()->*tap)();
+        }
+    });
+}
+
 engine::Task<> MainScene::HelpSequence() {
     const auto data = DataCenter::data;
     if (data == nullptr) {
         co_return;
     }
-    Help(HelpBit::FirstBattle, WhileAlive([](MainScene& screen) {
-             screen.Spotlight(ObjectOf(screen.goBattleButton),
-                              [](MainScene& lit) { lit.GoBattleButtonTap(); });
-         }));
-    if (data->IsShowHelp(HelpBit::Reward) && !data->IsShowHelp(HelpBit::MonsterKind)) {
-        Help(HelpBit::MonsterKind, WhileAlive([](MainScene& screen) {
-                 if (screen.fotterPanel) {
-                     screen.Spotlight(ObjectOf(screen.fotterPanel->deckButton), [](MainScene& lit) {
-                         if (lit.fotterPanel) {
-                             lit.fotterPanel->TapDeck();
-                         }
-                     });
-                 }
-             }));
-    } else if (!data->IsShowHelp(HelpBit::Production) && !Settings::IsTutorial()) {
-        Help(HelpBit::Production);
-    } else if (!data->IsShowHelp(HelpBit::Chest) && ScreenHooks::Instance().isUseChest &&
-               ScreenHooks::Instance().isUseChest()) {
-        Help(HelpBit::Chest);
-    } else if (!data->IsShowHelp(HelpBit::Building)) {
-        const engine::Ref<MainScene> self(this);
-        auto list = co_await Building::GetBuildings();
-        // The screen went while the list was on its way: no talk, no spotlight, no bonus.
+    const engine::Ref<MainScene> self(this);
+    const bool firstTalk = Help(HelpBit::FirstBattle, WhileAlive([](MainScene& screen) {
+                                    screen.Spotlight(ObjectOf(screen.goBattleButton),
+                                                     [](MainScene& lit) { lit.GoBattleButtonTap(); });
+                                }));
+    // One help talk a visit: another asked while the first is open would be lost, or would light
+    // its spotlight over the talk. It comes on a later visit.
+    if (!firstTalk) {
+        co_await NextHelp(*data);
+        // The screen went while the building list was on its way: no bonus.
         if (!self) {
-            Building::Relese(&list);
             co_return;
         }
+    }
+    self->PayLoginBonus();
+}
+
+engine::Task<> MainScene::NextHelp(const GameData& data) {
+    if (data.IsShowHelp(HelpBit::Reward) && !data.IsShowHelp(HelpBit::MonsterKind)) {
+        Help(HelpBit::MonsterKind, WhileAlive([](MainScene& screen) {
+                 screen.SpotlightFooter(&FotterPanel::deckButton, &FotterPanel::TapDeck);
+             }));
+    } else if (!data.IsShowHelp(HelpBit::Production) && !Settings::IsTutorial()) {
+        Help(HelpBit::Production);
+    } else if (!data.IsShowHelp(HelpBit::Chest) && ScreenHooks::Instance().isUseChest &&
+               ScreenHooks::Instance().isUseChest()) {
+        Help(HelpBit::Chest);
+    } else if (!data.IsShowHelp(HelpBit::Building)) {
+        const engine::Ref<MainScene> self(this);
+        auto list = co_await Building::GetBuildings();
         int least = std::numeric_limits<int>::max();
         for (const auto& building : list) {
             least = std::min(least, building->NeedLevelUpAttacks());
         }
         Building::Relese(&list);
-        self->OfferBuildingHelp(least);
+        // No talk and no spotlight for a screen that has gone.
+        if (self && DataCenter::data->castle.Attacks() >= least) {
+            Help(HelpBit::Building, self->WhileAlive([](MainScene& screen) {
+                screen.SpotlightFooter(&FotterPanel::buildingButton, &FotterPanel::TapBuilding);
+            }));
+        }
     }
-    PayLoginBonus();
-}
-
-void MainScene::OfferBuildingHelp(int leastAttacks) {
-    if (DataCenter::data->castle.Attacks() < leastAttacks) {
-        return;
-    }
-    Help(HelpBit::Building, WhileAlive([](MainScene& screen) {
-             if (screen.fotterPanel) {
-                 screen.Spotlight(ObjectOf(screen.fotterPanel->buildingButton), [](MainScene& lit) {
-                     if (lit.fotterPanel) {
-                         lit.fotterPanel->TapBuilding();
-                     }
-                 });
-             }
-         }));
 }
 
 void MainScene::PayLoginBonus() {

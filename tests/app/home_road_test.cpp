@@ -20,10 +20,10 @@ protected:
         fs::remove_all(data_, ignored);
     }
 
-    int RunScript() const {
+    int RunScript(const std::string& script) const {
         const std::string command = std::string("env -u CASTLE_CARDS_CONTENT '") + CASTLE_CARDS_BINARY +
-                                    "' --headless --script '" + CASTLE_CARDS_HOME_ROAD + "' --data-dir '" +
-                                    data_.string() + "' >/dev/null 2>&1";
+                                    "' --headless --script '" + CASTLE_CARDS_HOME_SCRIPTS + "/" + script +
+                                    "' --data-dir '" + data_.string() + "' >/dev/null 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -32,10 +32,10 @@ protected:
 };
 
 TEST_F(HomeRoadTest, AFreshGameReachesTheMainScreenAndTheNextRunLoadsIt) {
-    ASSERT_EQ(RunScript(), 0);
+    ASSERT_EQ(RunScript("home_road.txt"), 0);
     ASSERT_TRUE(fs::exists(data_ / "GameData" / "GameData.data"));
     const auto written = fs::last_write_time(data_ / "GameData" / "GameData.data");
-    EXPECT_EQ(RunScript(), 0) << "the saved game opens on the same road";
+    EXPECT_EQ(RunScript("home_return.txt"), 0) << "the saved game opens with its helps behind it";
     EXPECT_GE(fs::last_write_time(data_ / "GameData" / "GameData.data"), written);
 }
 

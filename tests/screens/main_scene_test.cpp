@@ -275,18 +275,27 @@ protected:
             content_.Assets().SetLatencyFrames(std::string("Assets/Model/Building/") + kind + ".asset", 5);
         }
         auto& hooks = screens::ScreenHooks::Instance();
-        hooks.showHelp = [this](HelpBit bit, std::function<void()>) { helps_.push_back(bit); };
+        // A talk opens for the helps the test names; the others count as seen.
+        hooks.showHelp = [this](HelpBit bit, std::function<void()>) {
+            helps_.push_back(bit);
+            return std::ranges::find(talks_, bit) != talks_.end();
+        };
         hooks.showLoginBonus = [this](int prayers) {
             notices_.push_back("bonus:" + std::to_string(prayers));
         };
+    }
+    void ReachHelps() {
         Step(MainScene::HelpDelayFrames);
-        ASSERT_THAT(helps_, ElementsAre(HelpBit::FirstBattle)) << "the building list is on its way";
+        ASSERT_THAT(helps_, ElementsAre(HelpBit::FirstBattle));
     }
     void DeliverBuildings() { Step(10); }
+
+    std::vector<HelpBit> talks_;
 };
 
 TEST_F(MainSceneHelpTest, TheBuildingHelpAndTheLoginBonusFollowTheBuildingList) {
     const int prayers = data_->GetPrayer();
+    ReachHelps();
     DeliverBuildings();
     EXPECT_THAT(helps_, ElementsAre(HelpBit::FirstBattle, HelpBit::Building));
     ASSERT_EQ(notices_.size(), 1u);
@@ -297,6 +306,7 @@ TEST_F(MainSceneHelpTest, TheBuildingHelpAndTheLoginBonusFollowTheBuildingList) 
 TEST_F(MainSceneHelpTest, TheSequenceEndsWithTheScreen) {
     const int prayers = data_->GetPrayer();
     const engine::DateTime lastLogin = data_->lastLoginDate;
+    ReachHelps();
     World().Destroy(screen_->GetGameObject());
     Step();
     DeliverBuildings();
@@ -304,6 +314,15 @@ TEST_F(MainSceneHelpTest, TheSequenceEndsWithTheScreen) {
     EXPECT_THAT(notices_, IsEmpty());
     EXPECT_EQ(data_->GetPrayer(), prayers);
     EXPECT_EQ(data_->lastLoginDate, lastLogin) << "the bonus is still due on the next visit";
+}
+
+TEST_F(MainSceneHelpTest, AFirstBattleTalkKeepsTheOtherHelpsForALaterVisit) {
+    talks_ = {HelpBit::FirstBattle};
+    ReachHelps();
+    DeliverBuildings();
+    EXPECT_THAT(helps_, ElementsAre(HelpBit::FirstBattle));
+    ASSERT_EQ(notices_.size(), 1u);
+    EXPECT_TRUE(notices_[0].starts_with("bonus:")) << "the login bonus still comes";
 }
 
 } // namespace

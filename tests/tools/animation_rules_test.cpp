@@ -1,6 +1,7 @@
 #include "tests/tools/content_folder.h"
 #include "tools/animation_rules.h"
 #include "tools/content_pack.h"
+#include "tools/widget_rules.h"
 
 #include <filesystem>
 #include <fstream>
@@ -94,6 +95,27 @@ TEST(AnimationRulesTest, EachRuleFires) {
         c.write(folder);
         EXPECT_THAT(ViolationsOf(folder), ::testing::Contains(c.expected)) << c.fault;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(WidgetPictureRulesTest, AMissingFrameIconOrFaceIsNamed) {
+    support::TempContentFolder folder;
+    WritePicture(folder, "Sprites/Card/Normal", 8);
+    folder.WriteRecord("Sprites/Card",
+                       {{"sprites", json::array({{{"name", "Normal"}, {"address", "Sprites/Card/Normal"}},
+                                                 {{"name", "Rare"}, {"address", "Sprites/Card/Gone"}}})}});
+    const ContentPack pack(folder.Root());
+    Violations out;
+    CheckWidgetPictures(pack, out);
+    EXPECT_THAT(out, ::testing::Contains(Violation{"Sprites/Card.json", "sprites",
+                                                   "has no card frame for the rarity SuperRare"}));
+    EXPECT_THAT(out, ::testing::Contains(Violation{"Sprites/Card.json", "sprites",
+                                                   "is no picture of the pack: Sprites/Card/Gone"}));
+    EXPECT_THAT(out, ::testing::Contains(Violation{"Sprites/Param.json", "(file)",
+                                                   "names no atlas of the pack: Sprites/Param"}));
 }
 
 } // namespace

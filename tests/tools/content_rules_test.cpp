@@ -429,19 +429,29 @@ TEST(ContentRulesTest, ChestRulesFire) {
     });
 }
 
-TEST(ContentRulesTest, SuperRareChestOpensOnlyOnceASuperRareMonsterWasMet) {
-    for (const auto& [chestStage, tooEarly] : {std::pair(1, true), std::pair(2, false)}) {
-        SCOPED_TRACE(chestStage);
-        support::TempContentFolder folder;
-        folder.WriteRecord(MonsterAddress("Goblin"), tools_test::Monster(2));
-        folder.WriteRecord(MonsterAddress("Dragon"), With(tools_test::Monster(2), {{"rare", "SuperRare"}}));
-        tools_test::WriteCampaign(folder, 3, [](int) { return 1; });
-        folder.WriteRecord(tools_test::CastleAddress(2), tools_test::Castle(1, "Dragon"));
-        folder.WriteRecord("Assets/Model/Chest/Chest4.asset", Chest(chestStage, 60, 35, 5));
-        const Violation early{"Assets/Model/Chest/Chest4.asset.json", "needAttacks",
-                              "gives super-rare cards from stage " + std::to_string(chestStage) +
-                                  ", but no super-rare monster has been met by then"};
-        EXPECT_EQ(::testing::Value(ViolationsOf(folder), ::testing::Contains(early)), tooEarly);
+TEST(ContentRulesTest, AChestGivesARarityOnlyOnceAMonsterOfItWasMet) {
+    struct Case {
+        const char* rarity;
+        const char* label;
+        json chest;
+    };
+    for (const Case& c :
+         {Case{"SuperRare", "super-rare", Chest(0, 60, 35, 5)}, Case{"Rare", "rare", Chest(0, 75, 25, 0)}}) {
+        for (const auto& [chestStage, tooEarly] : {std::pair(1, true), std::pair(2, false)}) {
+            SCOPED_TRACE(std::string(c.rarity) + " from stage " + std::to_string(chestStage));
+            support::TempContentFolder folder;
+            folder.WriteRecord(MonsterAddress("Goblin"), tools_test::Monster(2));
+            folder.WriteRecord(MonsterAddress("Dragon"), With(tools_test::Monster(2), {{"rare", c.rarity}}));
+            tools_test::WriteCampaign(folder, 3, [](int) { return 1; });
+            folder.WriteRecord(tools_test::CastleAddress(2), tools_test::Castle(1, "Dragon"));
+            folder.WriteRecord("Assets/Model/Chest/Chest4.asset",
+                               With(c.chest, {{"needAttacks", chestStage}}));
+            const Violation early{"Assets/Model/Chest/Chest4.asset.json", "needAttacks",
+                                  std::string("gives ") + c.label + " cards from stage " +
+                                      std::to_string(chestStage) + ", but no " + c.label +
+                                      " monster has been met by then"};
+            EXPECT_EQ(::testing::Value(ViolationsOf(folder), ::testing::Contains(early)), tooEarly);
+        }
     }
 }
 

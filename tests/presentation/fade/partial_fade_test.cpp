@@ -1,5 +1,6 @@
 #include "engine/templates/component_registry.h"
 #include "engine/ui/image.h"
+#include "presentation/dialog/dialog.h"
 #include "presentation/fade/partial_fade.h"
 #include "presentation/ui/presentation_components.h"
 #include "tests/support/frame_pump.h"
@@ -70,7 +71,7 @@ protected:
 TEST_F(PartialFadeTest, TheOverlayFadesInAndTheTargetPulsesOnceAndShowsThroughIt) {
     Open();
     EXPECT_EQ(Overlay()->Parent(), world().Find("MainCanvas"));
-    EXPECT_EQ(Overlay()->Layer(), PartialFade::DialogLayer);
+    EXPECT_EQ(Overlay()->Layer(), Dialog::Layer);
     for (const GameObject* image : {card_, picture_, button_}) {
         EXPECT_EQ(image->GetComponent<Image>()->material, ImageMaterial::Focus) << image->Name();
     }

@@ -1,5 +1,7 @@
 #include "presentation/help/help.h"
+#include "presentation/help/help_hooks.h"
 #include "presentation/help/story.h"
+#include "state/hooks/game_hooks.h"
 #include "tests/presentation/talk/talk_fixture.h"
 
 namespace {
@@ -43,6 +45,15 @@ TEST_F(HelpTest, AConditionWaitsForItsHelpAndForceReplaysASeenOne) {
     Talk()->Close();
     Seconds(1);
     EXPECT_TRUE(Help::Show(World(), HelpBit::Death, {}, true));
+}
+
+TEST_F(HelpTest, TheRulesRequestForAHelpPlaysItsTalk) {
+    presentation::RegisterHelpHooks(World());
+    GameHooks::Call(GameHooks::Instance().showHelp, HelpBit::Death);
+    Step(3);
+    ASSERT_NE(Talk(), nullptr);
+    EXPECT_EQ(Talk()->talks->reference, "Assets/Model/Helps/2/Death.asset");
+    GameHooks::Instance() = {};
 }
 
 TEST_F(HelpTest, AStoryShowsNothingAndHoldsNothing) {

@@ -14,7 +14,6 @@
 #include "state/models/game_data.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
-#include "tests/support/fake_clock.h"
 #include "tests/support/frame_pump.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/memory_preferences.h"
@@ -29,8 +28,7 @@
 #include <vector>
 
 // The shipped templates and talks on a 720x1280 screen with a "MainCanvas" and a "MainPanel", in
-// English, with a saved game whose castle is "Aldmoor"; the monotonic clock moves with the frames
-// and the named sounds are recorded. dt = 1/64 s.
+// English, with a saved game whose castle is "Aldmoor", and the named sounds recorded. dt = 1/64 s.
 class TalkFixture : public ::testing::Test {
 protected:
     static constexpr int FramesPerSecond = 64;
@@ -61,12 +59,7 @@ protected:
     }
 
     engine::World& World() { return pump_.GetWorld(); }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            clock_.Advance(support::FramePump::FrameSeconds);
-            pump_.Step();
-        }
-    }
+    void Step(int frames = 1) { pump_.Step(frames); }
     void Seconds(double seconds) { Step(static_cast<int>(std::ceil(seconds * FramesPerSecond))); }
 
     // Press and release over the middle of the object: two frames.
@@ -91,7 +84,6 @@ protected:
         return static_cast<int>(std::count(sounds_.begin(), sounds_.end(), name));
     }
 
-    support::FakeClock clock_;
     support::MemoryPreferences preferences_;
     // The content outlives the world, whose objects let go of their loads as they go.
     support::ShippedContent content_{CASTLE_CARDS_CONTENT_DIR};
