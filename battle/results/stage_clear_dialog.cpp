@@ -110,7 +110,7 @@ void StageClearDialog::GetReward() {
     isGotReward = true;
     Castle& castle = game->castle;
     castle.AddReward(isRankBattleLevel > 0 ? 0 : castle.RewardAttacks(), rewardGold, rewardWood, false);
-    battle::PlayOneShot(rewardGetMusicMaster).Forget();
+    battle::PlayOneShot(rewardGetMusicMaster).BindTo(OwnerLifetime()).Forget();
     if (castle.dailyEvents) {
         for (DailyEvent& event : *castle.dailyEvents) {
             event.Progress();

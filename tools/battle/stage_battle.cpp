@@ -8,6 +8,7 @@
 #include "engine/run_statics.h"
 #include "engine/world.h"
 #include "presentation/sound/music.h"
+#include "presentation/sound/sound_manager.h"
 #include "state/models/battle_data.h"
 #include "state/models/game_data.h"
 #include "state/models/model.h"
@@ -105,6 +106,7 @@ std::optional<StageBattleOutcome> PlayStageBattle(const StagePlayer& player, std
     // As the game's session ends: the saved game and the music player let go of their masters.
     engine::ResetRunStatics();
     Music::Reset();
+    SoundManager::Reset();
     Model::PooLResourceMasters.clear();
     return outcome;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "presentation/dialog/dialog_components.h"
+#include "presentation/sound/sound_manager.h"
 #include "presentation/ui/presentation_components.h"
 #include "state/hooks/game_hooks.h"
 #include "state/models/game_data.h"
@@ -57,6 +58,12 @@ protected:
         DataCenter::data = data_;
         DataCenter::loaded = true;
         pump_.GetWorld().CreateObject("MainCanvas").AddComponent<engine::ui::Canvas>();
+    }
+    ~ResultDialogTest() override {
+        // The sounds still loading end first, so no load is left waiting when the content goes.
+        pump_.Step(5);
+        // They made a silent sound manager; it must go before the object handles do.
+        SoundManager::Reset();
     }
     template <class T> T* Opened() {
         for (int frame = 0; frame < 10; ++frame) {

@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
+#include "presentation/sound/sound_manager.h"
 #include "presentation/ui/presentation_components.h"
 #include "state/hooks/game_hooks.h"
 #include "state/models/battle_data.h"
@@ -58,6 +59,8 @@ protected:
         for (int i = 0; i < 5; ++i) {
             pump_.Step();
         }
+        // The summon sounds made a silent sound manager; it must go before the object handles do.
+        SoundManager::Reset();
     }
 
     // Leaves the tutorial (four stages played) at this stage.

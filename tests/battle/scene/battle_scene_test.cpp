@@ -1,4 +1,5 @@
 #include "battle/units/monster_core_animation.h"
+#include "engine/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "state/masters/monster_master.h"
@@ -6,6 +7,7 @@
 #include "tests/battle/scene/battle_scene_fixture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -236,6 +238,27 @@ TEST_F(BattleSceneTest, ABattleThatCannotBeSetUpAlertsAndGoesBackWithNoResult) {
     EXPECT_TRUE(BattleScene::IsBattleEnd());
     Seconds(4);
     EXPECT_TRUE(results_.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BattleSceneTest, TheEnemyPaysForItsGroupsAndSummonsThemAroundItsCastleAgainstThePlayer) {
+    AtStage(5);
+    engine::GetRandom().Seed(1);
+    BattleScene& scene = Open();
+    Seconds(BattleScene::StartAnimationTime + 0.1f);
+    Data().enemySummonPoint = 10;
+    Seconds(4);
+    EXPECT_GT(Data().EnemySummonIndex(), 0) << "a group came and the cursor moved on";
+    const auto& marching = scene.Context()->UnitsMarchingOn(scene.playerCastle.Get());
+    ASSERT_FALSE(marching.empty());
+    const engine::Vector2 castle = scene.enemyCastle->Position2D();
+    for (const MonsterCoreAnimation* unit : marching) {
+        const engine::Vector2 at = unit->Position2D();
+        EXPECT_LT(std::hypot(at.x - castle.x, at.y - castle.y), 8.0f) << "near the enemy castle";
+    }
 }
 
 } // namespace
