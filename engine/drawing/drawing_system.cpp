@@ -167,23 +167,39 @@ void DrawingSystem::Build(ui::DrawList& list) {
 void DrawingSystem::DrawNodes(std::uint32_t begin, std::uint32_t end, ui::DrawList& list) {
     clipEnds_.clear();
     deferred_.clear();
-    const auto drawNode = [&](const ui::UiNode& node, bool overCanvas) {
+    const auto drawNode = [&](const ui::UiNode& node) {
         for (const auto& component : node.object->Components()) {
             auto* drawer = dynamic_cast<Drawer*>(component.get());
-            if (drawer != nullptr && drawer->Draws() && drawer->DrawsOverCanvas() == overCanvas) {
+            if (drawer != nullptr && drawer->Draws()) {
                 drawer->AppendDrawCommands({list, node.placement, node.localRect, sprites_});
-            } else if (drawer != nullptr && drawer->Draws() && !overCanvas) {
-                deferred_.push_back(&node);
             }
         }
     };
+    const auto liftsOverCanvas = [](const ui::UiNode& node) {
+        for (const auto& component : node.object->Components()) {
+            auto* drawer = dynamic_cast<Drawer*>(component.get());
+            if (drawer != nullptr && drawer->Draws() && drawer->DrawsOverCanvas()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // A lifted element takes its whole subtree over the canvas, so its label still shows on it.
+    std::uint32_t liftEnd = begin;
     for (std::uint32_t i = begin; i < end; ++i) {
         while (!clipEnds_.empty() && clipEnds_.back() <= i) {
             AppendClip(list, {}, false);
             clipEnds_.pop_back();
         }
         const ui::UiNode& node = nodes_[i];
-        drawNode(node, false);
+        if (i >= liftEnd && liftsOverCanvas(node)) {
+            liftEnd = node.subtreeEnd;
+        }
+        if (i < liftEnd) {
+            deferred_.push_back(&node);
+        } else {
+            drawNode(node);
+        }
         if (node.masks && node.subtreeEnd > i + 1) {
             const Rect own = node.placement.ScreenRectOf(node.localRect);
             const Rect area = nodes_[i + 1].clip.value_or(own);
@@ -195,7 +211,7 @@ void DrawingSystem::DrawNodes(std::uint32_t begin, std::uint32_t end, ui::DrawLi
         AppendClip(list, {}, false);
     }
     for (const ui::UiNode* node : deferred_) {
-        drawNode(*node, true);
+        drawNode(*node);
     }
 }
 

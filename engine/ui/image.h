@@ -16,8 +16,8 @@ enum class ImageType {
     Filled,
 };
 enum class FillMethod { Horizontal, Vertical };
-// `Focus` lifts the image over everything else on its canvas (a tutorial spotlight's target shows
-// through the dark overlay).
+// `Focus` lifts the image, with everything drawn under it in the tree (its label), over everything
+// else on its canvas (a tutorial spotlight's target shows through the dark overlay).
 enum class ImageMaterial { Default, Focus };
 
 bool FromName(std::string_view name, ImageType& value);

@@ -15,6 +15,7 @@ namespace engine::ui {
 namespace {
 
 using Kind = DrawCommand::Kind;
+using support::RectSpec;
 
 void ExpectRect(const Rect& actual, const Rect& expected, const std::string& message) {
     EXPECT_NEAR(actual.x, expected.x, 0.01f) << message;
@@ -109,6 +110,24 @@ TEST_F(DrawListTest, ImagesSliceByTheirBorderFillFromAnEdgeAndMasksClipWhatLiesU
     ExpectRect(list.commands[10].quad.source, {0, 0, 0.25f, 1}, "the bar's left quarter");
     EXPECT_EQ(list.commands[11].kind, Kind::Clip);
     EXPECT_FALSE(list.commands[11].clip.push);
+}
+
+TEST_F(DrawListTest, AFocusedImageTakesItsLabelOverTheCanvasAndTheRestStaysInOrder) {
+    GameObject& canvas = support::MakeScreenCanvas(world(), 640, 960);
+    GameObject& button = support::MakeUiObject(world(), canvas, "Button");
+    auto& image = button.AddComponent<Image>();
+    image.material = ImageMaterial::Focus;
+    const RectSpec wide{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {600, 100}};
+    support::MakeUiObject(world(), button, "Label", wide).AddComponent<Text>().SetText("Battle!");
+    support::MakeUiObject(world(), canvas, "Other", wide).AddComponent<Text>().SetText("Stage");
+    support::MakeUiObject(world(), canvas, "Overlay").AddComponent<Image>().color = {0, 0, 0, 0.75f};
+
+    const DrawList list = Build();
+    ASSERT_EQ(list.commands.size(), 4u);
+    EXPECT_EQ(list.commands[0].text.utf8, "Stage");
+    EXPECT_EQ(list.commands[1].quad.color, (Color{0, 0, 0, 0.75f})) << "the overlay";
+    EXPECT_EQ(list.commands[2].kind, Kind::Quad) << "the focused button over it";
+    EXPECT_EQ(list.commands[3].text.utf8, "Battle!") << "and its label on the button";
 }
 
 TEST_F(DrawListTest, TextIsLaidOutOnlyWhenItsStringSizeOrRectChanges) {
