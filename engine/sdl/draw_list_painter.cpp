@@ -39,7 +39,7 @@ SDL_Rect ToPixels(const Rect& area) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-// The pixel format the rasterizer gives, which CutToMask reads.
+// Opaque white in the pixel format the rasterizer gives, the one CutToMask reads.
 SurfacePtr WhiteSurface(int width, int height) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (surface != nullptr) {
