@@ -141,6 +141,10 @@ engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> b
         goalObject->GetGameObject().Name() == battle::BattleContext::PlayerCastleName && levelFlagImage) {
         levelFlagImage->color = ColorExtension::ToHex(EnemyFlagColor);
     }
+    // A battle that ended during the weapon's load may have let the masters go already.
+    if (monster_->Master() == nullptr) {
+        co_return;
+    }
     const MonsterMaster& master = *monster_->Master();
     if (master.summonMonster.IsSet()) {
         summonTime = static_cast<float>(master.summonInitTime);

@@ -137,6 +137,18 @@ TEST_F(MonsterUnitTest, AUnitKilledDuringItsSetUpStaysDead) {
     EXPECT_FALSE(ref) << "the set-up's end raised nothing; the death ran its course";
 }
 
+TEST_F(MonsterUnitTest, AWeaponLoadThatLandsAfterTheBattleLetItsMastersGoEndsTheSetUpQuietly) {
+    content_.Assets().SetLatencyFrames("Assets/Model/Weapon/Sword.asset", 30);
+    auto summoner = Standing("Summoner");
+    summoner->summonMonster = MasterLink<MonsterMaster>("Assets/Model/Monster/Goblin.asset");
+    summoner->summonTime = 5;
+    MonsterCoreAnimation& unit = Spawn(summoner, *player_, {5, 0, 0});
+    context_->EndBattle();
+    unit.Monster()->DestroyAddressableAssets();
+    pump_.Step(60);
+    EXPECT_FALSE(unit.SummonsPeriodically()) << "the set-up stopped at the missing master";
+}
+
 TEST_F(MonsterUnitTest, AMissingWeaponLeavesTheUnitWithoutAttacksAndIsLogged) {
     auto unarmed = Standing("Unarmed");
     unarmed->weaponKind = Weapon::Kind::Spear;
