@@ -31,11 +31,12 @@ protected:
     fs::path data_;
 };
 
-TEST_F(HomeRoadTest, AFreshGameReachesTheMainScreenAndTheNextRunLoadsIt) {
+TEST_F(HomeRoadTest, AFreshGameWinsItsFirstBattleAndTheNextRunLoadsIt) {
     ASSERT_EQ(RunScript("home_road.txt"), 0);
     ASSERT_TRUE(fs::exists(data_ / "GameData" / "GameData.data"));
     const auto written = fs::last_write_time(data_ / "GameData" / "GameData.data");
-    EXPECT_EQ(RunScript("home_return.txt"), 0) << "the saved game opens with its helps behind it";
+    EXPECT_EQ(RunScript("home_return.txt"), 0)
+        << "the saved game opens on its next stage, its helps behind it";
     EXPECT_GE(fs::last_write_time(data_ / "GameData" / "GameData.data"), written);
 }
 
