@@ -1,4 +1,5 @@
 #include "engine/assets.h"
+#include "engine/drawing/sprite_renderer.h"
 #include "engine/sdl/offscreen_renderer.h"
 #include "engine/sdl/sdl_font.h"
 #include "engine/templates/template_loader.h"
@@ -26,6 +27,9 @@ enum class Screen : std::int64_t {
     // A home screen's worth of UI on the shipped art: a sliced panel, 20 sliced buttons with
     // labels, 12 monster pictures and 80 more texts in the four languages.
     Home,
+    // A fight on the shipped art: 100 units, every other one in its hit flash (a white sprite
+    // through the mask of its picture).
+    Battle,
 };
 
 // A screen laid out with the window's font on a 1280x1920 canvas, and its draw list.
@@ -38,8 +42,10 @@ public:
         world_.MainCamera().SetScreenSize(ScreenWidth, ScreenHeight);
         if (screen == Screen::Fixture) {
             engine::templates::InstantiateAddress(world_, "Prefabs/Fixture/Screenshot");
-        } else {
+        } else if (screen == Screen::Home) {
             BuildHome();
+        } else {
+            BuildBattle();
         }
         world_.Step(1.0f / 64.0f);
         world_.BuildDrawList(list_);
@@ -85,6 +91,24 @@ private:
         }
     }
 
+    void BuildBattle() {
+        world_.MainCamera().SetOrthographicSize(8);
+        const std::vector<std::string> units = {"Goblin", "Skeleton", "Slime", "Snake", "Imp", "Kobold3"};
+        for (int i = 0; i < 100; ++i) {
+            engine::GameObject& unit = world_.CreateObject("Unit");
+            unit.GetTransform().localPosition = {-4.5f + static_cast<float>(i % 10),
+                                                 -6.75f + 1.5f * static_cast<float>(i / 10), 0};
+            auto& renderer = unit.AddComponent<engine::drawing::SpriteRenderer>();
+            renderer.sprite = "Sprites/Unit/" + units[static_cast<std::size_t>(i) % units.size()];
+            renderer.drawSize = engine::Vector2{1.2f, 1.2f};
+            if (i % 2 == 1) {
+                unit.AddComponent<engine::drawing::SpriteMask>().sprite = renderer.sprite;
+                renderer.sprite = "Sprites/Effect/DamageFlash";
+                renderer.maskInteraction = engine::drawing::SpriteMaskInteraction::VisibleInsideMask;
+            }
+        }
+    }
+
     engine::GameObject& Place(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
                               engine::Vector2 size) {
         engine::GameObject& object = world_.CreateObject(name, &parent);
@@ -126,9 +150,12 @@ void Report(benchmark::State& state, const engine::sdl::OffscreenRenderer& rende
     state.counters["commands"] = static_cast<double>(commands);
     state.counters["sprite_hits"] = perFrame(counts.sprites.hits, first.sprites.hits);
     state.counters["sprite_misses"] = perFrame(counts.sprites.misses, first.sprites.misses);
+    state.counters["masked_hits"] = perFrame(counts.masked.hits, first.masked.hits);
+    state.counters["masked_misses"] = perFrame(counts.masked.misses, first.masked.misses);
     state.counters["text_hits"] = perFrame(counts.texts.hits, first.texts.hits);
     state.counters["text_misses"] = perFrame(counts.texts.misses, first.texts.misses);
     state.counters["first_frame_sprite_misses"] = static_cast<double>(first.sprites.misses);
+    state.counters["first_frame_masked_misses"] = static_cast<double>(first.masked.misses);
     state.counters["first_frame_text_misses"] = static_cast<double>(first.texts.misses);
 }
 
@@ -143,8 +170,8 @@ void BM_OffscreenDrawWarm(benchmark::State& state) {
     }
     Report(state, renderer, first, screen.List().commands.size());
 }
-// 0: the screenshot fixture, 1: the home screen.
-BENCHMARK(BM_OffscreenDrawWarm)->ArgName("screen")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// 0: the screenshot fixture, 1: the home screen, 2: a fight.
+BENCHMARK(BM_OffscreenDrawWarm)->ArgName("screen")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // A first frame: every sprite rasterised and every line rendered.
 void BM_OffscreenDrawCold(benchmark::State& state) {
@@ -157,6 +184,6 @@ void BM_OffscreenDrawCold(benchmark::State& state) {
     }
     state.counters["commands"] = static_cast<double>(commands);
 }
-BENCHMARK(BM_OffscreenDrawCold)->ArgName("screen")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OffscreenDrawCold)->ArgName("screen")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

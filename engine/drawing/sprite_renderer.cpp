@@ -26,6 +26,19 @@ Rect LocalBounds(const sprites::Sprite& sprite, Vector2 size) {
     return {-sprite.pivot.x * size.x, -sprite.pivot.y * size.y, size.x, size.y};
 }
 
+// The mask's screen rect in the frame of the drawn quad before its rotation: both laid out
+// unturned, then moved with the quad's rect, which a rotation shifts about the object's origin.
+Rect MaskArea(const ScreenPlacement& placement, const Rect& drawn, const Rect& destination,
+              const Rect& masked) {
+    ScreenPlacement unturned = placement;
+    unturned.rotation = 0;
+    const Rect drawnUnturned = unturned.ScreenRectOf(drawn);
+    Rect area = unturned.ScreenRectOf(masked);
+    area.x += destination.x - drawnUnturned.x;
+    area.y += destination.y - drawnUnturned.y;
+    return area;
+}
+
 } // namespace
 
 Vector2 SpriteRenderer::Size() const {
@@ -38,7 +51,14 @@ void SpriteRenderer::AppendDrawCommands(const DrawContext& context) {
     if (found == nullptr) {
         return;
     }
-    std::optional<Rect> clip;
+    const Rect drawn = LocalBounds(*found, SizeOf(*found, drawSize));
+    ui::DrawCommand command;
+    command.kind = ui::DrawCommand::Kind::Quad;
+    command.quad.spriteAddress = textureOverride.empty() ? found->address : textureOverride;
+    command.quad.destination = context.placement.ScreenRectOf(drawn);
+    command.quad.color = color;
+    command.quad.rotation = context.placement.rotation;
+    command.quad.flipX = flipX != (context.placement.scale.x < 0);
     if (maskInteraction == SpriteMaskInteraction::VisibleInsideMask) {
         const auto* mask = GetGameObject().GetComponent<SpriteMask>();
         const sprites::Sprite* maskSprite = mask != nullptr ? context.sprites.Find(mask->sprite) : nullptr;
@@ -49,28 +69,12 @@ void SpriteRenderer::AppendDrawCommands(const DrawContext& context) {
         if (maskSprite == nullptr) {
             return;
         }
-        clip = context.placement.ScreenRectOf(LocalBounds(*maskSprite, SizeOf(*maskSprite, std::nullopt)));
+        // At the renderer's size, so the mask outlines the frame as it was on screen.
+        const Rect masked = LocalBounds(*maskSprite, SizeOf(*maskSprite, drawSize));
+        command.quad.mask = {maskSprite->address,
+                             MaskArea(context.placement, drawn, command.quad.destination, masked)};
     }
-    if (clip) {
-        ui::DrawCommand push;
-        push.kind = ui::DrawCommand::Kind::Clip;
-        push.clip = {*clip, true};
-        context.list.commands.push_back(push);
-    }
-    ui::DrawCommand command;
-    command.kind = ui::DrawCommand::Kind::Quad;
-    command.quad.spriteAddress = textureOverride.empty() ? found->address : textureOverride;
-    command.quad.destination = context.placement.ScreenRectOf(LocalBounds(*found, SizeOf(*found, drawSize)));
-    command.quad.color = color;
-    command.quad.rotation = context.placement.rotation;
-    command.quad.flipX = flipX != (context.placement.scale.x < 0);
     context.list.commands.push_back(std::move(command));
-    if (clip) {
-        ui::DrawCommand pop;
-        pop.kind = ui::DrawCommand::Kind::Clip;
-        pop.clip = {*clip, false};
-        context.list.commands.push_back(pop);
-    }
 }
 
 } // namespace engine::drawing

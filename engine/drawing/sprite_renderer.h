@@ -13,7 +13,7 @@ namespace engine::drawing {
 
 enum class SpriteMaskInteraction {
     None,
-    // Clipped to the bounds of the sprite mask on the same object.
+    // Shown only where the sprite mask on the same object is opaque.
     VisibleInsideMask,
 };
 
@@ -42,8 +42,9 @@ public:
     void AppendDrawCommands(const DrawContext& context) override;
 };
 
-// Marks its object's sprite bounds as the area that renderers of the object with
-// VisibleInsideMask show in. A mask without a sprite of its own uses the renderer's.
+// Its sprite's opaque pixels are where renderers of its object with VisibleInsideMask show, placed
+// about its sprite's pivot at the renderer's draw size. A mask without a sprite of its
+// own uses the renderer's.
 class SpriteMask final : public Component {
 public:
     std::string sprite;

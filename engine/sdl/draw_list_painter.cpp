@@ -1,6 +1,7 @@
 #include "engine/sdl/draw_list_painter.h"
 
 #include "engine/log.h"
+#include "engine/sdl/mask_cut.h"
 #include "engine/sdl/sprite_pieces.h"
 
 #include <algorithm>
@@ -38,14 +39,22 @@ SDL_Rect ToPixels(const Rect& area) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+// Opaque white in the pixel format the rasterizer gives, the one CutToMask reads.
+SurfacePtr WhiteSurface(int width, int height) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (surface != nullptr) {
+        SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
+    }
+    return surface;
+}
+
 } // namespace
 
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, const SdlFont& font)
     : renderer_(renderer), font_(font) {
     // A rotated fill is a white pixel stretched, tinted and turned as sprites are.
-    SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+    const SurfacePtr pixel = WhiteSurface(1, 1);
     if (pixel != nullptr) {
-        SDL_FillRect(pixel.get(), nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
         white_ = MakeTexture(pixel.get());
     }
     if (white_ == nullptr) {
@@ -89,11 +98,12 @@ void DrawListPainter::Paint(const ui::DrawList& list) {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     sprites_.EndFrame();
+    masked_.EndFrame();
     texts_.EndFrame();
 }
 
 DrawListPainter::Counts DrawListPainter::GetCounts() const {
-    return {sprites_.GetCounts(), texts_.GetCounts()};
+    return {sprites_.GetCounts(), masked_.GetCounts(), texts_.GetCounts()};
 }
 
 void DrawListPainter::PaintQuad(const ui::DrawQuad& quad, Vector2 wholeSize) {
@@ -106,7 +116,8 @@ void DrawListPainter::PaintQuad(const ui::DrawQuad& quad, Vector2 wholeSize) {
     const bool turned = quad.rotation != 0 || quad.flipX;
     const SDL_Rect snapped = Snapped(area.x, area.y, area.width, area.height);
     const bool fill = quad.spriteAddress.empty();
-    if (fill && !turned) {
+    const bool masked = !quad.mask.spriteAddress.empty();
+    if (fill && !turned && !masked) {
         SDL_SetRenderDrawColor(renderer_, ToByte(quad.color.r), ToByte(quad.color.g), ToByte(quad.color.b),
                                ToByte(quad.color.a));
         // An opaque fill covers what is under it: no blending, which is far cheaper in software.
@@ -114,7 +125,9 @@ void DrawListPainter::PaintQuad(const ui::DrawQuad& quad, Vector2 wholeSize) {
         SDL_RenderFillRect(renderer_, &snapped);
         return;
     }
-    SDL_Texture* texture = fill ? white_.get() : SpriteTexture(quad.spriteAddress, wholeSize);
+    SDL_Texture* texture = masked ? MaskedTexture(quad, wholeSize)
+                           : fill ? white_.get()
+                                  : SpriteTexture(quad.spriteAddress, wholeSize);
     if (texture == nullptr) {
         return;
     }
@@ -167,6 +180,34 @@ SDL_Texture* DrawListPainter::SpriteTexture(const std::string& address, Vector2 
     return sprites_.Get({address, width, height}, [&] {
         const SurfacePtr surface = rasterizer_.Rasterize(address, width, height);
         return surface != nullptr ? MakeTexture(surface.get()) : nullptr;
+    });
+}
+
+SDL_Texture* DrawListPainter::MaskedTexture(const ui::DrawQuad& quad, Vector2 wholeSize) {
+    // A fill has no size of its own: it takes its quad's.
+    if (quad.spriteAddress.empty()) {
+        wholeSize = {quad.destination.width, quad.destination.height};
+    }
+    const ui::DrawMask& mask = quad.mask;
+    // The whole picture's top left, before any mirroring, from the mask's.
+    const float left = quad.destination.x - quad.source.x * wholeSize.x;
+    const float top = quad.destination.y - quad.source.y * wholeSize.y;
+    const MaskedKey key{{quad.spriteAddress, RasterSide(wholeSize.x), RasterSide(wholeSize.y)},
+                        {mask.spriteAddress, RasterSide(mask.area.width), RasterSide(mask.area.height)},
+                        static_cast<int>(std::lround(left - mask.area.x)),
+                        static_cast<int>(std::lround(top - mask.area.y)),
+                        quad.flipX};
+    return masked_.Get(key, [&]() -> TexturePtr {
+        const auto& [address, width, height] = key.picture;
+        SurfacePtr picture =
+            address.empty() ? WhiteSurface(width, height) : rasterizer_.RasterizeAt(address, width, height);
+        const auto& [maskAddress, maskWidth, maskHeight] = key.mask;
+        const SurfacePtr cut = rasterizer_.RasterizeAt(maskAddress, maskWidth, maskHeight);
+        if (picture == nullptr || cut == nullptr) {
+            return nullptr;
+        }
+        CutToMask(*picture, *cut, {key.offsetX, key.offsetY}, key.mirrored);
+        return MakeTexture(picture.get());
     });
 }
 

@@ -52,6 +52,19 @@ SurfacePtr SpriteRasterizer::Rasterize(const std::string& address, int width, in
     return converted;
 }
 
+SurfacePtr SpriteRasterizer::RasterizeAt(const std::string& address, int width, int height) {
+    SurfacePtr picture = Rasterize(address, width, height);
+    if (picture == nullptr || (picture->w == width && picture->h == height)) {
+        return picture;
+    }
+    SurfacePtr stretched(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture->format->format));
+    if (stretched == nullptr ||
+        SDL_SoftStretchLinear(picture.get(), nullptr, stretched.get(), nullptr) != 0) {
+        return Fail(address, SDL_GetError());
+    }
+    return stretched;
+}
+
 SurfacePtr SpriteRasterizer::Fail(const std::string& address, const std::string& why) {
     if (reported_.insert(address).second) {
         LogError("sprite \"" + address + "\" cannot be drawn: " + why);

@@ -14,6 +14,8 @@ namespace engine::sdl {
 class SpriteRasterizer {
 public:
     SurfacePtr Rasterize(const std::string& address, int width, int height);
+    // Exactly width x height, whatever the picture: a PNG file is stretched to it.
+    SurfacePtr RasterizeAt(const std::string& address, int width, int height);
     // PNG pictures keep one size whatever is asked, so their cache needs no size in its key.
     bool IsVector(const std::string& address);
 

@@ -9,6 +9,19 @@
 
 namespace engine::ui {
 
+// A sprite whose opaque pixels are the only ones a quad shows through (a unit's outline for its
+// hit flash). Its pixels count where they are at least MinOpaque opaque, so soft shadows and
+// glows around a picture are no part of its outline.
+struct DrawMask {
+    static constexpr float MinOpaque = 0.25f;
+
+    // Empty: the quad is not masked.
+    std::string spriteAddress;
+    // Where the mask sprite lies, in screen pixels, in the quad's own frame before its rotation
+    // (the frame its destination is given in). It turns and mirrors with the quad.
+    Rect area;
+};
+
 // What one frame draws, in order, in screen pixels (origin top left, y down). Built at frame
 // step 12 from the world; a back end (window, offscreen surface, recorder) only replays it.
 struct DrawQuad {
@@ -22,6 +35,7 @@ struct DrawQuad {
     // Degrees, clockwise on screen, about the destination's centre.
     float rotation = 0;
     bool flipX = false;
+    DrawMask mask;
 };
 
 struct DrawText {

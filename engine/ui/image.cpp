@@ -48,7 +48,7 @@ void AppendQuad(DrawList& list, const std::string& sprite, Rect destination, Rec
     }
     DrawCommand command;
     command.kind = DrawCommand::Kind::Quad;
-    command.quad = {sprite, destination, source, color, rotation, false};
+    command.quad = {sprite, destination, source, color, rotation, false, {}};
     list.commands.push_back(std::move(command));
 }
 

@@ -1,5 +1,6 @@
 #include "tools/balance/player_model.h"
 
+#include "battle/results/stage_failed_dialog.h"
 #include "engine/random.h"
 #include "state/masters/building_master.h"
 #include "state/masters/castle_master.h"
@@ -12,7 +13,6 @@
 #include "state/models/monster.h"
 #include "state/rules/chest_draw.h"
 #include "state/rules/game_settings.h"
-#include "state/util/util.h"
 #include "tools/balance/balance_session.h"
 #include "tools/content_pack.h"
 #include "tools/strength_figures.h"
@@ -27,8 +27,6 @@ namespace {
 
 constexpr double SecondsPerDay = 86400;
 constexpr int TenCards = 10;
-constexpr int PenaltyFreeStages = 10;
-constexpr int PenaltySpread = 5;
 // The model saves for the building levels that open within this many stages.
 constexpr int SaveAheadStages = 3;
 
@@ -163,8 +161,7 @@ void PlayerModel::Fight() {
         castle.AddReward(castle.RewardAttacks(), gold, wood, false);
         return;
     }
-    const int lose = stage > PenaltyFreeStages ? -2 - Util::Rand(stage) / PenaltySpread : -1;
-    castle.AddReward(lose, 0, 0, false);
+    castle.AddReward(StageFailedDialog::LoseAttacks(stage, true), 0, 0, false);
 }
 
 void PlayerModel::Spend() {

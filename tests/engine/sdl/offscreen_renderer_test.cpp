@@ -186,6 +186,42 @@ TEST_F(OffscreenRendererTest, APngSpriteIsScaledFromItsOwnSize) {
     EXPECT_EQ(renderer.GetCounts().sprites.misses, 1u) << "one picture whatever size it is drawn at";
 }
 
+TEST_F(OffscreenRendererTest, AMaskedQuadShowsOnlyOverTheOpaquePixelsOfItsMaskWhereverItLies) {
+    WriteHalvesSvg("UI/Halves");
+    // A mask whose left half is opaque, as a PNG: stretched to the area it is given.
+    const SurfacePtr mask(SDL_CreateRGBSurfaceWithFormat(0, 4, 1, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(mask.get(), nullptr, SDL_MapRGBA(mask->format, 0, 0, 0, 0));
+    const SDL_Rect opaque{0, 0, 2, 1};
+    SDL_FillRect(mask.get(), &opaque, SDL_MapRGBA(mask->format, 0, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(mask.get(), (content.Root() / "UI/LeftHalf.png").c_str()), 0);
+    content.Rebuild();
+    constexpr Rgba White{255, 255, 255, 255};
+    struct Case {
+        std::string sprite;
+        Rect maskArea;
+        bool mirrored;
+        int shownX;
+        Rgba shown;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"UI/Halves", {0, 0, 100, 100}, false, 25, Red, "the mask over the quad"},
+        {"UI/Halves", {50, 0, 100, 100}, false, 75, Blue, "the mask moved right by half"},
+        {"UI/Halves", {-50, 0, 100, 100}, true, 25, Blue, "mirrored, each within its own width"},
+        {"", {0, 0, 100, 100}, false, 25, White, "a plain fill"},
+    };
+    for (const Case& test : cases) {
+        DrawList list = Screen(200, 100);
+        list.commands = {Sprite(test.sprite, {0, 0, 100, 100})};
+        list.commands[0].quad.flipX = test.mirrored;
+        list.commands[0].quad.mask = {"UI/LeftHalf", test.maskArea};
+        renderer.Draw(list);
+        EXPECT_EQ(renderer.PixelAt(test.shownX, 50), test.shown) << test.what;
+        EXPECT_EQ(renderer.PixelAt(100 - test.shownX, 50), Background) << test.what << ": outside the mask";
+        EXPECT_EQ(renderer.PixelAt(150, 50), Background) << test.what << ": beside the quad";
+    }
+}
+
 TEST_F(OffscreenRendererTest, ASpriteTintMultipliesItsColours) {
     WriteHalvesSvg("UI/Halves");
     DrawList list = Screen(100, 100);

@@ -1,10 +1,12 @@
 #include "engine/sdl/offscreen_renderer.h"
 #include "engine/sdl/sdl_font.h"
 #include "engine/sdl/window_renderer.h"
+#include "tests/support/temp_content_folder.h"
 #include "tests/support/temp_folder.h"
 
 #include <SDL_image.h>
 #include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace engine::sdl {
@@ -15,6 +17,7 @@ protected:
     static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
     static void TearDownTestSuite() { unsetenv("SDL_VIDEODRIVER"); }
 
+    support::TempContentFolder content;
     SdlWindow window{"test", 200, 120};
     SdlFont font;
 };
@@ -31,7 +34,15 @@ TEST_F(WindowRendererTest, TheWindowDrawsTheSamePictureAsTheOffscreenRenderer) {
     ui::DrawCommand text;
     text.kind = ui::DrawCommand::Kind::Text;
     text.text = {"城 Castle", {90, 30}, 20, {1, 1, 1, 1}};
-    list.commands = {fill, text};
+    // A white flash through a round mask.
+    std::ofstream(content.Root() / "Disc.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+        << R"(<circle cx="5" cy="5" r="4" fill="#000000"/></svg>)";
+    content.Rebuild();
+    ui::DrawCommand flash;
+    flash.quad.destination = {20, 70, 40, 40};
+    flash.quad.mask = {"Disc", {20, 70, 40, 40}};
+    list.commands = {fill, text, flash};
 
     const std::filesystem::path folder = support::MakeTempFolder("castle-cards-window-");
     WindowRenderer renderer(window, font);
@@ -52,6 +63,8 @@ TEST_F(WindowRendererTest, TheWindowDrawsTheSamePictureAsTheOffscreenRenderer) {
         }
     }
     EXPECT_EQ(differing, 0);
+    EXPECT_EQ(offscreen.PixelAt(40, 90), (Rgba{255, 255, 255, 255})) << "inside the disc";
+    EXPECT_NE(offscreen.PixelAt(21, 71), (Rgba{255, 255, 255, 255})) << "the rect's corner, outside the disc";
     SDL_FreeSurface(pixels);
     SDL_FreeSurface(shot);
     std::filesystem::remove_all(folder);

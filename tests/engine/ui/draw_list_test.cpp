@@ -82,6 +82,37 @@ TEST_F(DrawListTest, SpritesDrawThroughTheCameraInSortingOrderBeforeTheCanvases)
     EXPECT_EQ(Build().commands.size(), 2u) << "a disabled renderer draws nothing";
 }
 
+TEST_F(DrawListTest, AMaskedSpriteCarriesItsMaskLaidOutAtTheRenderersSizeInTheQuadsUnturnedFrame) {
+    world().MainCamera().SetScreenSize(640, 960);
+    world().MainCamera().SetOrthographicSize(4.8f);
+    GameObject& unit = world().CreateObject("Unit");
+    auto& renderer = unit.AddComponent<drawing::SpriteRenderer>();
+    // Pivot at the bottom centre; the mask's sprite has its pivot at its centre.
+    renderer.sprite = "Sprites/Unit";
+    renderer.drawSize = Vector2{2, 2};
+    renderer.maskInteraction = drawing::SpriteMaskInteraction::VisibleInsideMask;
+    EXPECT_TRUE(Build().commands.empty()) << "shown only inside a mask, and there is none";
+    unit.AddComponent<drawing::SpriteMask>().sprite = "Sprites/Frame";
+
+    struct Case {
+        float rotation;
+        Rect destination;
+        const char* what;
+    };
+    // The mask lies 100 pixels below the quad before the quad turns; turned a quarter about the
+    // object's origin, the quad moves and its mask with it.
+    for (const Case& test :
+         {Case{0, {220, 280, 200, 200}, "unturned"}, Case{90, {120, 380, 200, 200}, "turned"}}) {
+        unit.GetTransform().localRotationZ = test.rotation;
+        const DrawList list = Build();
+        ASSERT_EQ(list.commands.size(), 1u) << "no clips: the mask's pixels bound it";
+        const DrawQuad& quad = list.commands[0].quad;
+        ExpectRect(quad.destination, test.destination, test.what);
+        EXPECT_EQ(quad.mask.spriteAddress, "Sprites/Frame");
+        ExpectRect(quad.mask.area, {test.destination.x, test.destination.y + 100, 200, 200}, test.what);
+    }
+}
+
 TEST_F(DrawListTest, ImagesSliceByTheirBorderFillFromAnEdgeAndMasksClipWhatLiesUnderThem) {
     GameObject& canvas = support::MakeScreenCanvas(world(), 640, 960);
     GameObject& frame =
