@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -18,24 +20,36 @@ protected:
     ~HomeRoadTest() override {
         std::error_code ignored;
         fs::remove_all(data_, ignored);
+        fs::remove(Report(), ignored);
     }
 
+    // The script's exit status; a failed step's report, which names the step, goes to the test's
+    // failure message.
     int RunScript(const std::string& script) const {
         const std::string command = std::string("env -u CASTLE_CARDS_CONTENT '") + CASTLE_CARDS_BINARY +
                                     "' --headless --script '" + CASTLE_CARDS_HOME_SCRIPTS + "/" + script +
-                                    "' --data-dir '" + data_.string() + "' >/dev/null 2>&1";
+                                    "' --data-dir '" + data_.string() + "' >'" + Report().string() + "' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
+    std::string ReportText() const {
+        std::ifstream in(Report());
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path Report() const { return data_.string() + ".log"; }
+
     fs::path data_;
 };
 
-TEST_F(HomeRoadTest, AFreshGameReachesTheMainScreenAndTheNextRunLoadsIt) {
-    ASSERT_EQ(RunScript("home_road.txt"), 0);
+TEST_F(HomeRoadTest, AFreshGameWinsItsFirstBattleAndTheNextRunLoadsIt) {
+    ASSERT_EQ(RunScript("home_road.txt"), 0) << ReportText();
     ASSERT_TRUE(fs::exists(data_ / "GameData" / "GameData.data"));
     const auto written = fs::last_write_time(data_ / "GameData" / "GameData.data");
-    EXPECT_EQ(RunScript("home_return.txt"), 0) << "the saved game opens with its helps behind it";
+    EXPECT_EQ(RunScript("home_return.txt"), 0)
+        << "the saved game opens on its next stage, its helps behind it\n"
+        << ReportText();
     EXPECT_GE(fs::last_write_time(data_ / "GameData" / "GameData.data"), written);
 }
 
