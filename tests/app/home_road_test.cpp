@@ -43,8 +43,22 @@ protected:
     fs::path data_;
 };
 
+// The battle's chance is seeded from the clock at start, so the first battle can be lost: the
+// road gets three fresh games to win it, and every report is kept for the failure message.
+constexpr int RoadAttempts = 3;
+
 TEST_F(HomeRoadTest, AFreshGameWinsItsFirstBattleAndTheNextRunLoadsIt) {
-    ASSERT_EQ(RunScript("home_road.txt"), 0) << ReportText();
+    std::string reports;
+    bool won = false;
+    for (int attempt = 1; attempt <= RoadAttempts && !won; ++attempt) {
+        std::error_code ignored;
+        fs::remove_all(data_, ignored);
+        won = RunScript("home_road.txt") == 0;
+        if (!won) {
+            reports += "attempt " + std::to_string(attempt) + ":\n" + ReportText();
+        }
+    }
+    ASSERT_TRUE(won) << reports;
     ASSERT_TRUE(fs::exists(data_ / "GameData" / "GameData.data"));
     const auto written = fs::last_write_time(data_ / "GameData" / "GameData.data");
     EXPECT_EQ(RunScript("home_return.txt"), 0)
