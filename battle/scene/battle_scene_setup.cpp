@@ -10,6 +10,7 @@
 #include "battle/scene/map_navigation.h"
 #include "battle/units/castle_core_animation.h"
 #include "engine/assets.h"
+#include "engine/drawing/drawing_system.h"
 #include "engine/game_object.h"
 #include "engine/nav/detour_nav_mesh.h"
 #include "engine/routine.h"
@@ -17,6 +18,7 @@
 #include "engine/templates/template_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/world.h"
 #include "presentation/sound/music.h"
 #include "presentation/ui/ui.h"
@@ -214,6 +216,12 @@ void BattleScene::SetUpFailed(const std::string& why) {
 engine::Task<> BattleScene::ShowAnimationMap(engine::Ref<engine::GameObject> map) {
     for (const auto& [panel, side] : {std::pair{enemyRenderPanel, -1.0f}, {playerRenderPanel, 1.0f}}) {
         if (panel) {
+            // A map that is ready at once starts the intro before the first layout: the panels'
+            // own places come from the layout, so lay them out first.
+            if (const auto* rect = panel->GetComponent<engine::ui::RectTransform>();
+                rect && !rect->LaidOut()) {
+                GetWorld().Drawing().LayOut();
+            }
             const engine::Vector3 to = panel->GetTransform().localPosition;
             StartRoutine(UI::LocalMoveAnimation(panel, {to.x + side * PanelSlide, to.y, to.z}, to,
                                                 StartAnimationTime));

@@ -1,0 +1,73 @@
+#include "battle/scene/enemy_status_parts.h"
+#include "engine/camera.h"
+#include "engine/drawing/sprite_renderer.h"
+#include "engine/rect.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/world.h"
+#include "tests/battle/scene/battle_scene_fixture.h"
+
+namespace {
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+// Screen pixels (y down) of a world height under the main camera.
+float ScreenY(const engine::Camera& camera, float worldY) {
+    const auto height = static_cast<float>(camera.ScreenHeight());
+    const float pixelsPerUnit = height / (2 * camera.OrthographicSize());
+    return height / 2 - (worldY - camera.Position().y) * pixelsPerUnit;
+}
+
+const engine::Rect& ScreenRectOf(const engine::GameObject& object) {
+    return object.GetComponent<engine::ui::RectTransform>()->ScreenRect();
+}
+
+float HalfHeightOf(const CastleCoreAnimation& castle) {
+    const auto* sprite = castle.GetGameObject().GetComponent<engine::drawing::SpriteRenderer>();
+    return sprite != nullptr && sprite->drawSize ? sprite->drawSize->y / 2 : 0;
+}
+
+// Portrait phones of two sizes and a taller one, and a wide window.
+constexpr ScreenSize Screens[] = {{720, 1280}, {1080, 1920}, {1080, 2400}, {1600, 900}};
+
+TEST_F(BattleSceneTest, TheHandAndTheFieldFitBetweenThePanelsOnEveryScreen) {
+    for (const ScreenSize screen : Screens) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        engine::World& world = pump_.GetWorld();
+        world.MainCamera().SetScreenSize(screen.width, screen.height);
+        // From the second screen on the map is ready at once and the intro starts before the
+        // first layout: the panels must still slide in to the screen's edges.
+        BattleScene& scene = Open();
+        Seconds(BattleScene::StartAnimationTime + 0.5f);
+        EXPECT_NEAR(ScreenRectOf(*scene.enemyRenderPanel).y, 0, 1);
+        const engine::Rect& cardPanel = ScreenRectOf(*scene.playerRenderPanel);
+        EXPECT_NEAR(cardPanel.y + cardPanel.height, static_cast<float>(screen.height), 1);
+
+        for (const BattleCard* card :
+             {scene.battleCard1.Get(), scene.battleCard2.Get(), scene.battleCard3.Get(),
+              scene.battleCard4.Get(), scene.nextBattleCard.Get()}) {
+            const engine::Rect& rect = ScreenRectOf(card->GetGameObject());
+            EXPECT_GE(rect.x, 0) << card->GetGameObject().Name();
+            EXPECT_LE(rect.x + rect.width, static_cast<float>(screen.width)) << card->GetGameObject().Name();
+        }
+
+        // The enemy's summons land up to a whole range less one above its castle; a unit there
+        // stands half a unit higher.
+        const engine::Camera& camera = world.MainCamera();
+        const float enemyTop =
+            scene.enemyCastle->GetGameObject().WorldPosition().y + BattleScene::SummonRange - 1 + 0.6f;
+        const float playerBottom =
+            scene.playerCastle->GetGameObject().WorldPosition().y - HalfHeightOf(*scene.playerCastle);
+        const engine::Rect& enemyPanel = ScreenRectOf(scene.enemyStatusParts->GetGameObject());
+        EXPECT_GE(ScreenY(camera, enemyTop), enemyPanel.y + enemyPanel.height) << "below the enemy panel";
+        EXPECT_LE(ScreenY(camera, playerBottom), cardPanel.y) << "above the card panel";
+
+        world.Destroy(*root_);
+        root_ = nullptr;
+        pump_.Step(3);
+    }
+}
+
+} // namespace
