@@ -44,7 +44,7 @@ protected:
 };
 
 // The battle's chance is seeded from the clock at start, so the first battle can be lost: the
-// road gets three fresh games to win it, and every report is kept for the failure message.
+// road gets five fresh games to win it, and every report is kept for the failure message.
 constexpr int RoadAttempts = 5;
 
 TEST_F(HomeRoadTest, AFreshGameWinsItsFirstBattleAndTheNextRunLoadsIt) {
