@@ -63,6 +63,18 @@ public:
         }
         return nullptr;
     }
+    // The first T on this object or below it, depth first in child order.
+    template <class T> T* GetComponentInChildren() const {
+        if (T* own = GetComponent<T>()) {
+            return own;
+        }
+        for (const GameObject* child : children_) {
+            if (T* found = child->GetComponentInChildren<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     // Whether its behaviours get their per-frame hooks.

@@ -9,22 +9,6 @@
 #include <memory>
 #include <utility>
 
-namespace {
-
-engine::ui::Text* FirstText(engine::GameObject& object) {
-    if (auto* text = object.GetComponent<engine::ui::Text>()) {
-        return text;
-    }
-    for (engine::GameObject* child : object.Children()) {
-        if (auto* text = FirstText(*child)) {
-            return text;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void ButtonExtensions::OnClickWithNgDouble(engine::ui::Button& button, const engine::Behaviour& component,
                                            std::function<void()> action, bool mute,
                                            engine::GameObject* animationObject) {
@@ -96,7 +80,7 @@ void ButtonExtensions::SetAlpha(engine::ui::Button& button, float alpha) {
     if (auto* image = object.GetComponent<engine::ui::Image>()) {
         image->color.a = alpha;
     }
-    if (auto* text = FirstText(object)) {
+    if (auto* text = object.GetComponentInChildren<engine::ui::Text>()) {
         text->color.a = alpha;
     }
 }
