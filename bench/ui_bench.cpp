@@ -1,3 +1,4 @@
+#include "bench/ui_objects.h"
 #include "engine/game_object.h"
 #include "engine/sdl/sdl_font.h"
 #include "engine/ui/canvas.h"
@@ -134,11 +135,7 @@ private:
     }
     engine::GameObject& Place(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
                               engine::Vector2 size) {
-        engine::GameObject& object = world_.CreateObject(name, &parent);
-        auto& rect = object.AddComponent<engine::ui::RectTransform>();
-        rect.anchoredPosition = at;
-        rect.sizeDelta = size;
-        return object;
+        return PlaceUiObject(world_, parent, name, at, size);
     }
     engine::GameObject& Image(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
                               engine::Vector2 size) {
