@@ -27,10 +27,14 @@ function(castle_cards_library folder)
     endif()
 endfunction()
 
-# castle_cards_test(<folder> DEPS <targets>... [EXCLUDE <sub-folders>...]): one test executable for
-# tests/<folder> and its rooms, except the sub-folders that have an executable of their own.
+# castle_cards_test(<folder> DEPS <targets>... [EXCLUDE <sub-folders>...] [TIMEOUT <seconds>]): one
+# test executable for tests/<folder> and its rooms, except the sub-folders that have an executable of
+# their own; each test may take 120 s unless TIMEOUT gives more.
 function(castle_cards_test folder)
-    cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS;EXCLUDE" ${ARGN})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
     foreach(excluded ${ARG_EXCLUDE})
         list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${excluded}/")
@@ -41,6 +45,6 @@ function(castle_cards_test folder)
     string(REPLACE "/" "_" name ${folder})
     add_executable(${name}_tests ${sources})
     target_link_libraries(${name}_tests PRIVATE test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 ENVIRONMENT
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT
                          "XDG_CONFIG_HOME=${CASTLE_CARDS_TEST_HOME}/config")
 endfunction()
