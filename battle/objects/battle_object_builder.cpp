@@ -2,7 +2,6 @@
 
 #include "battle/context/battle_context.h"
 #include "battle/context/battle_layers.h"
-#include "battle/objects/battle_components.h"
 #include "battle/objects/motion.h"
 #include "battle/sensors/castle_sensor.h"
 #include "battle/units/castle_core_animation.h"
@@ -12,7 +11,6 @@
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
 #include "engine/world.h"
 #include "state/masters/weapon_master.h"
@@ -34,11 +32,6 @@ engine::GameObject& MakeChild(engine::GameObject& parent, std::string name, int 
 // The template's instance under the parent with the component it must carry; null (logged, the
 // instance gone) without either.
 template <class T> T* InstantiateWith(engine::GameObject& parent, const std::string& address) {
-    static const bool registered = [] {
-        RegisterBattleComponents(engine::templates::GetComponentRegistry());
-        return true;
-    }();
-    (void)registered;
     if (address.empty()) {
         return nullptr;
     }

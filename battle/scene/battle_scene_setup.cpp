@@ -1,5 +1,4 @@
 #include "battle/context/battle_stepper.h"
-#include "battle/objects/battle_components.h"
 #include "battle/objects/motion.h"
 #include "battle/results/one_shot_sound.h"
 #include "battle/scene/battle_help_rule.h"
@@ -14,7 +13,6 @@
 #include "engine/game_object.h"
 #include "engine/nav/detour_nav_mesh.h"
 #include "engine/routine.h"
-#include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -132,7 +130,6 @@ engine::Task<bool> BattleScene::LoadMap() {
     const auto map = co_await enemyCastleMaster->GetMapData();
     engine::GameObject* mapObject = nullptr;
     if (map != nullptr && mapArea) {
-        battle::RegisterBattleComponents(engine::templates::GetComponentRegistry());
         mapObject =
             engine::templates::InstantiateAddress(GetGameObject().GetWorld(), map->mapData, mapArea.Get());
     }

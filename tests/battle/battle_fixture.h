@@ -2,10 +2,12 @@
 
 #include "battle/context/battle_context.h"
 #include "battle/context/battle_stepper.h"
+#include "battle/objects/battle_components.h"
 #include "battle/objects/battle_object_builder.h"
 #include "battle/units/castle_core_animation.h"
 #include "battle/units/monster_core_animation.h"
 #include "battle/weapons/weapon_core_animation.h"
+#include "engine/templates/component_registry.h"
 #include "state/masters/monster_master.h"
 #include "state/models/battle_data.h"
 #include "state/models/model.h"
@@ -38,6 +40,7 @@ protected:
     static constexpr const char* UnitTemplate = "Prefabs/Monster/Unit";
 
     BattleTest() {
+        battle::RegisterBattleComponents(engine::templates::GetComponentRegistry());
         Model::PooLResourceMasters.clear();
         // Each weapon's trigger is its splash area, as the shipped weapon templates size it.
         for (const auto& [kind, radius] : {std::pair{"Sword", 0.6},

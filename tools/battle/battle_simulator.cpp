@@ -2,6 +2,7 @@
 
 #include "battle/context/battle_context.h"
 #include "battle/context/battle_stepper.h"
+#include "battle/objects/battle_components.h"
 #include "battle/objects/battle_object_builder.h"
 #include "battle/units/castle_core_animation.h"
 #include "battle/units/monster_core_animation.h"
@@ -9,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/nav/detour_nav_mesh.h"
 #include "engine/random.h"
+#include "engine/templates/component_registry.h"
 #include "engine/world.h"
 #include "state/masters/castle_master.h"
 #include "state/masters/monster_master.h"
@@ -365,6 +367,7 @@ BattleSimulator::BattleSimulator(BattleScenario scenario, std::ostream* eventLog
     : scenario_(std::move(scenario)), eventLog_(eventLog) {}
 
 std::optional<BattleOutcome> BattleSimulator::Run(std::string& error) {
+    ::battle::RegisterBattleComponents(engine::templates::GetComponentRegistry());
     std::optional<BattleOutcome> outcome;
     {
         class Run run(scenario_, eventLog_);

@@ -1,14 +1,17 @@
 #include "tools/battle/stage_battle.h"
 
+#include "battle/objects/battle_components.h"
 #include "battle/scene/battle_scene.h"
 #include "battle/scene/battle_scene_registration.h"
 #include "battle/units/castle_core_animation.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/run_statics.h"
+#include "engine/templates/component_registry.h"
 #include "engine/world.h"
 #include "presentation/sound/music.h"
 #include "presentation/sound/sound_manager.h"
+#include "presentation/ui/presentation_components.h"
 #include "state/models/battle_data.h"
 #include "state/models/game_data.h"
 #include "state/models/model.h"
@@ -83,6 +86,10 @@ std::optional<StageBattleOutcome> PlayStageBattle(const StagePlayer& player, std
     std::optional<StageBattleOutcome> outcome;
     {
         engine::World world;
+        // The scene's template holds presentation parts too (its camera fit).
+        engine::templates::ComponentRegistry& registry = engine::templates::GetComponentRegistry();
+        RegisterPresentationComponents(registry);
+        ::battle::RegisterBattleComponents(registry);
         ::battle::RegisterBattleScene(world);
         world.LoadScene(BattleScene::SceneName);
         world.Step(FrameSeconds);

@@ -31,6 +31,8 @@
 class BattleSceneTest : public ::testing::Test {
 protected:
     BattleSceneTest() : assets_(CASTLE_CARDS_CONTENT_DIR) {
+        RegisterPresentationComponents(engine::templates::GetComponentRegistry());
+        battle::RegisterBattleComponents(engine::templates::GetComponentRegistry());
         engine::SetAssets(&assets_);
         Model::PooLResourceMasters.clear();
         data_ = std::make_shared<GameData>();
