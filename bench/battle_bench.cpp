@@ -1,13 +1,19 @@
-// Battles of 10 to 400 units a side over 60 s of game time at 60 frames a second, with the frame
+// Battles of 10 to 800 units a side over 60 s of game time at 60 frames a second, with the frame
 // split into its phases, and the navigation wrapper's path queries against raw Detour queries on
-// the same mesh and the same start and end points.
+// the same mesh and the same start and end points. The templates' behaviours are the game's own;
+// a field that holds fewer units than asked, or where no path is queried, fails the run rather
+// than timing an empty world.
+#include "app/components/game_components.h"
 #include "battle/context/battle_context.h"
 #include "battle/objects/battle_object_builder.h"
+#include "battle/objects/motion.h"
 #include "battle/units/castle_core_animation.h"
 #include "battle/units/monster_core_animation.h"
 #include "engine/assets.h"
 #include "engine/nav/detour_nav_mesh.h"
 #include "engine/random.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_loader.h"
 #include "engine/world.h"
 #include "state/masters/castle_data_master.h"
 #include "state/masters/monster_master.h"
@@ -21,6 +27,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 #include <sys/resource.h>
 #include <vector>
 
@@ -30,6 +38,8 @@ using Clock = std::chrono::steady_clock;
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int Frames = 60 * 60;
 constexpr std::size_t RecordedQueries = 4000;
+// A frame of the full field: at least this share of the units asked is alive.
+constexpr double FullFieldShare = 0.9;
 constexpr const char* Monsters[] = {"Goblin", "SkeletonArcher", "Wolf", "Bat"};
 
 double Since(Clock::time_point start) {
@@ -147,115 +157,210 @@ long PeakRssKilobytes() {
     return usage.ru_maxrss;
 }
 
-void BM_Battle(benchmark::State& state) {
-    const auto perSide = static_cast<int>(state.range(0));
-    engine::AssetSystem assets(CASTLE_CARDS_CONTENT_DIR);
-    engine::SetAssets(&assets);
-    std::string error;
-    const auto mesh = engine::nav::DetourNavMesh::Build(Field(), error);
-    for (auto _ : state) {
-        state.PauseTiming();
+// One battle on the field: two castles that stand for the whole minute and perSide units a side in
+// rows before them, made from the shipped templates through the game's spawn; everything it loaded
+// is let go when it goes.
+class BenchField {
+public:
+    BenchField(int perSide, engine::AssetSystem& assets, const engine::nav::NavMesh& mesh)
+        : world_(std::make_unique<engine::World>()),
+          stepper_(world_->CreateObject("Battle").AddComponent<TimedStepper>()), paths_(mesh),
+          asked_(static_cast<std::size_t>(perSide) * 2) {
         Model::PooLResourceMasters.clear();
         engine::GetRandom().Seed(1);
-        auto world = std::make_unique<engine::World>();
-        auto& stepper = world->CreateObject("Battle").AddComponent<TimedStepper>();
-        auto context =
-            std::make_shared<battle::BattleContext>(*world, std::make_shared<BattleData>(), stepper);
-        stepper.context = context;
-        TimedNavMesh timed(*mesh);
-        context->navMesh = &timed;
-        engine::GameObject& map = world->CreateObject("Map");
-        engine::GameObject& unitArea = world->CreateObject("Units");
-        engine::GameObject& weaponArea = world->CreateObject("Weapons");
+        context_ = std::make_shared<battle::BattleContext>(*world_, std::make_shared<BattleData>(), stepper_);
+        stepper_.context = context_;
+        context_->navMesh = &paths_;
+        engine::GameObject& map = world_->CreateObject("Map");
+        engine::GameObject& unitArea = world_->CreateObject("Units");
+        engine::GameObject& weaponArea = world_->CreateObject("Weapons");
+        // Death effects, as the battle scene makes them.
+        context_->makeEffect = [&unitArea](const std::string& address, engine::Vector3 at) {
+            engine::GameObject* effect =
+                engine::templates::InstantiateAddress(unitArea.GetWorld(), address, &unitArea);
+            if (effect != nullptr) {
+                battle::PlaceAt(*effect, at);
+            }
+            return effect;
+        };
         CastleCoreAnimation& player =
             battle::BattleObjectBuilder::MakeCastle(map, "PlayerCastle", {15, 3, 0});
         CastleCoreAnimation& enemy = battle::BattleObjectBuilder::MakeCastle(map, "EnemyCastle", {15, 57, 0});
         for (CastleCoreAnimation* castle : {&player, &enemy}) {
-            castle->Init(context, "", "", CastleDataMaster::MaxLevel());
-            // Standing for the whole minute, so the measure is of a full field.
+            castle->Init(context_, "", "", CastleDataMaster::MaxLevel());
+            // Standing for the whole minute, so the field fights rather than wins.
             castle->hp = 1'000'000'000;
         }
-        std::vector<std::shared_ptr<Monster>> monsters;
         std::vector<std::string> unitTemplates;
         for (const char* name : Monsters) {
             auto task = Monster::Create(name);
             while (!task.IsDone()) {
                 assets.CompleteDue();
             }
-            monsters.push_back(task.Get());
-            auto unitTemplate = monsters.back()->Master()->GetBattleData();
+            monsters_.push_back(task.Get());
+            auto unitTemplate = monsters_.back()->Master()->GetBattleData();
             while (!unitTemplate.IsDone()) {
                 assets.CompleteDue();
             }
             unitTemplates.push_back(unitTemplate.Get());
         }
         for (int i = 0; i < perSide; ++i) {
-            const auto which = static_cast<std::size_t>(i) % monsters.size();
+            const auto which = static_cast<std::size_t>(i) % monsters_.size();
             const float x = 2.0f + static_cast<float>(i % 26);
             const float row = static_cast<float>(i / 26) * 0.8f;
-            battle::BattleObjectBuilder::Spawn(context, monsters[which], unitTemplates[which], enemy,
+            battle::BattleObjectBuilder::Spawn(context_, monsters_[which], unitTemplates[which], enemy,
                                                {x, 6 + row, 0}, unitArea, weaponArea);
-            battle::BattleObjectBuilder::Spawn(context, monsters[which], unitTemplates[which], player,
+            battle::BattleObjectBuilder::Spawn(context_, monsters_[which], unitTemplates[which], player,
                                                {x, 54 - row, 0}, unitArea, weaponArea);
         }
-        std::vector<double> frameTimes;
-        frameTimes.reserve(Frames);
-        std::size_t peakObjects = 0;
-        state.ResumeTiming();
+    }
 
-        for (int frame = 0; frame < Frames; ++frame) {
-            stepper.frameStart = Clock::now();
-            world->Step(FrameSeconds);
-            frameTimes.push_back(Since(stepper.frameStart));
-            peakObjects = std::max(peakObjects, world->ObjectCount());
-        }
-
-        state.PauseTiming();
-        double total = 0;
-        for (const double t : frameTimes) {
-            total += t;
-        }
-        std::vector<double> sorted = frameTimes;
-        std::sort(sorted.begin(), sorted.end());
-        const double frames = Frames;
-        state.counters["sim_fps"] = frames / total;
-        state.counters["speedup"] = (frames * FrameSeconds) / total;
-        state.counters["frame_mean_ms"] = total / frames * 1e3;
-        state.counters["frame_p50_ms"] = sorted[sorted.size() / 2] * 1e3;
-        state.counters["frame_p99_ms"] = sorted[sorted.size() * 99 / 100] * 1e3;
-        state.counters["triggers_ms"] = stepper.triggers / frames * 1e3;
-        state.counters["castles_ms"] = stepper.castles / frames * 1e3;
-        state.counters["units_ms"] = stepper.units / frames * 1e3;
-        state.counters["weapons_ms"] = stepper.weapons / frames * 1e3;
-        state.counters["paths_ms"] = timed.seconds / frames * 1e3;
-        state.counters["path_queries"] = static_cast<double>(timed.count);
-        state.counters["path_us"] =
-            timed.seconds / static_cast<double>(std::max<std::size_t>(timed.count, 1)) * 1e6;
-        const double raw = RawQuerySeconds(*mesh, timed.ends);
-        const double wrapped = WrapperQuerySeconds(*mesh, timed.ends);
-        state.counters["raw_detour_us"] = raw * 1e6;
-        state.counters["wrapper_us"] = wrapped * 1e6;
-        state.counters["wrapper_vs_raw"] = wrapped / raw;
-        state.counters["peak_objects"] = static_cast<double>(peakObjects);
-        state.counters["peak_rss_mb"] = static_cast<double>(PeakRssKilobytes()) / 1024.0;
-        state.counters["units_left"] = static_cast<double>(context->Units().size());
-
-        context->EndBattle();
-        for (const auto& monster : monsters) {
+    ~BenchField() {
+        context_->EndBattle();
+        for (const auto& monster : monsters_) {
             monster->ReleaseWeapon();
         }
-        world.reset();
-        context.reset();
-        for (const auto& monster : monsters) {
+        world_.reset();
+        context_.reset();
+        for (const auto& monster : monsters_) {
             monster->DestroyAddressableAssets();
         }
         Model::PooLResourceMasters.clear();
+    }
+    BenchField(const BenchField&) = delete;
+    BenchField& operator=(const BenchField&) = delete;
+
+    // Why the field cannot be timed as a battle of the size asked, or nothing.
+    std::optional<std::string> SpawnFault() const {
+        if (context_->Units().size() < asked_) {
+            return "the field holds " + std::to_string(context_->Units().size()) + " of the " +
+                   std::to_string(asked_) + " units asked";
+        }
+        return std::nullopt;
+    }
+    std::optional<std::string> RunFault() const {
+        if (paths_.count == 0) {
+            return std::string("no path was queried: the units never walked");
+        }
+        return std::nullopt;
+    }
+
+    // Steps one frame and gives its time.
+    double Step() {
+        stepper_.frameStart = Clock::now();
+        world_->Step(FrameSeconds);
+        const double seconds = Since(stepper_.frameStart);
+        peakObjects_ = std::max(peakObjects_, world_->ObjectCount());
+        return seconds;
+    }
+    bool FullField() const {
+        const auto alive = std::count_if(context_->Units().begin(), context_->Units().end(),
+                                         [](const MonsterCoreAnimation* unit) { return unit->IsAlive(); });
+        return static_cast<double>(alive) >= FullFieldShare * static_cast<double>(asked_);
+    }
+    std::size_t UnitsLeft() const { return context_->Units().size(); }
+    std::size_t PeakObjects() const { return peakObjects_; }
+    const TimedStepper& Stepper() const { return stepper_; }
+    const TimedNavMesh& Paths() const { return paths_; }
+
+private:
+    std::unique_ptr<engine::World> world_;
+    TimedStepper& stepper_;
+    TimedNavMesh paths_;
+    std::size_t asked_;
+    std::size_t peakObjects_ = 0;
+    std::shared_ptr<battle::BattleContext> context_;
+    std::vector<std::shared_ptr<Monster>> monsters_;
+};
+
+double Mean(const std::vector<double>& values) {
+    double total = 0;
+    for (const double value : values) {
+        total += value;
+    }
+    return values.empty() ? 0 : total / static_cast<double>(values.size());
+}
+
+void ReportFrames(benchmark::State& state, const std::vector<double>& frameTimes,
+                  const std::vector<double>& fullFieldTimes) {
+    std::vector<double> sorted = frameTimes;
+    std::sort(sorted.begin(), sorted.end());
+    const double mean = Mean(frameTimes);
+    state.counters["sim_fps"] = 1 / mean;
+    state.counters["speedup"] = FrameSeconds / mean;
+    state.counters["frame_mean_ms"] = mean * 1e3;
+    state.counters["frame_p50_ms"] = sorted[sorted.size() / 2] * 1e3;
+    state.counters["frame_p99_ms"] = sorted[sorted.size() * 99 / 100] * 1e3;
+    state.counters["frame_max_ms"] = sorted.back() * 1e3;
+    state.counters["first_frame_ms"] = frameTimes.front() * 1e3;
+    // The whole field fighting, before deaths thin it out: what a crowded battle costs a frame.
+    const double fullField = Mean(fullFieldTimes);
+    state.counters["full_field_frames"] = static_cast<double>(fullFieldTimes.size());
+    state.counters["full_field_ms"] = fullField * 1e3;
+    state.counters["full_field_speedup"] = fullField > 0 ? FrameSeconds / fullField : 0;
+}
+
+void ReportParts(benchmark::State& state, const BenchField& field, const engine::nav::DetourNavMesh& mesh) {
+    const double frames = Frames;
+    const TimedStepper& stepper = field.Stepper();
+    state.counters["triggers_ms"] = stepper.triggers / frames * 1e3;
+    state.counters["castles_ms"] = stepper.castles / frames * 1e3;
+    state.counters["units_ms"] = stepper.units / frames * 1e3;
+    state.counters["weapons_ms"] = stepper.weapons / frames * 1e3;
+    const TimedNavMesh& timed = field.Paths();
+    state.counters["paths_ms"] = timed.seconds / frames * 1e3;
+    state.counters["path_queries"] = static_cast<double>(timed.count);
+    state.counters["path_us"] = timed.seconds / static_cast<double>(timed.count) * 1e6;
+    const double raw = RawQuerySeconds(mesh, timed.ends);
+    const double wrapped = WrapperQuerySeconds(mesh, timed.ends);
+    state.counters["raw_detour_us"] = raw * 1e6;
+    state.counters["wrapper_us"] = wrapped * 1e6;
+    state.counters["wrapper_vs_raw"] = wrapped / raw;
+    state.counters["peak_objects"] = static_cast<double>(field.PeakObjects());
+    state.counters["peak_rss_mb"] = static_cast<double>(PeakRssKilobytes()) / 1024.0;
+    state.counters["units_left"] = static_cast<double>(field.UnitsLeft());
+}
+
+void BM_Battle(benchmark::State& state) {
+    app::RegisterGameComponents(engine::templates::GetComponentRegistry());
+    engine::AssetSystem assets(CASTLE_CARDS_CONTENT_DIR);
+    engine::SetAssets(&assets);
+    std::string error;
+    const auto mesh = engine::nav::DetourNavMesh::Build(Field(), error);
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            BenchField field(static_cast<int>(state.range(0)), assets, *mesh);
+            if (const auto fault = field.SpawnFault()) {
+                state.SkipWithError(fault->c_str());
+                break;
+            }
+            std::vector<double> frameTimes;
+            frameTimes.reserve(Frames);
+            std::vector<double> fullFieldTimes;
+            state.ResumeTiming();
+
+            for (int frame = 0; frame < Frames; ++frame) {
+                frameTimes.push_back(field.Step());
+                if (field.FullField()) {
+                    fullFieldTimes.push_back(frameTimes.back());
+                }
+            }
+
+            state.PauseTiming();
+            if (const auto fault = field.RunFault()) {
+                state.SkipWithError(fault->c_str());
+                break;
+            }
+            ReportFrames(state, frameTimes, fullFieldTimes);
+            ReportParts(state, field, *mesh);
+        }
         state.ResumeTiming();
     }
     engine::SetAssets(nullptr);
 }
 
-BENCHMARK(BM_Battle)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Iterations(1)->Unit(
+BENCHMARK(BM_Battle)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Iterations(1)->Unit(
     benchmark::kMillisecond);
 
 } // namespace
