@@ -75,6 +75,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             options.headless = true;
             continue;
         }
+        if (argument == "--frame-stats") {
+            options.frameStats = true;
+            continue;
+        }
         if (argument != "--frames" && argument != "--seconds" && argument != "--data-dir" &&
             argument != "--script" && argument != "--size") {
             return Invalid("unknown option \"" + argument + "\"");
@@ -137,13 +141,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string Usage() {
     return "usage: castle-cards [--headless] [--frames N | --seconds S | --script FILE] [--size WxH]\n"
-           "                    [--data-dir DIR]\n"
+           "                    [--data-dir DIR] [--frame-stats]\n"
            "  --headless      run without a window, at a fixed 1/64 s per frame\n"
            "  --frames N      stop after N frames\n"
            "  --seconds S     stop after S seconds of game time\n"
            "  --script FILE   run the steps of FILE (taps, keys, waits, screenshots, checks), then stop\n"
            "  --size WxH      the screen's size in pixels (headless), or the window's at the start\n"
            "  --data-dir DIR  keep saved games and preferences in DIR\n"
+           "  --frame-stats   at the end, print the median, 99th-percentile and worst frame times\n"
+           "                  and the slowest frame of each scene change\n"
            "  --help          show this text\n";
 }
 
