@@ -10,6 +10,7 @@
 std::unique_ptr<NTP> DataCenter::ntp_;
 NTP::Scheduler DataCenter::scheduler_;
 std::function<bool()> DataCenter::connectionCheck_;
+std::optional<double> DataCenter::connectionCheckedAt_;
 std::mutex DataCenter::networkMutex_;
 std::optional<engine::DateTime> DataCenter::networkTime_;
 engine::DateTime DataCenter::networkDateGetedTime_;
@@ -19,6 +20,7 @@ const engine::RunStaticReset DataCenter::reset_{engine::ResetOrder::Holders, [] 
                                                     Reset();
                                                     scheduler_ = {};
                                                     connectionCheck_ = {};
+                                                    connectionCheckedAt_.reset();
                                                 }};
 
 namespace {
@@ -41,7 +43,7 @@ std::optional<engine::DateTime> DataCenter::GetNetworkTime() {
         stamp = networkDateGetedBoot_;
     }
     if (!serverTime) {
-        if (connectionCheck_ ? connectionCheck_() : platform::HasNetworkConnection()) {
+        if (TimeRequestDue()) {
             LoadNetworkDate();
         }
         return std::nullopt;
@@ -52,6 +54,18 @@ std::optional<engine::DateTime> DataCenter::GetNetworkTime() {
     const auto advance = static_cast<std::int64_t>(
         std::llround(elapsed * static_cast<double>(engine::DateTime::TicksPerSecond)));
     return engine::DateTime{serverTime->ticks + advance, engine::DateTimeKind::Utc};
+}
+
+bool DataCenter::TimeRequestDue() {
+    if (!scheduler_ || (ntp_ != nullptr && !ntp_->RequestDue())) {
+        return false;
+    }
+    const double now = engine::GetClock().MonotonicSeconds();
+    if (connectionCheckedAt_ && now - *connectionCheckedAt_ < ConnectionCheckSeconds) {
+        return false;
+    }
+    connectionCheckedAt_ = now;
+    return connectionCheck_ ? connectionCheck_() : platform::HasNetworkConnection();
 }
 
 bool DataCenter::IsGotNetwordTime() {
