@@ -1,6 +1,7 @@
 #include "battle/units/castle_core_animation.h"
 
 #include "battle/context/battle_context.h"
+#include "battle/context/battle_layers.h"
 #include "battle/objects/battle_object_builder.h"
 #include "battle/sensors/castle_sensor.h"
 #include "battle/units/monster_core_animation.h"
@@ -17,6 +18,7 @@ void CastleCoreAnimation::Init(std::weak_ptr<battle::BattleContext> battle, std:
     damageColorSprite = std::move(damageColor);
     deathAnimation = std::move(deathEffect);
     level = castleLevel;
+    battle::BattleLayers::Join(GetGameObject(), battle::BattleLayers::SideOfCastle(GetGameObject().Name()));
     hp = CastleDataMaster::HP(level);
     attackPoint = CastleDataMaster::Damage(level);
     if (castleSensor) {
@@ -43,6 +45,8 @@ engine::Task<> CastleCoreAnimation::CreateWeapon() {
         co_return;
     }
     weaponAnimator = made;
+    battle::BattleLayers::Join(made->GetGameObject(),
+                               battle::BattleLayers::SideOfCastle(GetGameObject().Name()));
     made->Load(*this, weapon, battle_);
 }
 

@@ -1,6 +1,7 @@
 #include "battle/units/monster_core_animation.h"
 
 #include "battle/context/battle_context.h"
+#include "battle/context/battle_layers.h"
 #include "battle/navigation/nav_mesh_agent_2d.h"
 #include "battle/objects/battle_object_builder.h"
 #include "battle/objects/motion.h"
@@ -64,6 +65,7 @@ engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> b
     damageColorSprite = std::move(damageColor);
     deathAnimation = std::move(deathEffect);
     goalObject = goal;
+    JoinSide(GetGameObject());
     if (auto* body = GetGameObject().GetComponent<engine::physics::RigidBody>()) {
         body->mass = monster_->Master()->mass;
     }
@@ -123,6 +125,7 @@ engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> b
     if (monster_->SubWeapon()) {
         sub = battle::BattleObjectBuilder::MakeWeaponObject(*WeaponParent(), *monster_->SubWeapon());
         if (sub != nullptr) {
+            JoinSide(sub->GetGameObject());
             sub->Load(this, monster_->SubWeapon(), nullptr, battle_);
         }
     }
@@ -130,6 +133,7 @@ engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> b
         if (WeaponCoreAnimation* main =
                 battle::BattleObjectBuilder::MakeWeaponObject(*WeaponParent(), *monster_->Weapon())) {
             weaponAnimator = main;
+            JoinSide(main->GetGameObject());
             main->Load(this, monster_->Weapon(), sub, battle_);
         }
     }
@@ -153,6 +157,13 @@ engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> b
             Util::DebugLog(master.name + ": summonTime " + std::to_string(master.summonTime) +
                            " is not above 0, so it never summons on a timer");
         }
+    }
+}
+
+void MonsterCoreAnimation::JoinSide(engine::GameObject& object) const {
+    if (goalObject) {
+        battle::BattleLayers::Join(object,
+                                   battle::BattleLayers::SideMarchingOn(goalObject->GetGameObject().Name()));
     }
 }
 
