@@ -99,6 +99,8 @@ private:
     struct Registered {
         Component* component = nullptr;
         std::uint32_t sequence = 0;
+        // A world drawer's own interface, found once.
+        Drawer* drawer = nullptr;
     };
 
     void DrawNodes(std::uint32_t begin, std::uint32_t end, ui::DrawList& list);
@@ -121,6 +123,8 @@ private:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> screenRanges_;
     std::vector<std::uint32_t> clipEnds_;
     std::vector<const ui::UiNode*> deferred_;
+    // The drawers of the node being drawn.
+    std::vector<Drawer*> nodeDrawers_;
 };
 
 } // namespace engine::drawing

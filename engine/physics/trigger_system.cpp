@@ -26,8 +26,7 @@ const GameObject* BodyOf(const GameObject& object) {
 }
 
 bool HasListener(const GameObject& object) {
-    return std::any_of(object.Components().begin(), object.Components().end(),
-                       [](const auto& component) { return dynamic_cast<TriggerListener*>(component.get()); });
+    return object.GetComponent<TriggerListener>() != nullptr;
 }
 
 void RequireLayer(int layer) {
@@ -282,13 +281,9 @@ void TriggerSystem::Step(FrameFailures& failures) {
 
 void TriggerSystem::Deliver(const Event& event, FrameFailures& failures) {
     GameObject& object = entries_[event.receiver].collider->GetGameObject();
-    // By index with the count taken now: a listener may add components.
-    const std::size_t count = object.Components().size();
-    for (std::size_t i = 0; i < count; ++i) {
-        auto* listener = dynamic_cast<TriggerListener*>(object.Components()[i].get());
-        if (listener == nullptr) {
-            continue;
-        }
+    // A copy taken now: a listener may add components.
+    object.GetComponents(listeners_);
+    for (TriggerListener* listener : listeners_) {
         if (event.enter) {
             failures.Contain("OnTriggerEnter", &object, [&] { listener->OnTriggerEnter(event.contact); });
         } else {

@@ -97,6 +97,7 @@ private:
     std::array<std::uint32_t, LayerCount> collideMask_;
     std::array<LayerGrid, LayerCount> grids_;
     std::vector<Event> events_;
+    std::vector<TriggerListener*> listeners_;
     std::vector<std::uint32_t> found_;
     std::vector<std::uint32_t> seenStamp_;
     std::uint32_t stamp_ = 0;
