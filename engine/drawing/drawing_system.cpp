@@ -69,13 +69,13 @@ void DrawingSystem::RemoveDestroying() {
                                       [](const ui::UiNode& node) { return node.object->Destroying(); });
     // The layout must not keep objects about to be freed.
     if (nodeGoes || before != canvases_.size() + worldDrawers_.size()) {
-        LayOut();
+        LayOutCanvases();
     }
 }
 
 void DrawingSystem::BeginFrame() {
     overlay_.BeginFrame();
-    LayOut();
+    LayOutCanvases();
 }
 
 bool DrawingSystem::UnderCanvas(const GameObject& object) {
@@ -88,19 +88,28 @@ bool DrawingSystem::UnderCanvas(const GameObject& object) {
 }
 
 void DrawingSystem::LayOut() {
+    LayOut(true);
+}
+
+void DrawingSystem::LayOutCanvases() {
+    LayOut(false);
+}
+
+void DrawingSystem::LayOut(bool withWorldDrawers) {
     nodes_.clear();
     worldItems_.clear();
     screenRanges_.clear();
     const ScreenPlacement world = WorldPlacement();
 
-    for (const Registered& entry : worldDrawers_) {
-        Drawer* drawer = entry.drawer;
+    const std::size_t drawers = withWorldDrawers ? worldDrawers_.size() : 0;
+    for (std::size_t i = 0; i < drawers; ++i) {
+        const Registered& entry = worldDrawers_[i];
         const GameObject& object = entry.component->GetGameObject();
         if (!object.Runs() || UnderCanvas(object)) {
             continue;
         }
-        worldItems_.push_back({drawer->SortingOrder(), object.WorldPosition().z, entry.sequence, drawer,
-                               nullptr, PlacementThrough(world, object)});
+        worldItems_.push_back({entry.drawer->SortingOrder(), object.WorldPosition().z, entry.sequence,
+                               entry.drawer, nullptr, PlacementThrough(world, object)});
     }
     std::vector<std::pair<ui::Canvas*, std::uint32_t>> screenCanvases;
     for (const Registered& entry : canvases_) {

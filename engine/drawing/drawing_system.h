@@ -103,6 +103,10 @@ private:
         Drawer* drawer = nullptr;
     };
 
+    // The canvases alone, for raycasts: the world drawers take no part in them, and only a
+    // drawing sorts them among the world canvases.
+    void LayOutCanvases();
+    void LayOut(bool withWorldDrawers);
     void DrawNodes(std::uint32_t begin, std::uint32_t end, ui::DrawList& list);
     static bool UnderCanvas(const GameObject& object);
     const ui::UiNode* FrontMostAt(Vector2 screenPoint) const;
