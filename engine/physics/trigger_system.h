@@ -72,20 +72,24 @@ private:
         TriggerContact contact;
         bool enter;
     };
-    // The running colliders of one layer, bucketed by grid cell (counting sort).
+    // The running colliders of one layer, each in the one grid cell of its bounds' centre
+    // (counting sort), with the bounds beside it in cell order: a query widened by the largest
+    // half size of the layer's bounds finds every overlap, each once, reading memory in order.
     struct LayerGrid {
-        std::vector<std::size_t> members;
+        std::vector<std::uint32_t> members;
         Bounds extent;
+        Vector2 largestHalfSize;
         float cellSize = 1;
         int columns = 0;
         int rows = 0;
         std::vector<std::uint32_t> cellStart;
-        std::vector<std::size_t> cellMembers;
-        bool built = false;
+        std::vector<std::uint32_t> cellMembers;
+        std::vector<Bounds> cellBounds;
     };
 
     void Refresh();
-    void BuildGrid(int layer);
+    void BuildGrids();
+    void BuildGrid(LayerGrid& grid);
     void FindContacts(std::size_t index, std::vector<std::uint32_t>& found);
     void CollectEvents(std::size_t index, const std::vector<std::uint32_t>& found);
     TriggerContact ContactFor(std::uint32_t id) const;
@@ -99,8 +103,6 @@ private:
     std::vector<Event> events_;
     std::vector<TriggerListener*> listeners_;
     std::vector<std::uint32_t> found_;
-    std::vector<std::uint32_t> seenStamp_;
-    std::uint32_t stamp_ = 0;
     // By collider id: marks of the receiver being compared, of its last contacts and of its new ones.
     std::vector<std::uint32_t> wasTouching_;
     std::vector<std::uint32_t> isTouching_;
