@@ -69,20 +69,29 @@ private:
     const engine::nav::NavMesh& inner_;
 };
 
-// Steps the battle from the scene in its three parts, each timed; being the world's first
-// behaviour, its update also marks the end of frame steps 1 to 6 (the trigger step).
-class TimedStepper final : public engine::Behaviour {
-public:
-    std::weak_ptr<battle::BattleContext> context;
-    Clock::time_point frameStart;
+// One frame's seconds: the whole, and its parts (frame steps 1 to 6, the trigger step last, then
+// the battle's three steps); the rest is the other behaviours, routines, timers and destruction.
+struct FrameTimes {
+    double total = 0;
     double triggers = 0;
     double castles = 0;
     double units = 0;
     double weapons = 0;
 
+    double Rest() const { return total - triggers - castles - units - weapons; }
+};
+
+// Steps the battle from the scene in its three parts, each timed; being the world's first
+// behaviour, its update also marks the end of frame steps 1 to 6.
+class TimedStepper final : public engine::Behaviour {
+public:
+    std::weak_ptr<battle::BattleContext> context;
+    Clock::time_point frameStart;
+    FrameTimes frame;
+
 protected:
     void Update() override {
-        triggers += Since(frameStart);
+        frame.triggers = Since(frameStart);
         const auto battle = context.lock();
         if (battle == nullptr) {
             return;
@@ -90,13 +99,13 @@ protected:
         const float dt = GetWorld().DeltaTime();
         auto began = Clock::now();
         battle->StepCastles(dt);
-        castles += Since(began);
+        frame.castles = Since(began);
         began = Clock::now();
         battle->StepUnits(dt);
-        units += Since(began);
+        frame.units = Since(began);
         began = Clock::now();
         battle->StepWeapons(dt);
-        weapons += Since(began);
+        frame.weapons = Since(began);
     }
 };
 
@@ -171,6 +180,7 @@ public:
         context_ = std::make_shared<battle::BattleContext>(*world_, std::make_shared<BattleData>(), stepper_);
         stepper_.context = context_;
         context_->navMesh = &paths_;
+        context_->onAttack = [this](const engine::GameObject&, const engine::GameObject&) { ++attacks_; };
         engine::GameObject& map = world_->CreateObject("Map");
         engine::GameObject& unitArea = world_->CreateObject("Units");
         engine::GameObject& weaponArea = world_->CreateObject("Weapons");
@@ -245,22 +255,24 @@ public:
         return std::nullopt;
     }
 
-    // Steps one frame and gives its time.
-    double Step() {
+    // Steps one frame and gives its times.
+    FrameTimes Step() {
+        stepper_.frame = {};
         stepper_.frameStart = Clock::now();
         world_->Step(FrameSeconds);
-        const double seconds = Since(stepper_.frameStart);
+        stepper_.frame.total = Since(stepper_.frameStart);
         peakObjects_ = std::max(peakObjects_, world_->ObjectCount());
-        return seconds;
+        return stepper_.frame;
     }
     bool FullField() const {
         const auto alive = std::count_if(context_->Units().begin(), context_->Units().end(),
                                          [](const MonsterCoreAnimation* unit) { return unit->IsAlive(); });
         return static_cast<double>(alive) >= FullFieldShare * static_cast<double>(asked_);
     }
+    // The armies have met: an attack has been made.
+    bool Fighting() const { return attacks_ > 0; }
     std::size_t UnitsLeft() const { return context_->Units().size(); }
     std::size_t PeakObjects() const { return peakObjects_; }
-    const TimedStepper& Stepper() const { return stepper_; }
     const TimedNavMesh& Paths() const { return paths_; }
 
 private:
@@ -268,45 +280,62 @@ private:
     TimedStepper& stepper_;
     TimedNavMesh paths_;
     std::size_t asked_;
+    std::size_t attacks_ = 0;
     std::size_t peakObjects_ = 0;
     std::shared_ptr<battle::BattleContext> context_;
     std::vector<std::shared_ptr<Monster>> monsters_;
 };
 
-double Mean(const std::vector<double>& values) {
+// The mean of one part of the frames, in milliseconds.
+double MeanMs(const std::vector<FrameTimes>& frames, double (*part)(const FrameTimes&)) {
     double total = 0;
-    for (const double value : values) {
-        total += value;
+    for (const FrameTimes& frame : frames) {
+        total += part(frame);
     }
-    return values.empty() ? 0 : total / static_cast<double>(values.size());
+    return frames.empty() ? 0 : total / static_cast<double>(frames.size()) * 1e3;
 }
 
-void ReportFrames(benchmark::State& state, const std::vector<double>& frameTimes,
-                  const std::vector<double>& fullFieldTimes) {
-    std::vector<double> sorted = frameTimes;
+double Total(const FrameTimes& frame) {
+    return frame.total;
+}
+
+void ReportFrames(benchmark::State& state, const std::vector<FrameTimes>& frames,
+                  const std::vector<FrameTimes>& fullField, const std::vector<FrameTimes>& fullFight) {
+    std::vector<double> sorted;
+    for (const FrameTimes& frame : frames) {
+        sorted.push_back(frame.total);
+    }
     std::sort(sorted.begin(), sorted.end());
-    const double mean = Mean(frameTimes);
-    state.counters["sim_fps"] = 1 / mean;
-    state.counters["speedup"] = FrameSeconds / mean;
-    state.counters["frame_mean_ms"] = mean * 1e3;
+    const double meanMs = MeanMs(frames, Total);
+    state.counters["sim_fps"] = 1e3 / meanMs;
+    state.counters["speedup"] = FrameSeconds * 1e3 / meanMs;
+    state.counters["frame_mean_ms"] = meanMs;
     state.counters["frame_p50_ms"] = sorted[sorted.size() / 2] * 1e3;
     state.counters["frame_p99_ms"] = sorted[sorted.size() * 99 / 100] * 1e3;
     state.counters["frame_max_ms"] = sorted.back() * 1e3;
-    state.counters["first_frame_ms"] = frameTimes.front() * 1e3;
+    state.counters["first_frame_ms"] = frames.front().total * 1e3;
+    state.counters["triggers_ms"] = MeanMs(frames, [](const FrameTimes& frame) { return frame.triggers; });
+    state.counters["castles_ms"] = MeanMs(frames, [](const FrameTimes& frame) { return frame.castles; });
+    state.counters["units_ms"] = MeanMs(frames, [](const FrameTimes& frame) { return frame.units; });
+    state.counters["weapons_ms"] = MeanMs(frames, [](const FrameTimes& frame) { return frame.weapons; });
     // The whole field fighting, before deaths thin it out: what a crowded battle costs a frame.
-    const double fullField = Mean(fullFieldTimes);
-    state.counters["full_field_frames"] = static_cast<double>(fullFieldTimes.size());
-    state.counters["full_field_ms"] = fullField * 1e3;
-    state.counters["full_field_speedup"] = fullField > 0 ? FrameSeconds / fullField : 0;
+    const double fullFieldMs = MeanMs(fullField, Total);
+    state.counters["full_field_frames"] = static_cast<double>(fullField.size());
+    state.counters["full_field_ms"] = fullFieldMs;
+    state.counters["full_field_speedup"] = fullFieldMs > 0 ? FrameSeconds * 1e3 / fullFieldMs : 0;
+    state.counters["full_field_triggers_ms"] =
+        MeanMs(fullField, [](const FrameTimes& frame) { return frame.triggers; });
+    state.counters["full_field_units_ms"] =
+        MeanMs(fullField, [](const FrameTimes& frame) { return frame.units; });
+    state.counters["full_field_rest_ms"] =
+        MeanMs(fullField, [](const FrameTimes& frame) { return frame.Rest(); });
+    // Of those, the ones after the armies met: the crowd's own cost, whatever the march before it.
+    state.counters["full_fight_frames"] = static_cast<double>(fullFight.size());
+    state.counters["full_fight_ms"] = MeanMs(fullFight, Total);
 }
 
 void ReportParts(benchmark::State& state, const BenchField& field, const engine::nav::DetourNavMesh& mesh) {
     const double frames = Frames;
-    const TimedStepper& stepper = field.Stepper();
-    state.counters["triggers_ms"] = stepper.triggers / frames * 1e3;
-    state.counters["castles_ms"] = stepper.castles / frames * 1e3;
-    state.counters["units_ms"] = stepper.units / frames * 1e3;
-    state.counters["weapons_ms"] = stepper.weapons / frames * 1e3;
     const TimedNavMesh& timed = field.Paths();
     state.counters["paths_ms"] = timed.seconds / frames * 1e3;
     state.counters["path_queries"] = static_cast<double>(timed.count);
@@ -335,15 +364,19 @@ void BM_Battle(benchmark::State& state) {
                 state.SkipWithError(fault->c_str());
                 break;
             }
-            std::vector<double> frameTimes;
+            std::vector<FrameTimes> frameTimes;
             frameTimes.reserve(Frames);
-            std::vector<double> fullFieldTimes;
+            std::vector<FrameTimes> fullFieldTimes;
+            std::vector<FrameTimes> fullFightTimes;
             state.ResumeTiming();
 
             for (int frame = 0; frame < Frames; ++frame) {
                 frameTimes.push_back(field.Step());
                 if (field.FullField()) {
                     fullFieldTimes.push_back(frameTimes.back());
+                    if (field.Fighting()) {
+                        fullFightTimes.push_back(frameTimes.back());
+                    }
                 }
             }
 
@@ -352,7 +385,7 @@ void BM_Battle(benchmark::State& state) {
                 state.SkipWithError(fault->c_str());
                 break;
             }
-            ReportFrames(state, frameTimes, fullFieldTimes);
+            ReportFrames(state, frameTimes, fullFieldTimes, fullFightTimes);
             ReportParts(state, field, *mesh);
         }
         state.ResumeTiming();
