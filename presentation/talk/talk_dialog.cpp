@@ -226,6 +226,10 @@ void TalkDialog::TapNext() {
 }
 
 void TalkDialog::TapSkipButton() {
+    // A talk on its way out asks nothing more.
+    if (isClosing) {
+        return;
+    }
     // The confirmation may outlive the talk (it ended, or left with its scene): then OK does nothing.
     const Ref<TalkDialog> self(this);
     ConfirmDialog::Show(GetWorld(), Localization::MultiLine::Get("SkipConfirm", localize), [self] {
