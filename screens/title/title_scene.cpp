@@ -11,6 +11,7 @@
 #include "screens/screen_hooks.h"
 #include "state/rules/game_settings.h"
 #include "state/startup/data_center.h"
+#include "state/text/localize_master.h"
 
 #include <functional>
 
@@ -22,7 +23,7 @@ void TitleScene::Start() {
     GetWorld().SetTargetFrameRate(GameSettings::NormalFPSTimer);
     Music::GetInstance().PlayBGM(titleMusicReference);
     if (versionText) {
-        versionText->SetText("Version " + std::string(platform::AppVersion()));
+        versionText->SetText(LocalizeMaster::Common().Get("Version", {std::string(platform::AppVersion())}));
     }
     StartRoutine(TitleRoutine());
     StartRoutine(TapRoutine());

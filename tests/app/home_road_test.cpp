@@ -26,9 +26,11 @@ protected:
     // The script's exit status; a failed step's report, which names the step, goes to the test's
     // failure message.
     int RunScript(const std::string& script) const {
-        const std::string command = std::string("env -u CASTLE_CARDS_CONTENT '") + CASTLE_CARDS_BINARY +
-                                    "' --headless --script '" + CASTLE_CARDS_HOME_SCRIPTS + "/" + script +
-                                    "' --data-dir '" + data_.string() + "' >'" + Report().string() + "' 2>&1";
+        // A Japanese device, whatever the machine running the test speaks.
+        const std::string command = std::string("env -u CASTLE_CARDS_CONTENT LC_ALL=ja_JP.UTF-8 '") +
+                                    CASTLE_CARDS_BINARY + "' --headless --script '" +
+                                    CASTLE_CARDS_HOME_SCRIPTS + "/" + script + "' --data-dir '" +
+                                    data_.string() + "' >'" + Report().string() + "' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -3,6 +3,7 @@
 #include "presentation/monster/show_monster_card.h"
 #include "state/masters/monster_master.h"
 #include "state/models/monster.h"
+#include "state/text/localize_master.h"
 #include "tests/presentation/monster/monster_widget_fixture.h"
 
 namespace {
@@ -26,6 +27,10 @@ TEST_F(ShowMonsterCardTest, ACardByNameShowsPictureFrameLevelAndCost) {
     EXPECT_EQ(card_.monsterLevelText->GetText(), "Lv. 7");
     EXPECT_TRUE(card_.monsterLevelPanel->ActiveSelf());
     EXPECT_EQ(card_.costText->GetText(), std::to_string(card_.monster->Cost()));
+    Localization::SetCurrentLanguage(Language::Spanish);
+    LocalizeMaster::ReflashAll();
+    card_.Render(*card_.monster, 7);
+    EXPECT_EQ(card_.monsterLevelText->GetText(), "Nv. 7");
 }
 
 TEST_F(ShowMonsterCardTest, LevelZeroHidesTheLevelAndAShownMonsterLeavesTheHeldOneAlone) {
