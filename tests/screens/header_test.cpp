@@ -66,9 +66,9 @@ TEST_F(HeaderTest, TheBatteryPictureFollowsTheLevelAndAnUnknownLevelReadsEmpty) 
 TEST_F(HeaderTest, TheClockWaitsForTrustedTimeInOrangeInThePlayersLanguage) {
     DataCenter::ClearNetworkTime();
     for (const auto& [language, text] :
-         {std::pair{Language::English, "Loading..."}, std::pair{Language::Spanish, "Cargando..."},
-          std::pair{Language::Japanese, "読み込み中..."},
-          std::pair{Language::ChineseSimplified, "加载中..."}}) {
+         {std::pair{Language::English, "Loading..."}, std::pair{Language::Spanish, "Cargando"},
+          std::pair{Language::Japanese, "読込中…"},
+          std::pair{Language::ChineseSimplified, "加载中…"}}) {
         Localization::SetCurrentLanguage(language);
         LocalizeMaster::ReflashAll();
         Refresh();
