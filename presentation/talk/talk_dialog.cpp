@@ -256,6 +256,9 @@ std::string TalkDialog::GetName(const std::string& nameId) const {
 }
 
 void TalkDialog::AfterClose() {
+    // No longer on screen: a talk asked for from here on (the next in the queue, or one the
+    // callback asks for) is not refused as a second copy of this one.
+    GetWorld().Destroy(GetGameObject());
     if (queued_.empty()) {
         if (callback) {
             callback();
@@ -268,8 +271,6 @@ void TalkDialog::AfterClose() {
 
 void TalkDialog::PlayQueued() {
     engine::World& world = GetWorld();
-    // Gone from now on, so the next talk is not refused as a second copy of this one.
-    world.Destroy(GetGameObject());
     QueuedTalk next = std::move(queued_.front());
     queued_.pop_front();
     std::function<void()> both = [first = std::move(callback), then = std::move(next.callback)] {

@@ -50,6 +50,18 @@ TEST_F(HelpTest, HelpsAskedForWhileATalkIsOpenPlayInTurnAndTheCallbacksWaitForTh
     EXPECT_EQ(closed, (std::vector<std::string>{"Reward", "Ending"}));
 }
 
+TEST_F(HelpTest, AHelpAskedForAsATalkClosesPlaysToo) {
+    bool asked = false;
+    ASSERT_TRUE(Help::Show(World(), HelpBit::FirstBattle,
+                           [&] { asked = Help::Show(World(), HelpBit::MonsterKind); }));
+    Step(3);
+    Talk()->Close();
+    Seconds(1);
+    EXPECT_TRUE(asked);
+    ASSERT_NE(Talk(), nullptr);
+    EXPECT_EQ(Talk()->talks->reference, "Assets/Model/Helps/1/MonsterKind.asset");
+}
+
 TEST_F(HelpTest, AHelpWaitingBehindATalkThatGoesWithItsSceneGoesToo) {
     int callbacks = 0;
     ASSERT_TRUE(Help::Show(World(), HelpBit::FirstBattle, [&callbacks] { ++callbacks; }));
