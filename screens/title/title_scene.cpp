@@ -22,9 +22,7 @@ void TitleScene::SelectLang::ReadFields(engine::JsonFields& fields) {
 void TitleScene::Start() {
     GetWorld().SetTargetFrameRate(GameSettings::NormalFPSTimer);
     Music::GetInstance().PlayBGM(titleMusicReference);
-    if (versionText) {
-        versionText->SetText(LocalizeMaster::Common().Get("Version", {std::string(platform::AppVersion())}));
-    }
+    RenderVersion();
     StartRoutine(TitleRoutine());
     StartRoutine(TapRoutine());
     if (langButton) {
@@ -102,4 +100,11 @@ void TitleScene::ChooseLanguage(int index) {
     }
     // The language button's label, and every other text on screen, change at once.
     SwitchLanguage(selectLangs[static_cast<std::size_t>(index)].systemLanguage);
+    RenderVersion();
+}
+
+void TitleScene::RenderVersion() {
+    if (versionText) {
+        versionText->SetText(LocalizeMaster::Common().Get("Version", {std::string(platform::AppVersion())}));
+    }
 }
