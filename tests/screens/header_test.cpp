@@ -67,8 +67,7 @@ TEST_F(HeaderTest, TheClockWaitsForTrustedTimeInOrangeInThePlayersLanguage) {
     DataCenter::ClearNetworkTime();
     for (const auto& [language, text] :
          {std::pair{Language::English, "Loading..."}, std::pair{Language::Spanish, "Cargando"},
-          std::pair{Language::Japanese, "読込中…"},
-          std::pair{Language::ChineseSimplified, "加载中…"}}) {
+          std::pair{Language::Japanese, "読込中…"}, std::pair{Language::ChineseSimplified, "加载中…"}}) {
         Localization::SetCurrentLanguage(language);
         LocalizeMaster::ReflashAll();
         Refresh();
