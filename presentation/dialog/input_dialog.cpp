@@ -9,7 +9,7 @@
 #include "presentation/dialog/alert_dialog.h"
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/rect_transform_extension.h"
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 #include "state/startup/player_status.h"
 #include "state/util/string_extenstions.h"
 
@@ -53,6 +53,10 @@ void InputDialog::Start() {
 }
 
 void InputDialog::FinishInput() {
+    // A dialog on its way out answers nothing more.
+    if (isClosing) {
+        return;
+    }
     const std::string text = inputText ? inputText->GetText() : std::string();
     const auto length = static_cast<std::int64_t>(engine::ui::Utf16Length(text));
     if (length > maxLength) {

@@ -1,8 +1,8 @@
 #include "presentation/sound/music.h"
 
 #include "presentation/sound/sound_manager.h"
+#include "state/config/game_settings.h"
 #include "state/masters/resource_master.h"
-#include "state/rules/game_settings.h"
 
 namespace {
 

@@ -8,12 +8,13 @@
 #include "screens/home/fotter_panel.h"
 #include "screens/main/atlas_sprite.h"
 #include "screens/screen_hooks.h"
+#include "state/config/game_settings.h"
+#include "state/config/settings.h"
 #include "state/masters/building_master.h"
 #include "state/models/building.h"
 #include "state/models/game_data.h"
-#include "state/rules/game_settings.h"
-#include "state/rules/settings.h"
 #include "state/startup/data_center.h"
+#include "state/text/localize_master.h"
 #include "state/util/util.h"
 
 #include <algorithm>
@@ -135,7 +136,7 @@ void MainScene::Render() {
         castleImage->sprite = CastleSprite(castle.Level());
     }
     const bool maxLevel = castle.IsMaxLevel();
-    SetText(expText, maxLevel ? std::string("Max") : std::to_string(castle.Exp()));
+    SetText(expText, maxLevel ? LocalizeMaster::Common().Get("Max") : std::to_string(castle.Exp()));
     if (expBar) {
         GameObjectExtentions::SetScaleX(*expBar, maxLevel ? 1.0f : castle.ExpProgress());
     }
@@ -156,7 +157,7 @@ void MainScene::RenderSkipBattleButton() {
         SetActive(skipBattleButton, true);
         text += " / " + std::to_string(castle.MaxAttacks());
     } else if (castle.Attacks() == castle.MaxEnemyLevel()) {
-        text += " [Max]";
+        text = LocalizeMaster::Common().Get("StageMax", {text});
     }
     SetText(attacksText, std::move(text));
 }
@@ -209,7 +210,7 @@ void MainScene::RenderAttacks() {
     }
     const std::string cap = std::to_string(GameSettings::MaxAttackCount);
     SetText(limitAttackCountText,
-            Settings::IsTutorial() ? "∞/" + cap : std::to_string(castle.LimitAttackCount()) + "/" + cap);
+            DataCenter::IsTutorial() ? "∞/" + cap : std::to_string(castle.LimitAttackCount()) + "/" + cap);
 }
 
 void MainScene::RenderBuilding() {

@@ -6,11 +6,11 @@
 #include "engine/random.h"
 #include "engine/run_statics.h"
 #include "engine/world.h"
+#include "state/config/game_settings.h"
+#include "state/config/player_prefs_keys.h"
+#include "state/config/settings.h"
 #include "state/models/game_data.h"
 #include "state/persist/player_prefs_ex.h"
-#include "state/persist/player_prefs_keys.h"
-#include "state/rules/game_settings.h"
-#include "state/rules/settings.h"
 #include "state/startup/data_center.h"
 #include "state/startup/debug_code.h"
 #include "state/startup/player_status.h"
@@ -22,6 +22,7 @@
 float SceneWatcher::BeforeAdShowTime = 0;
 bool SceneWatcher::Enable = true;
 bool SceneWatcher::EnableAdBanner = true;
+std::optional<std::uint32_t> SceneWatcher::ChanceSeed;
 
 namespace {
 
@@ -29,6 +30,7 @@ const engine::RunStaticReset reset{engine::ResetOrder::Values, [] {
                                        SceneWatcher::BeforeAdShowTime = 0;
                                        SceneWatcher::Enable = true;
                                        SceneWatcher::EnableAdBanner = true;
+                                       SceneWatcher::ChanceSeed.reset();
                                    }};
 
 StartupHooks& Hooks() {
@@ -162,7 +164,7 @@ void SceneWatcher::RunLoadProc() {
     isRunLoadProc_ = true;
     DebugCode::Run().Forget();
     const std::int64_t milliseconds = engine::ToUtc(engine::UtcNow()).ticks / 10'000;
-    engine::GetRandom().Seed(static_cast<std::uint32_t>(milliseconds % 1000));
+    engine::GetRandom().Seed(ChanceSeed.value_or(static_cast<std::uint32_t>(milliseconds % 1000)));
     StartupHooks::Call(Hooks().initBackend);
     AdHideObserver.Subscribe(OwnerLifetime(), [this](bool hide) { OnAdHideRequest(hide); });
     modelTimingInterval_ = 0;
@@ -207,7 +209,7 @@ bool SceneWatcher::IsAdShow() {
         BeforeAdShowTime += GetWorld().DeltaTime();
         return false;
     }
-    if (Settings::IsTutorial()) {
+    if (DataCenter::IsTutorial()) {
         return false;
     }
     // Stored in UTC by the new game and in local time by the settings screen: compared as instants.

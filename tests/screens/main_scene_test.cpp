@@ -1,7 +1,8 @@
 #include "engine/random.h"
 #include "screens/main/main_scene.h"
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 #include "state/startup/scene_watcher.h"
+#include "state/text/localize_master.h"
 #include "state/util/util.h"
 #include "tests/screens/screen_fixture.h"
 #include "tests/state/models/make_daily_event.h"
@@ -154,6 +155,10 @@ TEST_F(MainSceneTest, TheStageCounterShowsTheFrontierAndTheLastStage) {
     GoToStage(LastStage);
     screen_->RenderSkipBattleButton();
     EXPECT_EQ(screen_->attacksText->GetText(), "20 [Max]");
+    Localization::SetCurrentLanguage(Language::Spanish);
+    LocalizeMaster::ReflashAll();
+    screen_->RenderSkipBattleButton();
+    EXPECT_EQ(screen_->attacksText->GetText(), "20 [Máx.]");
 }
 
 TEST_F(MainSceneTest, TheMineIsLeftAloneAtTheGoldCap) {
@@ -218,7 +223,7 @@ TEST_F(MainSceneTest, TheDailyEventButtonCountsWhatCanBeClaimedAndShowsWhenAllAr
     EXPECT_TRUE(button.ActiveSelf());
     EXPECT_FALSE(screen_->dailyEventDoneImage->ActiveSelf());
     for (DailyEvent& event : *Castle().dailyEvents) {
-        event.Done();
+        event.Done(*data_);
     }
     screen_->Render();
     EXPECT_TRUE(screen_->dailyEventDoneImage->ActiveSelf());
@@ -252,7 +257,7 @@ TEST_F(MainSceneTest, TheTutorialCountsNoAttacks) {
     screen_->RenderAttacks();
     EXPECT_EQ(screen_->limitAttackCountText->GetText(), "30/30");
     data_->castle = ::Castle();
-    ASSERT_TRUE(Settings::IsTutorial());
+    ASSERT_TRUE(DataCenter::IsTutorial());
     screen_->RenderAttacks();
     EXPECT_EQ(screen_->limitAttackCountText->GetText(), "∞/30");
     EXPECT_TRUE(Castle().UseAttackCount());
