@@ -224,19 +224,23 @@ bool IsLoopbackHost(std::string_view host) {
     if (host == "localhost" || host == "::1" || host == "[::1]") {
         return true;
     }
-    // 127.0.0.0/8 in dotted decimal.
+    // 127.0.0.0/8 in dotted decimal: four parts of digits, the first 127.
     if (!host.starts_with("127.")) {
         return false;
     }
-    int parts = 1;
-    for (const char c : host.substr(4)) {
+    int parts = 0;
+    std::size_t digits = 0;
+    for (const char c : host) {
         if (c == '.') {
-            ++parts;
-        } else if (c < '0' || c > '9') {
+            parts += digits > 0 ? 1 : 100;
+            digits = 0;
+        } else if (c >= '0' && c <= '9' && digits < 3) {
+            ++digits;
+        } else {
             return false;
         }
     }
-    return parts == 4;
+    return digits > 0 && parts == 3;
 }
 
 } // namespace platform

@@ -390,5 +390,6 @@ std::string Named(const testing::TestParamInfo<HarnessFactory>&) {
     return "Backend";
 }
 INSTANTIATE_TEST_SUITE_P(Embedded, BackendContract, testing::Values(&support::MakeEmbeddedHarness), Named);
+INSTANTIATE_TEST_SUITE_P(Server, BackendContract, testing::Values(&support::MakeRemoteHarness), Named);
 
 } // namespace

@@ -44,5 +44,7 @@ private:
 };
 
 std::unique_ptr<BackendHarness> MakeEmbeddedHarness();
+// A server in the test's process on PostgreSQL, reached over HTTP on loopback.
+std::unique_ptr<BackendHarness> MakeRemoteHarness();
 
 } // namespace support
