@@ -49,6 +49,9 @@ PostgresConnection::PostgresConnection(const std::string& conninfo)
         connection_ = nullptr;
         throw StoreError("cannot connect to PostgreSQL: " + message);
     }
+    // The server's notices are not the program's output.
+    PQsetNoticeProcessor(
+        connection_, [](void*, const char*) {}, nullptr);
     Script("SET client_min_messages = warning");
 }
 
