@@ -31,13 +31,13 @@ public:
     ~RecordingBanner() override { services::Services::Uninstall(*this); }
 
     std::unique_ptr<services::BannerController>
-    CreateBanner(const std::string& unitId, services::BannerController::ChangeHeightCallback heightChanged,
-                 services::BannerController::TapCallback tapped) override {
+    CreateBanner(const std::string& bannerUnitId, services::BannerController::ChangeHeightCallback onHeight,
+                 services::BannerController::TapCallback onTap) override {
         auto banner = std::make_unique<RecordingBannerController>();
         last = banner.get();
-        this->unitId = unitId;
-        this->heightChanged = std::move(heightChanged);
-        this->tapped = std::move(tapped);
+        unitId = bannerUnitId;
+        heightChanged = std::move(onHeight);
+        tapped = std::move(onTap);
         return banner;
     }
 

@@ -5,6 +5,7 @@
 #include "state/services/services.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace support {
@@ -20,10 +21,12 @@ public:
         friend bool operator==(const Prayers&, const Prayers&) = default;
     };
 
+    static constexpr std::string_view AlertPrefix = "alert:";
+
     ~RecordingNotices() override { services::Services::Uninstall(*this); }
 
     engine::Task<> Alert(std::string text) override {
-        shown.push_back("alert:" + text);
+        shown.push_back(std::string(AlertPrefix) + text);
         co_return;
     }
     engine::Task<bool> Confirm(std::string text) override {
@@ -40,6 +43,16 @@ public:
     void BuyGold() override { shown.emplace_back("gold shop"); }
     void PrayerReward(PrayerSource source, int amount) override { prayers.push_back({source, amount}); }
 
+    // The texts of the alerts, in order.
+    std::vector<std::string> Alerts() const {
+        std::vector<std::string> alerts;
+        for (const std::string& notice : shown) {
+            if (notice.starts_with(AlertPrefix)) {
+                alerts.push_back(notice.substr(AlertPrefix.size()));
+            }
+        }
+        return alerts;
+    }
     // Answers the newest open confirmation.
     void Agree() { Answer(true); }
     void Decline() { Answer(false); }
