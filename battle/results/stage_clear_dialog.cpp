@@ -8,9 +8,10 @@
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "presentation/dialog/alert_dialog.h"
+#include "presentation/dialog/confirm_dialog.h"
+#include "presentation/help/help.h"
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/ui.h"
-#include "state/hooks/game_hooks.h"
 #include "state/models/daily_event.h"
 #include "state/models/game_data.h"
 #include "state/rules/settings.h"
@@ -98,7 +99,7 @@ void StageClearDialog::Render() {
         });
     }
     if (isRankBattleLevel == 0 && castle.Attacks() == castle.MaxEnemyLevel()) {
-        GameHooks::Call(GameHooks::Instance().showHelp, HelpBit::Ending);
+        Help::Show(GetWorld(), HelpBit::Ending);
     }
 }
 
@@ -123,19 +124,18 @@ void StageClearDialog::GetReward() {
 }
 
 void StageClearDialog::TapAdRewardButton() {
-    GameHooks::Call(GameHooks::Instance().showConfirm, LocalizeMaster::GetGlobal("System.ShowAdConfirm"),
-                    [this] {
-                        const auto& play = BattleSceneHooks::Instance().videoPlay;
-                        if (!play) {
-                            return;
-                        }
-                        SetShown(rewardButton, false);
-                        play([alive = OwnerLifetime(), this](bool rewarded) {
-                            if (alive.Alive()) {
-                                OnVideo(rewarded);
-                            }
-                        });
-                    });
+    ConfirmDialog::Show(GetWorld(), LocalizeMaster::GetGlobal("System.ShowAdConfirm"), [this] {
+        const auto& play = BattleSceneHooks::Instance().videoPlay;
+        if (!play) {
+            return;
+        }
+        SetShown(rewardButton, false);
+        play([alive = OwnerLifetime(), this](bool rewarded) {
+            if (alive.Alive()) {
+                OnVideo(rewarded);
+            }
+        });
+    });
 }
 
 void StageClearDialog::OnVideo(bool rewarded) {

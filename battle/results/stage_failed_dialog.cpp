@@ -3,8 +3,8 @@
 #include "battle/results/one_shot_sound.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "presentation/help/help.h"
 #include "presentation/ui/button_extensions.h"
-#include "state/hooks/game_hooks.h"
 #include "state/models/game_data.h"
 #include "state/rules/settings.h"
 #include "state/startup/data_center.h"
@@ -51,7 +51,7 @@ void StageFailedDialog::Render() {
     if (attacksText) {
         attacksText->SetText(std::to_string(loseAttacks));
     }
-    GameHooks::Call(GameHooks::Instance().showHelp, HelpBit::Death);
+    Help::Show(GetWorld(), HelpBit::Death);
 }
 
 void StageFailedDialog::GetReward() {

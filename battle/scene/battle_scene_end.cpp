@@ -10,8 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "presentation/dialog/confirm_dialog.h"
 #include "presentation/fade/fade_manager.h"
-#include "state/hooks/game_hooks.h"
 #include "state/masters/castle_master.h"
 #include "state/masters/monster_master.h"
 #include "state/models/battle_data.h"
@@ -146,13 +146,12 @@ void BattleScene::ShowWinResult() {
 }
 
 void BattleScene::TapExitButton() {
-    GameHooks::Call(GameHooks::Instance().showConfirm, LocalizeMaster::GetGlobal("System.ExitConfirm"),
-                    [this] {
-                        if (exitButton) {
-                            exitButton->GetGameObject().SetActive(false);
-                        }
-                        ExitGame().BindTo(OwnerLifetime()).Forget();
-                    });
+    ConfirmDialog::Show(GetWorld(), LocalizeMaster::GetGlobal("System.ExitConfirm"), [this] {
+        if (exitButton) {
+            exitButton->GetGameObject().SetActive(false);
+        }
+        ExitGame().BindTo(OwnerLifetime()).Forget();
+    });
 }
 
 engine::Task<> BattleScene::ExitGame() {

@@ -18,9 +18,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
+#include "presentation/dialog/alert_dialog.h"
 #include "presentation/sound/music.h"
 #include "presentation/ui/ui.h"
-#include "state/hooks/game_hooks.h"
 #include "state/masters/castle_master.h"
 #include "state/masters/map_master.h"
 #include "state/masters/monster_master.h"
@@ -203,7 +203,7 @@ bool BattleScene::InitCastles(engine::GameObject& map) {
 
 void BattleScene::SetUpFailed(const std::string& why) {
     Util::DebugLog("The battle cannot start: " + why);
-    GameHooks::Call(GameHooks::Instance().showAlert, LocalizeMaster::GetGlobal("System.BattleCannotStart"));
+    AlertDialog::Show(GetWorld(), LocalizeMaster::GetGlobal("System.BattleCannotStart"));
     if (context_ != nullptr) {
         context_->EndBattle();
     }

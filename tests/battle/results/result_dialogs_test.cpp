@@ -8,16 +8,17 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "presentation/dialog/confirm_dialog.h"
 #include "presentation/dialog/dialog_components.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/ui/presentation_components.h"
-#include "state/hooks/game_hooks.h"
 #include "state/models/game_data.h"
 #include "state/models/model.h"
 #include "state/startup/data_center.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/frame_pump.h"
 #include "tests/support/fresh_run.h"
+#include "tests/support/game/open_dialogs.h"
 #include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,13 @@ protected:
         engine::GameObject* root = pump_.GetWorld().Find(T::Path);
         return root != nullptr ? root->GetComponent<T>() : nullptr;
     }
+    // Agrees to the confirmation opened last.
+    void Agree() {
+        pump_.Step(2);
+        ConfirmDialog* confirmation = support::NewestDialog<ConfirmDialog>(pump_.GetWorld());
+        ASSERT_NE(confirmation, nullptr);
+        confirmation->Confirm();
+    }
 
     support::CapturedLog log_;
     engine::AssetSystem assets_;
@@ -115,23 +123,19 @@ TEST_F(ResultDialogTest, AVideoClosedEarlyLeavesTheRewardToBeTakenAndAFullOneTri
     BattleSceneHooks& hooks = BattleSceneHooks::Instance();
     hooks.videoIsLoaded = [] { return true; };
     hooks.videoPlay = [&finish](std::function<void(bool)> done) { finish = std::move(done); };
-    std::function<void()> confirm;
-    GameHooks::Instance().showConfirm = [&confirm](const std::string&, std::function<void()> ok) {
-        confirm = std::move(ok);
-    };
     StageClearDialog::Show(
         pump_.GetWorld(), [] {}, 0);
     StageClearDialog* dialog = Opened<StageClearDialog>();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->adRewardButton->GetGameObject().ActiveSelf());
     dialog->TapAdRewardButton();
-    confirm();
+    Agree();
     EXPECT_FALSE(dialog->rewardButton->GetGameObject().ActiveSelf());
     finish(false);
     EXPECT_TRUE(dialog->rewardButton->GetGameObject().ActiveSelf()) << "the collect button comes back";
     const int gold = data_->GetGold();
     dialog->TapAdRewardButton();
-    confirm();
+    Agree();
     finish(true);
     EXPECT_EQ(data_->GetGold(), gold + 2 * dialog->rewardGold);
 }

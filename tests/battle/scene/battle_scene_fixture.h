@@ -8,9 +8,9 @@
 #include "engine/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
+#include "presentation/dialog/dialog_components.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/ui/presentation_components.h"
-#include "state/hooks/game_hooks.h"
 #include "state/models/battle_data.h"
 #include "state/models/deck.h"
 #include "state/models/game_data.h"
@@ -20,6 +20,7 @@
 #include "tests/support/captured_log.h"
 #include "tests/support/frame_pump.h"
 #include "tests/support/fresh_run.h"
+#include "tests/support/game/open_dialogs.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -27,11 +28,13 @@
 #include <vector>
 
 // The battle scene of the shipped pack on the frame pump, over a new saved game with the starter
-// deck. The hooks record what the scene asks of the dialogs and the fader.
+// deck, with the shipped dialogs. The hooks record what the scene asks of the result dialogs and
+// the fader.
 class BattleSceneTest : public ::testing::Test {
 protected:
     BattleSceneTest() : assets_(CASTLE_CARDS_CONTENT_DIR) {
         RegisterPresentationComponents(engine::templates::GetComponentRegistry());
+        RegisterDialogComponents(engine::templates::GetComponentRegistry());
         battle::RegisterBattleComponents(engine::templates::GetComponentRegistry());
         engine::SetAssets(&assets_);
         Model::PooLResourceMasters.clear();
@@ -49,10 +52,6 @@ protected:
             next_ = std::move(next);
         };
         hooks.loadScene = [this](const std::string& scene, float) { scenes_.push_back(scene); };
-        GameHooks::Instance().showConfirm = [this](const std::string&, std::function<void()> ok) {
-            confirm_ = std::move(ok);
-        };
-        GameHooks::Instance().showAlert = [this](const std::string& text) { alerts_.push_back(text); };
     }
     ~BattleSceneTest() override {
         if (root_ != nullptr) {
@@ -96,6 +95,11 @@ protected:
         return *scene_;
     }
     BattleData& Data() { return *BattleScene::BattleDataInstance(); }
+    // The dialogs of the class open once they have had their frame to fill in.
+    template <class T> std::vector<T*> Shown() {
+        pump_.Step(2);
+        return support::OpenDialogs<T>(pump_.GetWorld());
+    }
     void Seconds(float seconds) { pump_.Step(static_cast<int>(seconds * 64)); }
     void FillPoints(float points) { Data().UpdatSummonPoint(points / 0.5f, false); }
 
@@ -107,8 +111,6 @@ protected:
     BattleScene* scene_ = nullptr;
     std::vector<std::string> results_;
     std::vector<std::string> scenes_;
-    std::vector<std::string> alerts_;
     std::function<void()> next_;
-    std::function<void()> confirm_;
     support::FreshRun fresh_;
 };

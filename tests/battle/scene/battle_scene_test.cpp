@@ -2,6 +2,8 @@
 #include "engine/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "presentation/dialog/alert_dialog.h"
+#include "presentation/dialog/confirm_dialog.h"
 #include "state/masters/monster_master.h"
 #include "state/rules/game_settings.h"
 #include "tests/battle/scene/battle_scene_fixture.h"
@@ -190,8 +192,9 @@ TEST_F(BattleSceneTest, TheExitLeavesFourSecondsAfterTheConfirmationWithNoResult
     AtStage(5);
     BattleScene& scene = Open();
     scene.TapExitButton();
-    ASSERT_TRUE(confirm_);
-    confirm_();
+    const std::vector<ConfirmDialog*> confirmations = Shown<ConfirmDialog>();
+    ASSERT_EQ(confirmations.size(), 1u);
+    confirmations[0]->Confirm();
     EXPECT_TRUE(BattleScene::IsBattleEnd());
     Seconds(3.9f);
     EXPECT_TRUE(scenes_.empty());
@@ -232,8 +235,8 @@ TEST_F(BattleSceneTest, ABattleThatCannotBeSetUpAlertsAndGoesBackWithNoResult) {
     RegisterPresentationComponents(registry);
     battle::RegisterBattleComponents(registry);
     root_ = engine::templates::InstantiateAddress(pump_.GetWorld(), "Prefabs/Scene/BattleScene");
-    pump_.Step(3);
-    EXPECT_EQ(alerts_.size(), 1u);
+    pump_.Step(1);
+    EXPECT_EQ(Shown<AlertDialog>().size(), 1u);
     EXPECT_EQ(scenes_, std::vector<std::string>{"MainScene"});
     EXPECT_TRUE(BattleScene::IsBattleEnd());
     Seconds(4);
