@@ -85,6 +85,11 @@ GameSession::GameSession(bool headless)
     services::Services::Install(notices_);
     services::Services::Install(sounds_);
     services::Services::Install(scenes_);
+    backend_ = online::ChooseBackend();
+    if (backend_.client) {
+        signIn_.emplace(*backend_.client, backend_.origin, world_.Timers());
+        services::Services::Install(*signIn_);
+    }
     // The developer alert's closing ends the run as a stop signal does: saved, then gone.
     presentation::ShowDeveloperAlerts(world_, [] { std::raise(SIGTERM); });
     RegisterGameScenes(world_);
@@ -107,6 +112,8 @@ bool GameSession::Close() {
     preferences_.Save();
     // The saved game and the music player let go of their masters while the content is still there.
     engine::ResetRunStatics();
+    signIn_.reset();
+    backend_.client.reset();
     Music::Reset();
     engine::audio::SetAudioDevice(nullptr);
     engine::SetAssets(nullptr);
