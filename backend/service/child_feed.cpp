@@ -1,9 +1,16 @@
 #include "backend/service/child_feed.h"
 
+#include "backend/wire/http_protocol.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace backend {
+
+std::shared_ptr<const FedChild> FedChild::Of(ChildAdded child) {
+    std::string event = wire::ChildEvent(child);
+    return std::make_shared<const FedChild>(FedChild{std::move(child), std::move(event)});
+}
 
 ChildFeed::Subscription ChildFeed::Subscribe(std::string path, Watcher watcher) {
     std::lock_guard lock(mutex_);
@@ -19,7 +26,7 @@ void ChildFeed::Unsubscribe(Subscription subscription) {
     entries_.erase(subscription);
 }
 
-void ChildFeed::Publish(std::string_view path, const ChildAdded& child) {
+void ChildFeed::Publish(std::string_view path, const FedChildPtr& child) {
     std::lock_guard publishing(publishing_);
     std::vector<std::pair<Subscription, std::shared_ptr<Watcher>>> watchers;
     {
@@ -47,7 +54,7 @@ std::size_t ChildFeed::WatcherCount() const {
     return entries_.size();
 }
 
-void ReplayMerge::Live(const ChildAdded& child) {
+void ReplayMerge::Live(const FedChildPtr& child) {
     if (!replayed_) {
         held_.push_back(child);
         return;
@@ -58,11 +65,11 @@ void ReplayMerge::Live(const ChildAdded& child) {
 void ReplayMerge::Replay(const std::vector<ChildAdded>& children) {
     for (const ChildAdded& child : children) {
         replayedSequences_.push_back(child.sequence);
-        Hand(child);
+        Hand(FedChild::Of(child));
     }
     replayed_ = true;
-    for (const ChildAdded& child : held_) {
-        if (std::ranges::find(replayedSequences_, child.sequence) == replayedSequences_.end()) {
+    for (const FedChildPtr& child : held_) {
+        if (std::ranges::find(replayedSequences_, child->child.sequence) == replayedSequences_.end()) {
             Hand(child);
         }
     }
@@ -70,8 +77,8 @@ void ReplayMerge::Replay(const std::vector<ChildAdded>& children) {
     replayedSequences_.clear();
 }
 
-void ReplayMerge::Hand(const ChildAdded& child) {
-    last_ = std::max(last_, child.sequence);
+void ReplayMerge::Hand(const FedChildPtr& child) {
+    last_ = std::max(last_, child->child.sequence);
     deliver_(child);
 }
 

@@ -5,23 +5,35 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace backend {
+
+// A child as the feed hands it on, made once for every watcher: the child and its text as one
+// server-sent event, so a thousand streams share one copy.
+struct FedChild {
+    ChildAdded child;
+    std::string event;
+
+    static std::shared_ptr<const FedChild> Of(ChildAdded child);
+};
+using FedChildPtr = std::shared_ptr<const FedChild>;
 
 // Hands each child added under a node to the watchers of that node, on the thread that publishes
 // it. Safe from any thread; a watcher may unsubscribe from inside its own call.
 class ChildFeed {
 public:
-    using Watcher = std::function<void(const ChildAdded& child)>;
+    using Watcher = std::function<void(const FedChildPtr& child)>;
     using Subscription = std::uint64_t;
 
     Subscription Subscribe(std::string path, Watcher watcher);
     // After it returns the watcher is never called again (unless from inside its own call).
     void Unsubscribe(Subscription subscription);
-    void Publish(std::string_view path, const ChildAdded& child);
+    void Publish(std::string_view path, const FedChildPtr& child);
     std::size_t WatcherCount() const;
 
 private:
@@ -40,11 +52,11 @@ private:
 // child once: what arrives before the replay is held, and handed on after it unless the replay had it.
 class ReplayMerge {
 public:
-    using Deliver = std::function<void(const ChildAdded& child)>;
+    using Deliver = std::function<void(const FedChildPtr& child)>;
 
     explicit ReplayMerge(Deliver deliver) : deliver_(std::move(deliver)) {}
 
-    void Live(const ChildAdded& child);
+    void Live(const FedChildPtr& child);
     void Replay(const std::vector<ChildAdded>& children);
     // The highest sequence handed on.
     std::int64_t LastSequence() const { return last_; }
@@ -52,11 +64,11 @@ public:
 private:
     Deliver deliver_;
     bool replayed_ = false;
-    std::vector<ChildAdded> held_;
+    std::vector<FedChildPtr> held_;
     std::vector<std::int64_t> replayedSequences_;
     std::int64_t last_ = 0;
 
-    void Hand(const ChildAdded& child);
+    void Hand(const FedChildPtr& child);
 };
 
 } // namespace backend

@@ -234,7 +234,7 @@ Status Service::WriteChatPost(const Credentials& account, const NodePath& node, 
                                             : Status::Failure(Code::Conflict, "that post exists");
     }
     if (options_.feedOwnPosts) {
-        feed_.Publish("Chat/" + node.room, ChildOf(std::get<StoredChatPost>(added)));
+        feed_.Publish("Chat/" + node.room, FedChild::Of(ChildOf(std::get<StoredChatPost>(added))));
     }
     return Status::Success();
 }
@@ -389,34 +389,34 @@ Status Service::Listen(const Credentials& account, std::string_view path, std::i
     }
     std::mutex mutex;
     std::condition_variable_any arrived;
-    std::deque<ChildAdded> live;
-    const auto subscription = feed_.Subscribe(room.Value(), [&](const ChildAdded& child) {
+    std::deque<FedChildPtr> live;
+    const auto subscription = feed_.Subscribe(room.Value(), [&](const FedChildPtr& child) {
         {
             std::lock_guard lock(mutex);
             live.push_back(child);
         }
         arrived.notify_all();
     });
-    ReplayMerge merge(onChild);
+    ReplayMerge merge([&onChild](const FedChildPtr& child) { onChild(child->child); });
     auto replay = ChildrenAfter(account, path, after);
     Status status;
     if (!replay.Ok()) {
         status = replay.GetStatus();
     } else {
         std::unique_lock lock(mutex);
-        std::deque<ChildAdded> held;
+        std::deque<FedChildPtr> held;
         held.swap(live);
         lock.unlock();
-        for (const ChildAdded& child : held) {
+        for (const FedChildPtr& child : held) {
             merge.Live(child);
         }
         merge.Replay(replay.Value());
         lock.lock();
         while (arrived.wait(lock, stop, [&] { return !live.empty(); })) {
-            std::deque<ChildAdded> batch;
+            std::deque<FedChildPtr> batch;
             batch.swap(live);
             lock.unlock();
-            for (const ChildAdded& child : batch) {
+            for (const FedChildPtr& child : batch) {
                 merge.Live(child);
             }
             lock.lock();

@@ -170,9 +170,9 @@ private:
             std::lock_guard lock(state_->streamsMutex);
             state_->streams.insert(self);
         }
-        merge_.emplace([this](const backend::ChildAdded& child) { Queue(backend::wire::ChildEvent(child)); });
+        merge_.emplace([this](const backend::FedChildPtr& child) { Queue(child, child->event); });
         std::weak_ptr<Self> weak = self;
-        subscription_ = state_->service.Feed().Subscribe(room, [weak](const backend::ChildAdded& child) {
+        subscription_ = state_->service.Feed().Subscribe(room, [weak](const backend::FedChildPtr& child) {
             if (auto alive = weak.lock()) {
                 net::post(alive->stream_.get_executor(), [alive, child] { alive->merge_->Live(child); });
             }
@@ -204,25 +204,36 @@ private:
         });
     }
 
+    // Texts of the stream wait here while a write is under way, and go out together in the next.
     void Queue(std::string text) {
+        auto owned = std::make_shared<const std::string>(std::move(text));
+        Queue(owned, *owned);
+    }
+    void Queue(std::shared_ptr<const void> owner, std::string_view text) {
         if (closed_) {
             return;
         }
-        outbox_.push_back(std::move(text));
-        if (outbox_.size() == 1) {
+        outbox_.push_back({std::move(owner), text});
+        if (!writing_) {
             WriteNext();
         }
     }
 
     void WriteNext() {
-        net::async_write(stream_, net::buffer(outbox_.front()),
-                         [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+        writing_ = true;
+        auto batch = std::make_shared<std::vector<Pending>>(std::move(outbox_));
+        outbox_.clear();
+        std::vector<net::const_buffer> buffers;
+        buffers.reserve(batch->size());
+        for (const Pending& pending : *batch) {
+            buffers.emplace_back(pending.text.data(), pending.text.size());
+        }
+        net::async_write(stream_, buffers,
+                         [self = this->shared_from_this(), batch](beast::error_code error, std::size_t) {
+                             self->writing_ = false;
                              if (error) {
                                  self->Close();
-                                 return;
-                             }
-                             self->outbox_.pop_front();
-                             if (!self->outbox_.empty()) {
+                             } else if (!self->outbox_.empty()) {
                                  self->WriteNext();
                              } else if (self->closeAfterWrites_) {
                                  self->Close();
@@ -264,7 +275,13 @@ private:
     std::optional<backend::ReplayMerge> merge_;
     std::optional<backend::ChildFeed::Subscription> subscription_;
     std::optional<net::steady_timer> timer_;
-    std::deque<std::string> outbox_;
+    // A text waiting to be written, and what keeps it alive (shared by every stream of a post).
+    struct Pending {
+        std::shared_ptr<const void> owner;
+        std::string_view text;
+    };
+    std::vector<Pending> outbox_;
+    bool writing_ = false;
     bool streaming_ = false;
     bool closeAfterWrites_ = false;
     bool closed_ = false;

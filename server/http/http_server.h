@@ -19,7 +19,7 @@ struct HttpServerOptions {
     std::optional<std::filesystem::path> certificate;
     std::optional<std::filesystem::path> privateKey;
     // Threads of the network and of the calls that wait on the database.
-    int networkThreads = 2;
+    int networkThreads = 4;
     int storeThreads = 8;
 };
 

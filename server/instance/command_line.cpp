@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 namespace server {
 namespace {
@@ -28,8 +27,9 @@ std::variant<backend::AppKey, std::string> AppKeyOf(const std::string& file) {
     if (!in) {
         return "cannot read the settings file " + file;
     }
-    std::string text;
-    std::copy_n(std::istreambuf_iterator<char>(in), MaxSettingsBytes + 1, std::back_inserter(text));
+    std::string text(MaxSettingsBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
     const backend::Json settings = backend::Json::parse(text, nullptr, false);
     if (text.size() > MaxSettingsBytes || !settings.is_object()) {
         return "the settings file " + file + " is not a JSON object of at most 1 MB";

@@ -16,7 +16,8 @@ ServerInstance::ServerInstance(const ServerSettings& settings)
     announcements_ = std::make_unique<backend::ChatAnnouncements>(
         settings.database,
         [this](const backend::PostgresStore::Announced& post) {
-            service_.Feed().Publish("Chat/" + post.room, backend::Service::ChildOf(post.stored));
+            service_.Feed().Publish("Chat/" + post.room,
+                                    backend::FedChild::Of(backend::Service::ChildOf(post.stored)));
         },
         [this] { http_->EndStreams(); });
     if (!announcements_->WaitUntilListening(ListenGuardSeconds)) {

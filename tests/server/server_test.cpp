@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -162,6 +163,14 @@ TEST(ServerCommandLine, ReadsServeAndOperatorCommands) {
     const auto& settings = std::get<server::ServeCommand>(std::get<server::Command>(serve)).settings;
     EXPECT_EQ(settings.http.port, 9000);
     EXPECT_EQ(settings.database, "dbname=cards");
+    const auto folder = support::MakeTempFolder("castle-cards-settings-");
+    std::ofstream(folder / "settings.json")
+        << R"({"guestAccountEmail": "a@b.c", "guestAccountPassword": "pw"})";
+    const auto keyed = server::ParseCommandLine({"serve", "--settings", (folder / "settings.json").string()});
+    const auto& key = std::get<server::ServeCommand>(std::get<server::Command>(keyed)).settings.appKey;
+    EXPECT_EQ(key.email, "a@b.c");
+    EXPECT_EQ(key.password, "pw");
+    std::filesystem::remove_all(folder);
     const auto ban = server::ParseCommandLine({"ban", "user-1"});
     EXPECT_EQ(std::get<server::OperatorCommand>(std::get<server::Command>(ban)).words,
               (std::vector<std::string>{"ban", "user-1"}));
