@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/api/forwarding_api.h"
 #include "backend/api/result.h"
 #include "backend/service/service.h"
 #include "backend/store/sqlite_store.h"
@@ -11,7 +12,7 @@ namespace online {
 
 // The online service in the game's own process, over SQLite in a folder of its own: every online
 // screen works on one machine and nothing touches the network.
-class EmbeddedApi final : public backend::Api {
+class EmbeddedApi final : public backend::ForwardingApi {
 public:
     static constexpr const char* FileName = "online.sqlite";
 
@@ -19,44 +20,12 @@ public:
     static backend::Result<std::unique_ptr<EmbeddedApi>> Open(const std::filesystem::path& folder,
                                                               backend::Service::Options options);
 
-    backend::Result<backend::Credentials> CreateAccount(const backend::AppKey& key) override {
-        return service_.CreateAccount(key);
-    }
-    backend::Status SignIn(const backend::Credentials& account) override { return service_.SignIn(account); }
-    backend::Result<backend::Node> Read(const backend::Credentials& account, std::string_view path) override {
-        return service_.Read(account, path);
-    }
-    backend::Status Write(const backend::Credentials& account, std::string_view path,
-                          const backend::Json& value) override {
-        return service_.Write(account, path, value);
-    }
-    backend::Result<backend::Node> Take(const backend::Credentials& account, std::string_view path) override {
-        return service_.Take(account, path);
-    }
-    backend::Status Delete(const backend::Credentials& account, std::string_view path) override {
-        return service_.Delete(account, path);
-    }
-    backend::Status Listen(const backend::Credentials& account, std::string_view path, std::int64_t after,
-                           const ChildHandler& onChild, std::stop_token stop) override {
-        return service_.Listen(account, path, after, onChild, std::move(stop));
-    }
-    backend::Status PutFile(const backend::Credentials& account, std::string_view path,
-                            const std::string& bytes) override {
-        return service_.PutFile(account, path, bytes);
-    }
-    backend::Result<std::string> GetFile(const backend::Credentials& account,
-                                         std::string_view path) override {
-        return service_.GetFile(account, path);
-    }
-    backend::Status DeleteFile(const backend::Credentials& account, std::string_view path) override {
-        return service_.DeleteFile(account, path);
-    }
-
     backend::Store& Store() { return *store_; }
 
 private:
+    // The base forwards to the service, which is made right after it.
     EmbeddedApi(std::unique_ptr<backend::SqliteStore> store, backend::Service::Options options)
-        : store_(std::move(store)), service_(*store_, std::move(options)) {}
+        : ForwardingApi(service_), store_(std::move(store)), service_(*store_, std::move(options)) {}
 
     std::unique_ptr<backend::SqliteStore> store_;
     backend::Service service_;

@@ -1,8 +1,8 @@
+#include "backend/api/forwarding_api.h"
 #include "backend/service/service.h"
 #include "backend/store/sqlite_store.h"
 #include "tests/support/backend/backend_harness.h"
 #include "tests/support/backend/failing_store.h"
-#include "tests/support/backend/forwarding_api.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>
@@ -22,7 +22,7 @@ public:
     }
 
     std::unique_ptr<online::BackendClient> NewClient() override {
-        return std::make_unique<online::BackendClient>(std::make_unique<ForwardingApi>(service_));
+        return std::make_unique<online::BackendClient>(std::make_unique<backend::ForwardingApi>(service_));
     }
     backend::Store& OperatorStore() override { return store_; }
     // The upload's third store call (after the code's owner and the user's binding) fails.
