@@ -12,7 +12,16 @@ namespace online {
 
 // The online service in the game's own process, over SQLite in a folder of its own: every online
 // screen works on one machine and nothing touches the network.
-class EmbeddedApi final : public backend::ForwardingApi {
+// What the embedded backend runs on, made before the API that forwards to it.
+struct EmbeddedHome {
+    EmbeddedHome(std::unique_ptr<backend::SqliteStore> sqlite, backend::Service::Options options)
+        : store(std::move(sqlite)), service(*store, std::move(options)) {}
+
+    std::unique_ptr<backend::SqliteStore> store;
+    backend::Service service;
+};
+
+class EmbeddedApi final : private EmbeddedHome, public backend::ForwardingApi {
 public:
     static constexpr const char* FileName = "online.sqlite";
 
@@ -20,15 +29,11 @@ public:
     static backend::Result<std::unique_ptr<EmbeddedApi>> Open(const std::filesystem::path& folder,
                                                               backend::Service::Options options);
 
-    backend::Store& Store() { return *store_; }
+    backend::Store& Store() { return *store; }
 
 private:
-    // The base forwards to the service, which is made right after it.
-    EmbeddedApi(std::unique_ptr<backend::SqliteStore> store, backend::Service::Options options)
-        : ForwardingApi(service_), store_(std::move(store)), service_(*store_, std::move(options)) {}
-
-    std::unique_ptr<backend::SqliteStore> store_;
-    backend::Service service_;
+    EmbeddedApi(std::unique_ptr<backend::SqliteStore> sqlite, backend::Service::Options options)
+        : EmbeddedHome(std::move(sqlite), std::move(options)), ForwardingApi(service) {}
 };
 
 } // namespace online
