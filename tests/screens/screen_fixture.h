@@ -8,7 +8,7 @@
 #include "presentation/dialog/confirm_dialog.h"
 #include "presentation/dialog/dialog_components.h"
 #include "presentation/notices/dialog_notices.h"
-#include "presentation/ui/presentation_components.h"
+#include "presentation/presentation_components.h"
 #include "tests/state/models/economy_fixture.h"
 #include "tests/support/frame_pump.h"
 #include "tests/support/game/dialog_recorder.h"

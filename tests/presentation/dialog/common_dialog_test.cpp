@@ -15,7 +15,7 @@
 #include "presentation/dialog/select_message_list.h"
 #include "presentation/localization/language_switch.h"
 #include "presentation/notices/dialog_notices.h"
-#include "presentation/ui/presentation_components.h"
+#include "presentation/presentation_components.h"
 #include "state/models/game_data.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"

@@ -2,7 +2,7 @@
 #include "engine/ui/image.h"
 #include "presentation/dialog/dialog.h"
 #include "presentation/fade/partial_fade.h"
-#include "presentation/ui/presentation_components.h"
+#include "presentation/presentation_components.h"
 #include "tests/support/frame_pump.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/pointer.h"

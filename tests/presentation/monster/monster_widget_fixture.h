@@ -3,7 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
-#include "presentation/ui/presentation_components.h"
+#include "presentation/presentation_components.h"
 #include "tests/support/frame_pump.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/shipped_content.h"
