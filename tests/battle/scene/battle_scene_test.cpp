@@ -4,8 +4,8 @@
 #include "engine/ui/text.h"
 #include "presentation/dialog/alert_dialog.h"
 #include "presentation/dialog/confirm_dialog.h"
+#include "state/config/game_settings.h"
 #include "state/masters/monster_master.h"
-#include "state/rules/game_settings.h"
 #include "tests/battle/scene/battle_scene_fixture.h"
 
 #include <algorithm>
