@@ -58,7 +58,7 @@ state/config/settings.cpp:2: includes "state/util/util.h": state/config/ comes b
 state/util/util.cpp:2: includes "state/startup/data_center.h": state/util/ comes before state/startup/
 state/models/monster.cpp:6: includes "state/rules/chest_draw.h": state/models/ comes before state/rules/
 state/masters/monster_master.cpp:1: includes "state/models/monster.h": state/masters/ comes before state/models/
-state/widgets/panel.cpp:1: includes "state/models/monster.h": state/widgets/ is not one of state/'"'"'s rooms: config util text persist services hooks masters models rules startup
+state/widgets/panel.cpp:1: includes "state/models/monster.h": state/widgets/ is not one of state/'"'"'s rooms: config util text persist services masters models rules startup
 state/loose.cpp:1: includes "state/models/monster.h": state/loose.cpp is in none of state/'"'"'s rooms
 online/chat.cpp:3: includes "presentation/dialog/dialog.h": online/ comes before presentation/
 online/chat.cpp:4: includes "tests/support/frame_pump.h": the code folders include no tests/
