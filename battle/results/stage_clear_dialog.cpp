@@ -4,17 +4,18 @@
 #include "battle/scene/battle_scene_hooks.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "presentation/dialog/alert_dialog.h"
 #include "presentation/dialog/confirm_dialog.h"
+#include "presentation/dialog/dialog_fields.h"
 #include "presentation/help/help.h"
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/ui.h"
 #include "state/models/daily_event.h"
 #include "state/models/game_data.h"
-#include "state/rules/settings.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
 #include "state/util/string_extenstions.h"
@@ -77,7 +78,7 @@ void StageClearDialog::Render() {
         return;
     }
     const BattleSceneHooks& hooks = BattleSceneHooks::Instance();
-    SetShown(adRewardButton, !Settings::IsTutorial() && hooks.videoIsLoaded && hooks.videoIsLoaded());
+    SetShown(adRewardButton, !DataCenter::IsTutorial() && hooks.videoIsLoaded && hooks.videoIsLoaded());
     battle::PlayOneShot(stageClearMusicMaster).BindTo(OwnerLifetime()).Forget();
     const Castle& castle = game->castle;
     SetText(attacksText, StageText(isRankBattleLevel, castle.RewardAttacks()));
@@ -114,7 +115,7 @@ void StageClearDialog::GetReward() {
     battle::PlayOneShot(rewardGetMusicMaster).BindTo(OwnerLifetime()).Forget();
     if (castle.dailyEvents) {
         for (DailyEvent& event : *castle.dailyEvents) {
-            event.Progress();
+            event.Progress(*game);
         }
     }
     Close();
@@ -156,3 +157,25 @@ void StageClearDialog::OnVideo(bool rewarded) {
         AlertDialog::Show(dialog.GetGameObject().GetWorld(), message, [&dialog] { dialog.GetReward(); });
     }(*this));
 }
+
+namespace {
+
+void RegisterStageClearDialogComponents(engine::templates::ComponentRegistry& registry) {
+    registry.Register<StageClearDialog>(
+        "StageClearDialog", [](engine::templates::FieldTable<StageClearDialog>& table) {
+            DialogFields(table)
+                .Document("stageClearMusicMaster", &StageClearDialog::stageClearMusicMaster)
+                .Document("rewardGetMusicMaster", &StageClearDialog::rewardGetMusicMaster)
+                .Reference("attacksText", &StageClearDialog::attacksText)
+                .Reference("goldText", &StageClearDialog::goldText)
+                .Reference("woodText", &StageClearDialog::woodText)
+                .Reference("rewardButton", &StageClearDialog::rewardButton)
+                .Reference("adRewardButton", &StageClearDialog::adRewardButton)
+                .Document("burstParticleSystemPrefab", &StageClearDialog::burstParticleSystemPrefab);
+        });
+}
+
+} // namespace
+
+const DialogRegistration StageClearDialog::Registration{
+    "StageClearDialog", DialogRegistration::Source::Address, Path, &RegisterStageClearDialogComponents};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/dialog/dialog.h"
+#include "presentation/dialog/dialog_registration.h"
 
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@ class Text;
 class StageClearDialog final : public Dialog {
 public:
     static constexpr const char* Path = "Battle/StageClearDialog";
+    static const DialogRegistration Registration;
 
     std::string stageClearMusicMaster;
     std::string rewardGetMusicMaster;

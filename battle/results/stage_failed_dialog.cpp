@@ -1,12 +1,14 @@
 #include "battle/results/stage_failed_dialog.h"
 
 #include "battle/results/one_shot_sound.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "presentation/dialog/dialog_fields.h"
 #include "presentation/help/help.h"
 #include "presentation/ui/button_extensions.h"
+#include "state/config/settings.h"
 #include "state/models/game_data.h"
-#include "state/rules/settings.h"
 #include "state/startup/data_center.h"
 #include "state/util/util.h"
 
@@ -65,3 +67,20 @@ void StageFailedDialog::GetReward() {
         callback();
     }
 }
+
+namespace {
+
+void RegisterStageFailedDialogComponents(engine::templates::ComponentRegistry& registry) {
+    registry.Register<StageFailedDialog>(
+        "StageFailedDialog", [](engine::templates::FieldTable<StageFailedDialog>& table) {
+            DialogFields(table)
+                .Document("stageFailedMusicMaster", &StageFailedDialog::stageFailedMusicMaster)
+                .Reference("failedButton", &StageFailedDialog::failedButton)
+                .Reference("attacksText", &StageFailedDialog::attacksText);
+        });
+}
+
+} // namespace
+
+const DialogRegistration StageFailedDialog::Registration{
+    "StageFailedDialog", DialogRegistration::Source::Address, Path, &RegisterStageFailedDialogComponents};

@@ -1,16 +1,14 @@
 #include "battle/scene/battle_scene_registration.h"
 
+#include "battle/objects/battle_components.h"
 #include "battle/scene/battle_scene.h"
-#include "engine/scene_registry.h"
-#include "engine/templates/template_loader.h"
-#include "engine/world.h"
 
 namespace battle {
 
-void RegisterBattleScene(engine::World& world) {
-    world.Scenes().Register(BattleScene::SceneName, [](engine::World& scene) {
-        engine::templates::InstantiateAddress(scene, "Prefabs/Scene/BattleScene");
-    });
-}
+const ScreenRegistration BattleSceneRegistration{BattleScene::SceneName,
+                                                 "Prefabs/Scene/BattleScene",
+                                                 {},
+                                                 ScreenRegistration::Banner::Hidden,
+                                                 &RegisterBattleComponents};
 
 } // namespace battle

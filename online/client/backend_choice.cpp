@@ -5,7 +5,7 @@
 #include "online/client/remote_api.h"
 #include "platform/app_paths.h"
 #include "platform/settings_file.h"
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 
 namespace online {
 namespace {

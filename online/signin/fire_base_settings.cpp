@@ -2,8 +2,8 @@
 
 #include "engine/preferences.h"
 #include "state/models/game_data.h"
-#include "state/rules/game_settings.h"
-#include "state/rules/settings.h"
+#include "state/config/game_settings.h"
+#include "state/config/settings.h"
 #include "state/startup/data_center.h"
 #include "state/util/util.h"
 

@@ -4,13 +4,10 @@
 #include "battle/scene/battle_scene.h"
 #include "battle/scene/battle_scene_hooks.h"
 #include "battle/units/castle_core_animation.h"
-#include "engine/assets.h"
 #include "engine/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
-#include "presentation/dialog/dialog_components.h"
 #include "presentation/sound/sound_manager.h"
-#include "presentation/ui/presentation_components.h"
 #include "state/models/battle_data.h"
 #include "state/models/deck.h"
 #include "state/models/game_data.h"
@@ -18,25 +15,21 @@
 #include "state/models/monster.h"
 #include "state/startup/data_center.h"
 #include "tests/support/captured_log.h"
-#include "tests/support/frame_pump.h"
-#include "tests/support/fresh_run.h"
-#include "tests/support/game/open_dialogs.h"
+#include "tests/support/game/game_ui.h"
+#include "tests/support/shipped_content.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
-// The battle scene of the shipped pack on the frame pump, over a new saved game with the starter
-// deck, with the shipped dialogs. The hooks record what the scene asks of the result dialogs and
-// the fader.
+// The battle scene of the shipped pack in the game's UI (the scene brings its canvas), over a new
+// saved game with the starter deck. The hooks record what the scene asks of the result dialogs
+// and the fader.
 class BattleSceneTest : public ::testing::Test {
 protected:
-    BattleSceneTest() : assets_(CASTLE_CARDS_CONTENT_DIR) {
-        RegisterPresentationComponents(engine::templates::GetComponentRegistry());
-        RegisterDialogComponents(engine::templates::GetComponentRegistry());
+    BattleSceneTest() {
         battle::RegisterBattleComponents(engine::templates::GetComponentRegistry());
-        engine::SetAssets(&assets_);
         Model::PooLResourceMasters.clear();
         data_ = std::make_shared<GameData>();
         data_->CreateNewGame();
@@ -55,11 +48,9 @@ protected:
     }
     ~BattleSceneTest() override {
         if (root_ != nullptr) {
-            pump_.GetWorld().Destroy(*root_);
+            ui_.World().Destroy(*root_);
         }
-        for (int i = 0; i < 5; ++i) {
-            pump_.Step();
-        }
+        ui_.Step(5);
         // The summon sounds made a silent sound manager; it must go before the object handles do.
         SoundManager::Reset();
     }
@@ -82,14 +73,12 @@ protected:
 
     // The scene instantiated and stepped until its map and castles are up.
     BattleScene& Open() {
-        auto& registry = engine::templates::GetComponentRegistry();
-        RegisterPresentationComponents(registry);
-        battle::RegisterBattleComponents(registry);
-        root_ = engine::templates::InstantiateAddress(pump_.GetWorld(), "Prefabs/Scene/BattleScene");
+        battle::RegisterBattleComponents(engine::templates::GetComponentRegistry());
+        root_ = engine::templates::InstantiateAddress(ui_.World(), "Prefabs/Scene/BattleScene");
         EXPECT_NE(root_, nullptr);
         scene_ = root_->GetComponent<BattleScene>();
         for (int frame = 0; frame < 64 && !scene_->enemyCastle; ++frame) {
-            pump_.Step();
+            ui_.Step();
         }
         EXPECT_TRUE(scene_->playerCastle && scene_->enemyCastle) << "the map loads";
         return *scene_;
@@ -97,20 +86,19 @@ protected:
     BattleData& Data() { return *BattleScene::BattleDataInstance(); }
     // The dialogs of the class open once they have had their frame to fill in.
     template <class T> std::vector<T*> Shown() {
-        pump_.Step(2);
-        return support::OpenDialogs<T>(pump_.GetWorld());
+        ui_.Step(2);
+        return ui_.Open<T>();
     }
-    void Seconds(float seconds) { pump_.Step(static_cast<int>(seconds * 64)); }
+    void Seconds(float seconds) { ui_.Step(static_cast<int>(seconds * 64)); }
     void FillPoints(float points) { Data().UpdatSummonPoint(points / 0.5f, false); }
 
     support::CapturedLog log_;
-    engine::AssetSystem assets_;
-    support::FramePump pump_;
+    support::ShippedContent content_{CASTLE_CARDS_CONTENT_DIR};
+    support::GameUi ui_{{720, 1280, {1280, 1920}, false}};
     std::shared_ptr<GameData> data_;
     engine::GameObject* root_ = nullptr;
     BattleScene* scene_ = nullptr;
     std::vector<std::string> results_;
     std::vector<std::string> scenes_;
     std::function<void()> next_;
-    support::FreshRun fresh_;
 };

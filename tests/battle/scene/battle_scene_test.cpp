@@ -4,8 +4,8 @@
 #include "engine/ui/text.h"
 #include "presentation/dialog/alert_dialog.h"
 #include "presentation/dialog/confirm_dialog.h"
+#include "state/config/game_settings.h"
 #include "state/masters/monster_master.h"
-#include "state/rules/game_settings.h"
 #include "tests/battle/scene/battle_scene_fixture.h"
 
 #include <algorithm>
@@ -44,9 +44,9 @@ TEST_F(BattleSceneTest, ASummonedCardGoesToTheQueuesEndAndReturnsAfterTheCardsWa
         EXPECT_EQ(scene.battleCard1->Monster(), waiting) << "the preview enters the hand";
         EXPECT_EQ(scene.nextBattleCard->Monster(), deck == 5 ? first : scene.monsterCards[4]);
         EXPECT_EQ(scene.monsterCards.back(), first);
-        pump_.GetWorld().Destroy(*root_);
+        ui_.World().Destroy(*root_);
         root_ = nullptr;
-        pump_.Step(3);
+        ui_.Step(3);
     }
 }
 
@@ -100,15 +100,15 @@ TEST_F(BattleSceneTest, TheClockShowsFourFiftyNineTurnsOrangeAtOneEightyAndTheTi
     AtStage(5);
     BattleScene& scene = Open();
     scene.elapsedTime = 0;
-    pump_.Step();
+    ui_.Step();
     EXPECT_EQ(scene.limitTimeText->GetText(), "4:59");
     const engine::Color white = scene.limitTimeText->color;
     scene.elapsedTime = 179.99f;
-    pump_.Step();
+    ui_.Step();
     EXPECT_EQ(scene.limitTimeText->color, GameSettings::NGColor());
     EXPECT_NE(white, GameSettings::NGColor());
     scene.elapsedTime = 299.99f;
-    pump_.Step(2);
+    ui_.Step(2);
     EXPECT_EQ(scene.limitTimeText->GetText(), "0:00");
     EXPECT_LE(scene.playerCastle->hp, 0);
     Seconds(0.6f);
@@ -121,7 +121,7 @@ TEST_F(BattleSceneTest, TheClockShowsFourFiftyNineTurnsOrangeAtOneEightyAndTheTi
 TEST_F(BattleSceneTest, TheTutorialClockShowsInfinityAndNeverRunsOut) {
     BattleScene& scene = Open();
     scene.elapsedTime = 400;
-    pump_.Step(40);
+    ui_.Step(40);
     EXPECT_EQ(scene.limitTimeText->GetText(), "∞");
     EXPECT_GT(scene.playerCastle->hp, 0);
     EXPECT_FALSE(scene.exitButton->GetGameObject().ActiveSelf()) << "no way out of the tutorial";
@@ -146,9 +146,9 @@ TEST_F(BattleSceneTest, NoEndIsDecidedBeforeBothCastlesStand) {
     auto& registry = engine::templates::GetComponentRegistry();
     RegisterPresentationComponents(registry);
     battle::RegisterBattleComponents(registry);
-    root_ = engine::templates::InstantiateAddress(pump_.GetWorld(), "Prefabs/Scene/BattleScene");
+    root_ = engine::templates::InstantiateAddress(ui_.World(), "Prefabs/Scene/BattleScene");
     BattleScene& scene = *root_->GetComponent<BattleScene>();
-    pump_.Step();
+    ui_.Step();
     ASSERT_FALSE(scene.enemyCastle);
     scene.CheckBattleStatus();
     EXPECT_FALSE(BattleScene::IsBattleEnd());
@@ -234,8 +234,8 @@ TEST_F(BattleSceneTest, ABattleThatCannotBeSetUpAlertsAndGoesBackWithNoResult) {
     auto& registry = engine::templates::GetComponentRegistry();
     RegisterPresentationComponents(registry);
     battle::RegisterBattleComponents(registry);
-    root_ = engine::templates::InstantiateAddress(pump_.GetWorld(), "Prefabs/Scene/BattleScene");
-    pump_.Step(1);
+    root_ = engine::templates::InstantiateAddress(ui_.World(), "Prefabs/Scene/BattleScene");
+    ui_.Step(1);
     EXPECT_EQ(Shown<AlertDialog>().size(), 1u);
     EXPECT_EQ(scenes_, std::vector<std::string>{"MainScene"});
     EXPECT_TRUE(BattleScene::IsBattleEnd());
