@@ -268,9 +268,10 @@ int main(int argc, char** argv) {
     }
     const std::vector<const ServerProcess*> servers{&first, &second};
 
-    // Posters: an account may post once every 15 s, so the posts of 15 s need as many accounts.
+    // Posters: an account may post once every 15 s; each posts every 20 s, so a sender running
+    // late on a busy machine is not refused.
     const int posts = options->rate * options->seconds;
-    const int posterCount = options->rate * 16;
+    const int posterCount = options->rate * 20;
     std::vector<backend::Credentials> posters(static_cast<std::size_t>(posterCount));
     {
         std::vector<std::thread> makers;
