@@ -1,6 +1,6 @@
 #include "battle/results/stage_clear_dialog.h"
 
-#include "battle/results/one_shot_sound.h"
+#include "battle/context/one_shot_sound.h"
 #include "battle/scene/battle_scene_hooks.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"

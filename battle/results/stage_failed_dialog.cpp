@@ -1,6 +1,6 @@
 #include "battle/results/stage_failed_dialog.h"
 
-#include "battle/results/one_shot_sound.h"
+#include "battle/context/one_shot_sound.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "presentation/ui/button_extensions.h"

@@ -1,4 +1,4 @@
-#include "battle/objects/motion.h"
+#include "battle/context/motion.h"
 #include "battle/results/stage_clear_dialog.h"
 #include "battle/results/stage_failed_dialog.h"
 #include "battle/scene/battle_clock.h"

@@ -1,6 +1,6 @@
 #include "battle/context/battle_stepper.h"
-#include "battle/objects/motion.h"
-#include "battle/results/one_shot_sound.h"
+#include "battle/context/motion.h"
+#include "battle/context/one_shot_sound.h"
 #include "battle/scene/battle_help_rule.h"
 #include "battle/scene/battle_scene.h"
 #include "battle/scene/battle_scene_hooks.h"

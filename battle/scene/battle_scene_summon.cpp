@@ -1,5 +1,5 @@
+#include "battle/context/motion.h"
 #include "battle/objects/battle_object_builder.h"
-#include "battle/objects/motion.h"
 #include "battle/scene/battle_clock.h"
 #include "battle/scene/battle_scene.h"
 #include "battle/scene/summon_formation.h"

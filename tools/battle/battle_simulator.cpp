@@ -2,8 +2,8 @@
 
 #include "battle/context/battle_context.h"
 #include "battle/context/battle_stepper.h"
-#include "battle/objects/battle_components.h"
 #include "battle/objects/battle_object_builder.h"
+#include "battle/scene/battle_components.h"
 #include "battle/units/castle_core_animation.h"
 #include "battle/units/monster_core_animation.h"
 #include "engine/assets.h"
@@ -235,7 +235,7 @@ void Run::OnSummonRequest(MonsterCoreAnimation& unit) {
 }
 
 void Run::Observe() {
-    for (MonsterCoreAnimation* unit : context_->Units()) {
+    for (const ObjectCoreAnimation* unit : context_->Units()) {
         const std::string& name = unit->GetGameObject().Name();
         if (!unit->IsAlive() && dead_.insert(name).second) {
             LogEvent({{"event", "death"}, {"unit", name}});
@@ -257,12 +257,12 @@ std::uint64_t Run::Hash() const {
     hasher.Add(static_cast<std::int64_t>(world_.FrameCount()));
     hasher.Add(player_->hp);
     hasher.Add(enemy_->hp);
-    for (const MonsterCoreAnimation* unit : context_->Units()) {
+    for (const ObjectCoreAnimation* unit : context_->Units()) {
         const engine::Vector2 at = unit->Position2D();
         hasher.Add(unit->hp);
         hasher.Add(std::llround(at.x * 1000));
         hasher.Add(std::llround(at.y * 1000));
-        hasher.Add(static_cast<std::int64_t>(unit->action));
+        hasher.Add(static_cast<std::int64_t>(unit->AsUnit()->action));
     }
     return hasher.value;
 }
@@ -342,8 +342,8 @@ std::optional<BattleOutcome> Run::Go(std::string& error) {
 
     // The battle's end: everything it loaded is let go of, then its objects.
     context_->EndBattle();
-    for (MonsterCoreAnimation* unit : std::vector<MonsterCoreAnimation*>(context_->Units())) {
-        unit->DestroyMonster();
+    for (ObjectCoreAnimation* unit : std::vector<ObjectCoreAnimation*>(context_->Units())) {
+        unit->AsUnit()->DestroyMonster();
     }
     for (int frame = 0; frame < TeardownFrames; ++frame) {
         world_.Step(scenario_.dt);

@@ -1,6 +1,6 @@
-#include "battle/objects/battle_components.h"
 #include "battle/results/stage_clear_dialog.h"
 #include "battle/results/stage_failed_dialog.h"
+#include "battle/scene/battle_components.h"
 #include "battle/scene/battle_scene_hooks.h"
 #include "engine/assets.h"
 #include "engine/game_object.h"

@@ -255,7 +255,7 @@ TEST_F(BattleSceneTest, TheEnemyPaysForItsGroupsAndSummonsThemAroundItsCastleAga
     const auto& marching = scene.Context()->UnitsMarchingOn(scene.playerCastle.Get());
     ASSERT_FALSE(marching.empty());
     const engine::Vector2 castle = scene.enemyCastle->Position2D();
-    for (const MonsterCoreAnimation* unit : marching) {
+    for (const ObjectCoreAnimation* unit : marching) {
         const engine::Vector2 at = unit->Position2D();
         EXPECT_LT(std::hypot(at.x - castle.x, at.y - castle.y), 8.0f) << "near the enemy castle";
     }
