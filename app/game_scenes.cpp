@@ -1,6 +1,5 @@
 #include "app/game_scenes.h"
 
-#include "battle/scene/battle_presentation_hooks.h"
 #include "battle/scene/battle_scene_registration.h"
 #include "engine/game_object.h"
 #include "engine/templates/template_loader.h"
@@ -57,7 +56,6 @@ void RegisterGameScenes(engine::World& world) {
     for (const char* name : HomeScenes) {
         world.Scenes().Register(name, [name](engine::World& scene) { BuildHomeScene(scene, name); });
     }
-    battle::RegisterBattlePresentationHooks(world);
     battle::RegisterBattleScene(world);
 }
 

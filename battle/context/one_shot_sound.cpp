@@ -1,6 +1,6 @@
 #include "battle/context/one_shot_sound.h"
 
-#include "state/hooks/game_hooks.h"
+#include "presentation/sound/sound_manager.h"
 #include "state/masters/music_master.h"
 #include "state/masters/resource_master.h"
 
@@ -12,7 +12,7 @@ engine::Task<> PlayOneShot(std::string address) {
     }
     std::shared_ptr<MusicMaster> sound = co_await ResourceMaster::Create<MusicMaster>(std::move(address));
     if (sound != nullptr) {
-        GameHooks::Call(GameHooks::Instance().playOneShot, *sound);
+        SoundManager::GetInstance().PlayOneShot(sound->AudioClip(), sound->volume);
         sound->DestroyAddressableAssets();
     }
 }

@@ -11,7 +11,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/world.h"
-#include "state/models/monster.h"
 
 namespace battle {
 
@@ -45,24 +44,6 @@ MonsterCoreAnimation* BattleObjectBuilder::MakeUnit(engine::GameObject& unitArea
     if (unit != nullptr) {
         PlaceAt(unit->GetGameObject(), at);
     }
-    return unit;
-}
-
-MonsterCoreAnimation* BattleObjectBuilder::Spawn(const std::shared_ptr<BattleContext>& context,
-                                                 std::shared_ptr<Monster> monster,
-                                                 const std::string& unitTemplate, CastleCoreAnimation& goal,
-                                                 engine::Vector3 at, engine::GameObject& unitArea,
-                                                 engine::GameObject& weaponArea) {
-    MonsterCoreAnimation* unit = MakeUnit(unitArea, unitTemplate, at);
-    if (unit == nullptr) {
-        return nullptr;
-    }
-    std::vector<ObjectCoreAnimation*> all = context->Units();
-    all.push_back(unit);
-    unit->Init(context, std::move(monster), &weaponArea, "DamageColor", "Prefabs/Effect/Death", &goal,
-               std::move(all))
-        .BindTo(unit->OwnerLifetime())
-        .Forget();
     return unit;
 }
 

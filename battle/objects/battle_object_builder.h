@@ -2,16 +2,11 @@
 
 #include "engine/vector.h"
 
-#include <memory>
 #include <string>
 
 class CastleCoreAnimation;
-class Monster;
 class MonsterCoreAnimation;
 
-namespace battle {
-class BattleContext;
-}
 namespace engine {
 class GameObject;
 }
@@ -31,12 +26,6 @@ public:
     // (logged) when the template is missing or holds no unit.
     static MonsterCoreAnimation* MakeUnit(engine::GameObject& unitArea, const std::string& unitTemplate,
                                           engine::Vector3 at);
-
-    // Makes a unit and starts its set-up with every unit on the field, marching on the goal.
-    static MonsterCoreAnimation* Spawn(const std::shared_ptr<BattleContext>& context,
-                                       std::shared_ptr<Monster> monster, const std::string& unitTemplate,
-                                       CastleCoreAnimation& goal, engine::Vector3 at,
-                                       engine::GameObject& unitArea, engine::GameObject& weaponArea);
 };
 
 } // namespace battle

@@ -1,17 +1,18 @@
 #include "battle/results/stage_clear_dialog.h"
 
 #include "battle/context/one_shot_sound.h"
-#include "battle/scene/battle_scene_hooks.h"
+#include "battle/results/battle_scene_hooks.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "presentation/dialog/alert_dialog.h"
+#include "presentation/dialog/confirm_dialog.h"
+#include "presentation/fade/partial_fade.h"
+#include "presentation/help/help.h"
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/ui.h"
-#include "state/hooks/game_hooks.h"
-#include "state/models/daily_event.h"
 #include "state/models/game_data.h"
 #include "state/rules/settings.h"
 #include "state/startup/data_center.h"
@@ -50,11 +51,8 @@ void StageClearDialog::Show(engine::World& world, std::function<void()> next, in
         nullptr, true);
 }
 
-std::string StageClearDialog::StageText(int rankBattleLevel, int rewardAttacks) {
-    if (rankBattleLevel > 0 || rewardAttacks <= 0) {
-        return "MAX";
-    }
-    return "+" + std::to_string(rewardAttacks);
+std::string StageClearDialog::StageText(int rewardAttacks) {
+    return rewardAttacks > 0 ? "+" + std::to_string(rewardAttacks) : "MAX";
 }
 
 void StageClearDialog::Awake() {
@@ -79,27 +77,32 @@ void StageClearDialog::Render() {
     SetShown(adRewardButton, !Settings::IsTutorial() && hooks.videoIsLoaded && hooks.videoIsLoaded());
     battle::PlayOneShot(stageClearMusicMaster).BindTo(OwnerLifetime()).Forget();
     const Castle& castle = game->castle;
-    SetText(attacksText, StageText(isRankBattleLevel, castle.RewardAttacks()));
-    rewardGold =
-        isRankBattleLevel > 0 ? Util::CreateRandonValue(isRankBattleLevel * 2000) : castle.RewardRandomGold();
+    const BattleReward::Win win = BattleReward::RollWin(castle, isRankBattleLevel);
+    rewardAttacks_ = win.attacks;
+    rewardGold = win.gold;
+    rewardWood = win.wood;
+    SetText(attacksText, StageText(win.attacks));
     SetText(goldText, "+" + Util::ConvertShowGold(rewardGold) + "G");
-    rewardWood = castle.RewardRandomWood();
     SetText(woodText, "+" + std::to_string(rewardWood));
     if (!burstParticleSystemPrefab.empty()) {
         UI::ShowParticle(GetGameObject(), burstParticleSystemPrefab, BurstSeconds, BurstSize);
     }
-    const auto& showHelp = hooks.showHelp;
-    if (showHelp && rewardButton) {
-        showHelp(HelpBit::Reward, [this] {
-            const auto& spotlight = BattleSceneHooks::Instance().spotlight;
-            if (spotlight && rewardButton) {
-                spotlight(rewardButton->GetGameObject(), [this] { GetReward(); });
+    engine::World& world = GetGameObject().GetWorld();
+    if (rewardButton) {
+        // The first reward's help ends on the reward button in the spotlight: its tap takes it.
+        Help::Show(world, HelpBit::Reward, [this] {
+            if (rewardButton) {
+                PartialFade::Show(rewardButton->GetGameObject(), [this] { GetReward(); });
             }
         });
     }
-    if (isRankBattleLevel == 0 && castle.Attacks() == castle.MaxEnemyLevel()) {
-        GameHooks::Call(GameHooks::Instance().showHelp, HelpBit::Ending);
+    if (BattleReward::IsLastStageWon(castle, isRankBattleLevel)) {
+        Help::Show(world, HelpBit::Ending);
     }
+}
+
+BattleReward::Win StageClearDialog::Reward() const {
+    return {rewardAttacks_, rewardGold, rewardWood};
 }
 
 void StageClearDialog::GetReward() {
@@ -108,14 +111,8 @@ void StageClearDialog::GetReward() {
         return;
     }
     isGotReward = true;
-    Castle& castle = game->castle;
-    castle.AddReward(isRankBattleLevel > 0 ? 0 : castle.RewardAttacks(), rewardGold, rewardWood, false);
+    BattleReward::TakeWin(*game, Reward());
     battle::PlayOneShot(rewardGetMusicMaster).BindTo(OwnerLifetime()).Forget();
-    if (castle.dailyEvents) {
-        for (DailyEvent& event : *castle.dailyEvents) {
-            event.Progress();
-        }
-    }
     Close();
     if (callback) {
         callback();
@@ -123,19 +120,19 @@ void StageClearDialog::GetReward() {
 }
 
 void StageClearDialog::TapAdRewardButton() {
-    GameHooks::Call(GameHooks::Instance().showConfirm, LocalizeMaster::GetGlobal("System.ShowAdConfirm"),
-                    [this] {
-                        const auto& play = BattleSceneHooks::Instance().videoPlay;
-                        if (!play) {
-                            return;
-                        }
-                        SetShown(rewardButton, false);
-                        play([alive = OwnerLifetime(), this](bool rewarded) {
-                            if (alive.Alive()) {
-                                OnVideo(rewarded);
+    ConfirmDialog::Show(GetGameObject().GetWorld(), LocalizeMaster::GetGlobal("System.ShowAdConfirm"),
+                        [this] {
+                            const auto& play = BattleSceneHooks::Instance().videoPlay;
+                            if (!play) {
+                                return;
                             }
+                            SetShown(rewardButton, false);
+                            play([alive = OwnerLifetime(), this](bool rewarded) {
+                                if (alive.Alive()) {
+                                    OnVideo(rewarded);
+                                }
+                            });
                         });
-                    });
 }
 
 void StageClearDialog::OnVideo(bool rewarded) {
@@ -145,14 +142,14 @@ void StageClearDialog::OnVideo(bool rewarded) {
         return;
     }
     if (DataCenter::data != nullptr) {
-        DataCenter::data->AddGold(2 * rewardGold, false);
+        BattleReward::TakeVideo(*DataCenter::data, Reward());
     }
     StartRoutine([](StageClearDialog& dialog) -> engine::Routine {
         co_await engine::WaitFrames{AlertDelayFrames};
         SetShown(dialog.adRewardButton, false);
-        const std::string message =
-            StringExtenstions::ReplaceArg(LocalizeMaster::GetGlobal("System.ShowAdComplete"),
-                                          {Util::ConvertShowGold(3 * dialog.rewardGold)});
+        const std::string message = StringExtenstions::ReplaceArg(
+            LocalizeMaster::GetGlobal("System.ShowAdComplete"),
+            {Util::ConvertShowGold(BattleReward::GoldWithVideo(dialog.Reward()))});
         AlertDialog::Show(dialog.GetGameObject().GetWorld(), message, [&dialog] { dialog.GetReward(); });
     }(*this));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/dialog/dialog.h"
+#include "state/rules/battle_reward.h"
 
 #include <functional>
 #include <string>
@@ -38,13 +39,17 @@ public:
     void Render();
     void GetReward();
     void TapAdRewardButton();
-    // The stage text: "+1", or "MAX" in the last stage and in a ranking battle.
-    static std::string StageText(int rankBattleLevel, int rewardAttacks);
+    // The stage text of the stage advance: "+1", or "MAX" when it is none (the last stage, a
+    // ranking battle).
+    static std::string StageText(int rewardAttacks);
 
 protected:
     float BackgroundAlpha() override { return 0.9f; }
     void Awake() override;
 
 private:
+    BattleReward::Win Reward() const;
     void OnVideo(bool rewarded);
+
+    int rewardAttacks_ = 0;
 };

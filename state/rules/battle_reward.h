@@ -32,8 +32,6 @@ public:
     // Sets the stage back (never below stage 0).
     static void TakeLoss(GameData& game, int loseAttacks);
 
-    // The video button shows outside the tutorial while a video is loaded.
-    static bool OffersVideo(bool tutorial, bool videoLoaded) { return !tutorial && videoLoaded; }
     // A watched video's gold, paid at once and not forced past the cap: twice the win's.
     static void TakeVideo(GameData& game, const Win& win);
     // The gold the player gets in all with a watched video, as its notice names it.

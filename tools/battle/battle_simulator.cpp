@@ -3,6 +3,7 @@
 #include "battle/context/battle_context.h"
 #include "battle/context/battle_stepper.h"
 #include "battle/objects/battle_object_builder.h"
+#include "battle/objects/unit_spawner.h"
 #include "battle/scene/battle_components.h"
 #include "battle/units/castle_core_animation.h"
 #include "battle/units/monster_core_animation.h"
@@ -68,7 +69,7 @@ private:
     bool Prepare(std::string& error);
     void Summon(Side side, const std::shared_ptr<Monster>& monster, engine::Vector2 at, int count);
     void PlayBot(Side side, std::size_t& next, float& points);
-    void OnSummonRequest(MonsterCoreAnimation& unit);
+    void OnPlaced(MonsterCoreAnimation& unit, const Monster& monster, const CastleCoreAnimation* goal);
     void LogEvent(json event);
     void Observe();
     std::uint64_t Hash() const;
@@ -84,8 +85,7 @@ private:
     std::unique_ptr<engine::nav::DetourNavMesh> mesh_;
     std::shared_ptr<BattleData> data_ = std::make_shared<BattleData>();
     std::shared_ptr<::battle::BattleContext> context_;
-    engine::GameObject* units_ = nullptr;
-    engine::GameObject* weapons_ = nullptr;
+    std::unique_ptr<::battle::UnitSpawner> spawner_;
     CastleCoreAnimation* player_ = nullptr;
     CastleCoreAnimation* enemy_ = nullptr;
     std::vector<std::shared_ptr<Monster>> playerDeck_;
@@ -160,11 +160,12 @@ bool Run::Prepare(std::string& error) {
     context_->onAttack = [this](const engine::GameObject& attacker, const engine::GameObject& target) {
         LogEvent({{"event", "attack"}, {"source", attacker.Name()}, {"target", target.Name()}});
     };
-    context_->SummonMonster().Subscribe(
-        stepper.OwnerLifetime(), [this](MonsterCoreAnimation* const& unit) { OnSummonRequest(*unit); });
     engine::GameObject& mapRoot = world_.CreateObject("Map");
-    units_ = &world_.CreateObject("Units");
-    weapons_ = &world_.CreateObject("Weapons");
+    spawner_ =
+        std::make_unique<::battle::UnitSpawner>(context_, stepper, &world_.CreateObject("Units"),
+                                                &world_.CreateObject("Weapons"), ::battle::UnitLooks{});
+    spawner_->onPlaced = [this](MonsterCoreAnimation& unit, const Monster& monster,
+                                const CastleCoreAnimation* goal) { OnPlaced(unit, monster, goal); };
     const auto at = [](engine::Vector2 point) { return engine::Vector3{point.x, point.y, 0}; };
     player_ = &::battle::BattleObjectBuilder::MakeCastle(
         mapRoot, std::string(::battle::BattleContext::PlayerCastleName), at(scenario_.playerCastleAt));
@@ -176,27 +177,26 @@ bool Run::Prepare(std::string& error) {
 }
 
 void Run::Summon(Side side, const std::shared_ptr<Monster>& monster, engine::Vector2 at, int count) {
+    // The unit template loads first, so the summon places its units on this frame.
     auto load = monster->Master()->GetBattleData();
-    const std::string unitTemplate = Finish(load);
+    Finish(load);
     if (std::find(held_.begin(), held_.end(), monster->Master()) == held_.end()) {
         held_.push_back(monster->Master());
     }
-    for (int i = 0; i < count; ++i) {
-        const engine::Vector3 place{at.x + 0.3f * static_cast<float>(i), at.y, 0};
-        MonsterCoreAnimation* made = ::battle::BattleObjectBuilder::Spawn(
-            context_, monster, unitTemplate, GoalOf(side), place, *units_, *weapons_);
-        if (made == nullptr) {
-            continue;
-        }
-        MonsterCoreAnimation& unit = *made;
-        unit.GetGameObject().SetName(unit.GetGameObject().Name() + "#" + std::to_string(++serial_));
-        LogEvent({{"event", "summon"},
-                  {"side", side == Side::Player ? "player" : "enemy"},
-                  {"unit", unit.GetGameObject().Name()},
-                  {"level", monster->Level()},
-                  {"x", place.x},
-                  {"y", place.y}});
-    }
+    spawner_->Summon(monster, {at.x, at.y, 0}, &GoalOf(side), count)
+        .BindTo(context_->Host().OwnerLifetime())
+        .Forget();
+}
+
+void Run::OnPlaced(MonsterCoreAnimation& unit, const Monster& monster, const CastleCoreAnimation* goal) {
+    unit.GetGameObject().SetName(unit.GetGameObject().Name() + "#" + std::to_string(++serial_));
+    const engine::Vector3 place = unit.GetGameObject().WorldPosition();
+    LogEvent({{"event", "summon"},
+              {"side", goal == enemy_ ? "player" : "enemy"},
+              {"unit", unit.GetGameObject().Name()},
+              {"level", monster.Level()},
+              {"x", place.x},
+              {"y", place.y}});
 }
 
 void Run::PlayBot(Side side, std::size_t& next, float& points) {
@@ -217,21 +217,6 @@ void Run::PlayBot(Side side, std::size_t& next, float& points) {
     const engine::Vector2 at{castle.x + random.Range(-SummonRange, SummonRange),
                              castle.y + toward * random.Range(1.5f, SummonRange)};
     Summon(side, monster, at, monster->UnitCount());
-}
-
-void Run::OnSummonRequest(MonsterCoreAnimation& unit) {
-    const auto& caller = unit.Monster();
-    const bool atDeath = !unit.IsAlive();
-    const auto master = atDeath ? caller->DeathSummonMonster() : caller->SummonMonster();
-    const int count = atDeath ? caller->DeathSummonMonsterCount() : caller->SummonMonsterCount();
-    if (master == nullptr || !unit.goalObject) {
-        return;
-    }
-    auto summoned = Monster::Create(master);
-    summoned->SetLevel(caller->Level());
-    data_->AddSummonMonsters(summoned);
-    const Side side = unit.goalObject.Get() == enemy_ ? Side::Player : Side::Enemy;
-    Summon(side, summoned, unit.Position2D(), count);
 }
 
 void Run::Observe() {

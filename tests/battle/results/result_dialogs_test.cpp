@@ -1,46 +1,27 @@
+#include "battle/results/battle_scene_hooks.h"
 #include "battle/results/stage_clear_dialog.h"
 #include "battle/results/stage_failed_dialog.h"
 #include "battle/scene/battle_components.h"
-#include "battle/scene/battle_scene_hooks.h"
 #include "engine/assets.h"
 #include "engine/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "presentation/dialog/confirm_dialog.h"
 #include "presentation/dialog/dialog_components.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/ui/presentation_components.h"
-#include "state/hooks/game_hooks.h"
 #include "state/models/game_data.h"
 #include "state/models/model.h"
 #include "state/startup/data_center.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/frame_pump.h"
 #include "tests/support/fresh_run.h"
-#include "tests/support/scripted_random.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(StageFailedPenaltyTest, OneStageUpToStageTenAndTwoToSevenAboveIt) {
-    struct Case {
-        int attacks;
-        int drawn;
-        int lose;
-    };
-    for (const Case c :
-         {Case{10, -1, -1}, Case{11, 0, -2}, Case{11, 10, -4}, Case{30, 0, -2}, Case{30, 29, -7}}) {
-        support::ScriptedRandom random;
-        if (c.drawn >= 0) {
-            random.Queue({c.drawn});
-        }
-        EXPECT_EQ(StageFailedDialog::LoseAttacks(c.attacks, true), c.lose)
-            << c.attacks << " drawing " << c.drawn;
-    }
-    EXPECT_EQ(StageFailedDialog::LoseAttacks(30, false), 0) << "outside production nothing is lost";
-}
 
 // The result dialogs of the shipped pack over a saved game at a stage, in a scene with its canvas.
 class ResultDialogTest : public ::testing::Test {
@@ -115,23 +96,19 @@ TEST_F(ResultDialogTest, AVideoClosedEarlyLeavesTheRewardToBeTakenAndAFullOneTri
     BattleSceneHooks& hooks = BattleSceneHooks::Instance();
     hooks.videoIsLoaded = [] { return true; };
     hooks.videoPlay = [&finish](std::function<void(bool)> done) { finish = std::move(done); };
-    std::function<void()> confirm;
-    GameHooks::Instance().showConfirm = [&confirm](const std::string&, std::function<void()> ok) {
-        confirm = std::move(ok);
-    };
     StageClearDialog::Show(
         pump_.GetWorld(), [] {}, 0);
     StageClearDialog* dialog = Opened<StageClearDialog>();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->adRewardButton->GetGameObject().ActiveSelf());
     dialog->TapAdRewardButton();
-    confirm();
+    Opened<ConfirmDialog>()->Confirm();
     EXPECT_FALSE(dialog->rewardButton->GetGameObject().ActiveSelf());
     finish(false);
     EXPECT_TRUE(dialog->rewardButton->GetGameObject().ActiveSelf()) << "the collect button comes back";
     const int gold = data_->GetGold();
     dialog->TapAdRewardButton();
-    confirm();
+    Opened<ConfirmDialog>()->Confirm();
     finish(true);
     EXPECT_EQ(data_->GetGold(), gold + 2 * dialog->rewardGold);
 }

@@ -2,15 +2,17 @@
 
 #include "battle/scene/battle_components.h"
 #include "battle/scene/battle_scene.h"
-#include "battle/scene/battle_scene_hooks.h"
 #include "battle/units/castle_core_animation.h"
 #include "engine/assets.h"
 #include "engine/game_object.h"
+#include "engine/scene_registry.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
+#include "engine/world.h"
+#include "presentation/dialog/dialog_components.h"
+#include "presentation/fade/fade_manager.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/ui/presentation_components.h"
-#include "state/hooks/game_hooks.h"
 #include "state/models/battle_data.h"
 #include "state/models/deck.h"
 #include "state/models/game_data.h"
@@ -27,35 +29,27 @@
 #include <vector>
 
 // The battle scene of the shipped pack on the frame pump, over a new saved game with the starter
-// deck. The hooks record what the scene asks of the dialogs and the fader.
+// deck and every help seen, with the game's dialogs and its fader; the main screen's scene records
+// its loads.
 class BattleSceneTest : public ::testing::Test {
 protected:
     BattleSceneTest() : assets_(CASTLE_CARDS_CONTENT_DIR) {
-        RegisterPresentationComponents(engine::templates::GetComponentRegistry());
-        battle::RegisterBattleComponents(engine::templates::GetComponentRegistry());
+        RegisterComponents();
         engine::SetAssets(&assets_);
         Model::PooLResourceMasters.clear();
         data_ = std::make_shared<GameData>();
         data_->CreateNewGame();
+        // No first-time talk pauses a battle, but in the tests of the helps.
+        data_->helpBit = static_cast<HelpBit>(~std::uint64_t{0});
         DataCenter::data = data_;
         DataCenter::loaded = true;
-        BattleSceneHooks& hooks = BattleSceneHooks::Instance();
-        hooks.showStageClear = [this](std::function<void()> next, int rankLevel) {
-            results_.push_back("clear " + std::to_string(rankLevel));
-            next_ = std::move(next);
-        };
-        hooks.showStageFailed = [this](std::function<void()> next) {
-            results_.push_back("failed");
-            next_ = std::move(next);
-        };
-        hooks.loadScene = [this](const std::string& scene, float) { scenes_.push_back(scene); };
-        GameHooks::Instance().showConfirm = [this](const std::string&, std::function<void()> ok) {
-            confirm_ = std::move(ok);
-        };
-        GameHooks::Instance().showAlert = [this](const std::string& text) { alerts_.push_back(text); };
+        engine::World& world = pump_.GetWorld();
+        world.CreateObject("FadeManager").AddComponent<FadeManager>();
+        world.Scenes().Register(BattleScene::MainSceneName,
+                                [this](engine::World&) { scenes_.push_back(BattleScene::MainSceneName); });
     }
     ~BattleSceneTest() override {
-        if (root_ != nullptr) {
+        if (root_) {
             pump_.GetWorld().Destroy(*root_);
         }
         for (int i = 0; i < 5; ++i) {
@@ -81,14 +75,23 @@ protected:
         data_->SetCurrentDeck(deck);
     }
 
-    // The scene instantiated and stepped until its map and castles are up.
-    BattleScene& Open() {
+    static void RegisterComponents() {
         auto& registry = engine::templates::GetComponentRegistry();
         RegisterPresentationComponents(registry);
+        RegisterDialogComponents(registry);
         battle::RegisterBattleComponents(registry);
+    }
+    // The scene's template instantiated, not yet stepped.
+    BattleScene& Instantiate() {
+        RegisterComponents();
         root_ = engine::templates::InstantiateAddress(pump_.GetWorld(), "Prefabs/Scene/BattleScene");
-        EXPECT_NE(root_, nullptr);
+        EXPECT_TRUE(root_);
         scene_ = root_->GetComponent<BattleScene>();
+        return *scene_;
+    }
+    // The scene instantiated and stepped until its map and castles are up.
+    BattleScene& Open() {
+        Instantiate();
         for (int frame = 0; frame < 64 && !scene_->enemyCastle; ++frame) {
             pump_.Step();
         }
@@ -96,6 +99,11 @@ protected:
         return *scene_;
     }
     BattleData& Data() { return *BattleScene::BattleDataInstance(); }
+    // The open dialog of that kind, if any.
+    template <class T> T* Opened() {
+        engine::GameObject* dialog = pump_.GetWorld().Find(T::Path);
+        return dialog != nullptr && !dialog->Destroying() ? dialog->GetComponent<T>() : nullptr;
+    }
     void Seconds(float seconds) { pump_.Step(static_cast<int>(seconds * 64)); }
     void FillPoints(float points) { Data().UpdatSummonPoint(points / 0.5f, false); }
 
@@ -103,12 +111,8 @@ protected:
     engine::AssetSystem assets_;
     support::FramePump pump_;
     std::shared_ptr<GameData> data_;
-    engine::GameObject* root_ = nullptr;
+    engine::Ref<engine::GameObject> root_;
     BattleScene* scene_ = nullptr;
-    std::vector<std::string> results_;
     std::vector<std::string> scenes_;
-    std::vector<std::string> alerts_;
-    std::function<void()> next_;
-    std::function<void()> confirm_;
     support::FreshRun fresh_;
 };

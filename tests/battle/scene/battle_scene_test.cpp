@@ -1,7 +1,13 @@
+#include "battle/results/stage_clear_dialog.h"
+#include "battle/results/stage_failed_dialog.h"
 #include "battle/units/monster_core_animation.h"
 #include "engine/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "presentation/dialog/alert_dialog.h"
+#include "presentation/dialog/confirm_dialog.h"
+#include "presentation/fade/partial_fade.h"
+#include "presentation/talk/talk_dialog.h"
 #include "state/masters/monster_master.h"
 #include "state/rules/game_settings.h"
 #include "tests/battle/scene/battle_scene_fixture.h"
@@ -113,7 +119,7 @@ TEST_F(BattleSceneTest, TheClockShowsFourFiftyNineTurnsOrangeAtOneEightyAndTheTi
     EXPECT_EQ(scene.BattleResult(), BattleScene::Result::Lose);
     EXPECT_TRUE(BattleScene::IsBattleEnd());
     Seconds(3.1f);
-    EXPECT_EQ(results_, std::vector<std::string>{"failed"});
+    EXPECT_NE(Opened<StageFailedDialog>(), nullptr);
 }
 
 TEST_F(BattleSceneTest, TheTutorialClockShowsInfinityAndNeverRunsOut) {
@@ -131,21 +137,23 @@ TEST_F(BattleSceneTest, AFallenEnemyCastleWinsAndTheResultOpensThreeSecondsLater
     scene.enemyCastle->Damaged(scene.enemyCastle->hp);
     Seconds(0.6f);
     EXPECT_EQ(scene.BattleResult(), BattleScene::Result::Win);
-    Seconds(3.1f);
-    ASSERT_EQ(results_, std::vector<std::string>{"clear 0"});
-    next_();
-    next_();
+    Seconds(2.3f);
+    EXPECT_EQ(Opened<StageClearDialog>(), nullptr) << "not before 3 s";
+    Seconds(0.8f);
+    StageClearDialog* dialog = Opened<StageClearDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->isRankBattleLevel, 0) << "a stage battle";
+    EXPECT_EQ(Opened<StageFailedDialog>(), nullptr);
+    dialog->GetReward();
+    EXPECT_TRUE(scene.Left()) << "taking the reward goes back";
     scene.NextScene();
-    EXPECT_EQ(scenes_, std::vector<std::string>{"MainScene"}) << "the way out runs once";
+    Seconds(0.5f);
+    EXPECT_EQ(scenes_, std::vector<std::string>{"MainScene"}) << "through the fader";
 }
 
 TEST_F(BattleSceneTest, NoEndIsDecidedBeforeBothCastlesStand) {
     AtStage(5);
-    auto& registry = engine::templates::GetComponentRegistry();
-    RegisterPresentationComponents(registry);
-    battle::RegisterBattleComponents(registry);
-    root_ = engine::templates::InstantiateAddress(pump_.GetWorld(), "Prefabs/Scene/BattleScene");
-    BattleScene& scene = *root_->GetComponent<BattleScene>();
+    BattleScene& scene = Instantiate();
     pump_.Step();
     ASSERT_FALSE(scene.enemyCastle);
     scene.CheckBattleStatus();
@@ -162,42 +170,49 @@ TEST_F(BattleSceneTest, BothCastlesDownAtOneCheckIsADefeat) {
     EXPECT_EQ(scene.BattleResult(), BattleScene::Result::Lose);
 }
 
-TEST_F(BattleSceneTest, AHelpTalkPausesTheLoopUntilItClosesAndOneThatNeverOpensPausesNothing) {
+TEST_F(BattleSceneTest, AHelpTalkPausesTheLoopUntilItClosesAndOneThatCannotOpenPausesNothing) {
     AtStage(5);
-    std::function<void()> closeTalk;
-    std::vector<HelpBit> opened;
-    bool opens = true;
-    BattleSceneHooks::Instance().showHelp = [&](HelpBit bit, std::function<void()> closed) {
-        opened.push_back(bit);
-        closeTalk = std::move(closed);
-        return opens;
-    };
+    data_->helpBit = HelpBit::None;
     BattleScene& scene = Open();
     Seconds(1.5f);
-    ASSERT_EQ(opened, std::vector<HelpBit>{HelpBit::SelectBattleCard}) << "one help a battle, the first rule";
+    TalkDialog* talk = Opened<TalkDialog>();
+    ASSERT_NE(talk, nullptr) << "the intro's end opens the first help due";
+    EXPECT_TRUE(data_->IsShowHelp(HelpBit::SelectBattleCard)) << "one help a battle, the first rule";
     EXPECT_FALSE(Data().enable);
     const float clock = scene.elapsedTime;
     Seconds(1);
     EXPECT_FLOAT_EQ(scene.elapsedTime, clock) << "the talk's time does not count";
-    closeTalk();
+    talk->Close();
+    Seconds(1);
     EXPECT_TRUE(Data().enable);
-    opens = false;
-    BattleScene::ShowHelpPaused(HelpBit::SummonMonster, nullptr);
+    EXPECT_NE(pump_.GetWorld().Find(PartialFade::InstanceName), nullptr) << "the first card in the spotlight";
+
+    // Another talk on screen: the help stays unseen and the loop goes on.
+    pump_.GetWorld().CreateObject(TalkDialog::Path);
+    bool closed = false;
+    BattleScene::ShowHelpPaused(HelpBit::SummonMonster, [&closed] { closed = true; });
     EXPECT_TRUE(Data().enable);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(data_->IsShowHelp(HelpBit::SummonMonster));
 }
 
 TEST_F(BattleSceneTest, TheExitLeavesFourSecondsAfterTheConfirmationWithNoResult) {
     AtStage(5);
     BattleScene& scene = Open();
     scene.TapExitButton();
-    ASSERT_TRUE(confirm_);
-    confirm_();
+    pump_.Step(3);
+    ConfirmDialog* confirm = Opened<ConfirmDialog>();
+    ASSERT_NE(confirm, nullptr);
+    confirm->Confirm();
     EXPECT_TRUE(BattleScene::IsBattleEnd());
     Seconds(3.9f);
-    EXPECT_TRUE(scenes_.empty());
+    EXPECT_FALSE(scene.Left());
     Seconds(0.2f);
+    EXPECT_TRUE(scene.Left());
+    EXPECT_EQ(Opened<StageClearDialog>(), nullptr);
+    EXPECT_EQ(Opened<StageFailedDialog>(), nullptr);
+    Seconds(0.5f);
     EXPECT_EQ(scenes_, std::vector<std::string>{"MainScene"});
-    EXPECT_TRUE(results_.empty());
 }
 
 TEST_F(BattleSceneTest, APostedDeckSummonsOnlyItsOwnMonstersAndItsMastersGoWithTheBattle) {
@@ -228,16 +243,14 @@ namespace {
 
 TEST_F(BattleSceneTest, ABattleThatCannotBeSetUpAlertsAndGoesBackWithNoResult) {
     DataCenter::data.reset();
-    auto& registry = engine::templates::GetComponentRegistry();
-    RegisterPresentationComponents(registry);
-    battle::RegisterBattleComponents(registry);
-    root_ = engine::templates::InstantiateAddress(pump_.GetWorld(), "Prefabs/Scene/BattleScene");
+    BattleScene& scene = Instantiate();
     pump_.Step(3);
-    EXPECT_EQ(alerts_.size(), 1u);
-    EXPECT_EQ(scenes_, std::vector<std::string>{"MainScene"});
+    EXPECT_NE(Opened<AlertDialog>(), nullptr);
+    EXPECT_TRUE(scene.Left());
     EXPECT_TRUE(BattleScene::IsBattleEnd());
-    Seconds(4);
-    EXPECT_TRUE(results_.empty());
+    EXPECT_EQ(scene.BattleResult(), BattleScene::Result::None);
+    Seconds(0.5f);
+    EXPECT_EQ(scenes_, std::vector<std::string>{"MainScene"});
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "state/rules/game_settings.h"
 #include "state/startup/data_center.h"
 #include "tests/state/models/make_daily_event.h"
+#include "tests/state/models/stage_rows.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/scripted_random.h"
@@ -26,12 +27,9 @@ protected:
     static constexpr int LastStage = 20;
 
     void SetUp() override {
-        std::string rows;
-        for (int stage = 0; stage <= LastStage; ++stage) {
-            rows += std::string(rows.empty() ? "" : ",") + R"({"level": )" + std::to_string(stage) +
-                    R"(, "castleMaster": "Assets/Model/CastleMaster/Keep.asset"})";
-        }
-        content_.Write("Resources/CastleDataMaster", R"({"enemyCastleLevels": [)" + rows + "]}");
+        content_.Write("Resources/CastleDataMaster",
+                       R"({"enemyCastleLevels": [)" +
+                           StageRows(LastStage, "Assets/Model/CastleMaster/Keep.asset") + "]}");
         DataCenter::data = game_;
         DataCenter::loaded = true;
         auto master = std::make_shared<MonsterMaster>();
@@ -148,9 +146,6 @@ TEST_F(BattleRewardTest, ADefeatSetsTheStageBackOneUpToStageTenAndTwoToSevenAbov
 }
 
 TEST_F(BattleRewardTest, AWatchedVideoAddsTwiceTheGoldAtOnceButNotPastTheCap) {
-    EXPECT_TRUE(BattleReward::OffersVideo(false, true));
-    EXPECT_FALSE(BattleReward::OffersVideo(true, true)) << "never in the tutorial";
-    EXPECT_FALSE(BattleReward::OffersVideo(false, false));
     const BattleReward::Win win{1, 1200, 1};
     EXPECT_EQ(BattleReward::GoldWithVideo(win), 3600);
     const int gold = game_->GetGold();

@@ -1,4 +1,4 @@
-#include "battle/scene/battle_scene_hooks.h"
+#include "battle/results/battle_scene_hooks.h"
 
 #include "engine/run_statics.h"
 
