@@ -6,10 +6,9 @@
 #include "engine/world.h"
 #include "presentation/fade/fade_manager.h"
 #include "presentation/sound/sound_setup.h"
-#include "screens/screen_hooks.h"
-#include "state/hooks/startup_hooks.h"
 #include "state/startup/scene_watcher.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -19,6 +18,8 @@ namespace {
 constexpr const char* SceneFolder = "Prefabs/Scenes/";
 constexpr std::array<const char*, 5> HomeScenes{"MainScene", "DeckScene", "BuildingScene", "ShopScene",
                                                 "SettingScene"};
+constexpr std::array<std::string_view, 4> ScenesWithoutBanner{"SplashScene", "TitleScene", "BattleScene",
+                                                              "ShopScene"};
 
 engine::GameObject* BuildScene(engine::World& world, const std::string& name) {
     return engine::templates::InstantiateAddress(world, SceneFolder + name);
@@ -38,13 +39,6 @@ void BuildHomeScene(engine::World& world, const std::string& name) {
 } // namespace
 
 void RegisterGameScenes(engine::World& world) {
-    screens::RegisterScreenDialogs(world);
-    // Every scene change of the rules and the screens goes through the fader.
-    StartupHooks::Instance().transScene = [](const std::string& scene, float interval) {
-        if (FadeManager* fader = FadeManager::Instance()) {
-            fader->LoadScene(scene, interval);
-        }
-    };
     // The driver and the managers start on the first scene and stay for the whole run.
     world.Scenes().Register(FirstSceneName, [](engine::World& scene) {
         scene.CreateObject("SceneWatcher").AddComponent<SceneWatcher>();
@@ -57,6 +51,18 @@ void RegisterGameScenes(engine::World& world) {
         world.Scenes().Register(name, [name](engine::World& scene) { BuildHomeScene(scene, name); });
     }
     battle::RegisterBattleScene(world);
+}
+
+void GameScenes::LoadScene(const std::string& scene, float fadeSeconds) {
+    if (FadeManager* fader = FadeManager::Instance()) {
+        fader->LoadScene(scene, fadeSeconds);
+        return;
+    }
+    world_.LoadScene(scene);
+}
+
+bool GameScenes::ShowsBanner(std::string_view scene) const {
+    return std::ranges::find(ScenesWithoutBanner, scene) == ScenesWithoutBanner.end();
 }
 
 } // namespace app

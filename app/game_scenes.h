@@ -1,5 +1,7 @@
 #pragma once
 
+#include "state/services/scene_port.h"
+
 namespace engine {
 class World;
 }
@@ -11,5 +13,18 @@ inline constexpr const char* FirstSceneName = "SplashScene";
 
 // Every scene of the game, by name.
 void RegisterGameScenes(engine::World& world);
+
+// The scenes of the game as the rules and the driver reach them: changes through the scene fader
+// (or at the end of the frame before the fader exists), and the screens without the banner.
+class GameScenes final : public services::ScenePort {
+public:
+    explicit GameScenes(engine::World& world) : world_(world) {}
+
+    void LoadScene(const std::string& scene, float fadeSeconds) override;
+    bool ShowsBanner(std::string_view scene) const override;
+
+private:
+    engine::World& world_;
+};
 
 } // namespace app

@@ -1,8 +1,8 @@
 #include "battle/context/one_shot_sound.h"
 
-#include "presentation/sound/sound_manager.h"
 #include "state/masters/music_master.h"
 #include "state/masters/resource_master.h"
+#include "state/services/services.h"
 
 namespace battle {
 
@@ -12,7 +12,7 @@ engine::Task<> PlayOneShot(std::string address) {
     }
     std::shared_ptr<MusicMaster> sound = co_await ResourceMaster::Create<MusicMaster>(std::move(address));
     if (sound != nullptr) {
-        SoundManager::GetInstance().PlayOneShot(sound->AudioClip(), sound->volume);
+        services::Services::Sounds().PlayOneShot(*sound);
         sound->DestroyAddressableAssets();
     }
 }

@@ -1,7 +1,6 @@
 #include "battle/results/stage_clear_dialog.h"
 
 #include "battle/context/one_shot_sound.h"
-#include "battle/results/battle_scene_hooks.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/ui/button.h"
@@ -15,6 +14,7 @@
 #include "presentation/ui/ui.h"
 #include "state/models/game_data.h"
 #include "state/rules/settings.h"
+#include "state/services/services.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
 #include "state/util/string_extenstions.h"
@@ -73,8 +73,7 @@ void StageClearDialog::Render() {
     if (game == nullptr) {
         return;
     }
-    const BattleSceneHooks& hooks = BattleSceneHooks::Instance();
-    SetShown(adRewardButton, !Settings::IsTutorial() && hooks.videoIsLoaded && hooks.videoIsLoaded());
+    SetShown(adRewardButton, !Settings::IsTutorial() && services::Services::Video().IsLoaded());
     battle::PlayOneShot(stageClearMusicMaster).BindTo(OwnerLifetime()).Forget();
     const Castle& castle = game->castle;
     const BattleReward::Win win = BattleReward::RollWin(castle, isRankBattleLevel);
@@ -87,7 +86,7 @@ void StageClearDialog::Render() {
     if (!burstParticleSystemPrefab.empty()) {
         UI::ShowParticle(GetGameObject(), burstParticleSystemPrefab, BurstSeconds, BurstSize);
     }
-    engine::World& world = GetGameObject().GetWorld();
+    engine::World& world = GetWorld();
     if (rewardButton) {
         // The first reward's help ends on the reward button in the spotlight: its tap takes it.
         Help::Show(world, HelpBit::Reward, [this] {
@@ -120,19 +119,18 @@ void StageClearDialog::GetReward() {
 }
 
 void StageClearDialog::TapAdRewardButton() {
-    ConfirmDialog::Show(GetGameObject().GetWorld(), LocalizeMaster::GetGlobal("System.ShowAdConfirm"),
-                        [this] {
-                            const auto& play = BattleSceneHooks::Instance().videoPlay;
-                            if (!play) {
-                                return;
-                            }
-                            SetShown(rewardButton, false);
-                            play([alive = OwnerLifetime(), this](bool rewarded) {
-                                if (alive.Alive()) {
-                                    OnVideo(rewarded);
-                                }
-                            });
-                        });
+    ConfirmDialog::Show(GetWorld(), LocalizeMaster::GetGlobal("System.ShowAdConfirm"),
+                        [this] { WatchVideo().BindTo(OwnerLifetime()).Forget(); });
+}
+
+engine::Task<> StageClearDialog::WatchVideo() {
+    services::VideoPort& video = services::Services::Video();
+    // A video gone meanwhile plays nothing, and the reward button stays.
+    if (!video.IsLoaded()) {
+        co_return;
+    }
+    SetShown(rewardButton, false);
+    OnVideo(co_await video.Play() == services::VideoPort::VideoAction::Reward);
 }
 
 void StageClearDialog::OnVideo(bool rewarded) {
@@ -150,6 +148,6 @@ void StageClearDialog::OnVideo(bool rewarded) {
         const std::string message = StringExtenstions::ReplaceArg(
             LocalizeMaster::GetGlobal("System.ShowAdComplete"),
             {Util::ConvertShowGold(BattleReward::GoldWithVideo(dialog.Reward()))});
-        AlertDialog::Show(dialog.GetGameObject().GetWorld(), message, [&dialog] { dialog.GetReward(); });
+        AlertDialog::Show(dialog.GetWorld(), message, [&dialog] { dialog.GetReward(); });
     }(*this));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/task.h"
 #include "presentation/dialog/dialog.h"
 #include "state/rules/battle_reward.h"
 
@@ -49,6 +50,8 @@ protected:
 
 private:
     BattleReward::Win Reward() const;
+    // Plays the loaded video and answers what it paid.
+    engine::Task<> WatchVideo();
     void OnVideo(bool rewarded);
 
     int rewardAttacks_ = 0;

@@ -36,7 +36,7 @@ void StageFailedDialog::Render() {
     if (attacksText) {
         attacksText->SetText(std::to_string(loseAttacks));
     }
-    Help::Show(GetGameObject().GetWorld(), HelpBit::Death);
+    Help::Show(GetWorld(), HelpBit::Death);
 }
 
 void StageFailedDialog::GetReward() {

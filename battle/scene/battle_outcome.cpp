@@ -1,7 +1,6 @@
 #include "battle/scene/battle_outcome.h"
 
 #include "battle/context/motion.h"
-#include "battle/results/battle_scene_hooks.h"
 #include "battle/results/stage_clear_dialog.h"
 #include "battle/results/stage_failed_dialog.h"
 #include "battle/scene/battle_scene.h"
@@ -18,6 +17,7 @@
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
 #include "state/rules/settings.h"
+#include "state/services/services.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
 #include "state/util/util.h"
@@ -46,10 +46,9 @@ std::vector<MonsterCoreAnimation*> UnitsUnder(engine::GameObject* area) {
 
 // A win may bring a rewarded video for the victory dialog.
 void MaybeRequestVideo() {
-    const auto& hooks = BattleSceneHooks::Instance();
-    if (Util::RandSuccess(VideoRequestChance) && hooks.videoCanRequest && hooks.videoCanRequest() &&
-        hooks.videoRequest) {
-        hooks.videoRequest();
+    services::VideoPort& video = services::Services::Video();
+    if (Util::RandSuccess(VideoRequestChance) && video.CanRequest()) {
+        video.Request();
     }
 }
 

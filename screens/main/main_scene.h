@@ -69,7 +69,6 @@ public:
     void RunSkipBattle();
     void TapMine();
     void TapTemple();
-    void TapChat();
 
     // The castle picture of a castle level.
     static std::string CastleSprite(int level);
@@ -82,6 +81,7 @@ private:
     std::string Text(std::string_view key) const;
     void StartBattle();
     void RenderRanking();
+    engine::Task<> ShowRankingPlace();
     void RenderDailyEvents();
     engine::Task<> HelpSequence();
     // The one help after the first battle's that applies, if any.

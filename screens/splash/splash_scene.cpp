@@ -2,8 +2,8 @@
 
 #include "engine/world.h"
 #include "presentation/ui/ui.h"
-#include "screens/screen_hooks.h"
 #include "state/rules/game_settings.h"
+#include "state/services/services.h"
 
 void SplashScene::Start() {
     GetWorld().SetTargetFrameRate(GameSettings::NormalFPSTimer);
@@ -28,7 +28,7 @@ engine::Routine SplashScene::LogoRoutine() {
         SetLogoAlpha(1 - stepper.timeStep);
         co_await engine::NextFrame{};
     }
-    screens::LoadScene(world, "TitleScene", SceneFadeSeconds);
+    services::Services::Scenes().LoadScene("TitleScene", SceneFadeSeconds);
 }
 
 void SplashScene::SetLogoAlpha(float alpha) {

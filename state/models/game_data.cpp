@@ -2,13 +2,13 @@
 
 #include "engine/clock.h"
 #include "platform/secure_random.h"
-#include "state/hooks/game_hooks.h"
 #include "state/models/deck.h"
 #include "state/models/monster.h"
 #include "state/models/weapon.h"
 #include "state/persist/storage_manager.h"
 #include "state/rules/game_settings.h"
 #include "state/rules/settings.h"
+#include "state/services/services.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
 #include "state/util/clamp_to_int.h"
@@ -86,8 +86,8 @@ bool GameData::DoseGoldHave(int value) {
     if (gold_ >= value) {
         return true;
     }
-    GameHooks::Call(GameHooks::Instance().showConfirm, LocalizeMaster::System().Get("GoldNotEnough"),
-                    std::function<void()>([] { GameHooks::Call(GameHooks::Instance().showBuyGoldDialog); }));
+    services::ShowConfirm(LocalizeMaster::System().Get("GoldNotEnough"),
+                          [] { services::Services::Notices().BuyGold(); });
     return false;
 }
 
@@ -109,8 +109,7 @@ bool GameData::DosePrayerHave(int value) {
     if (prayer_ >= value) {
         return true;
     }
-    GameHooks::Call(GameHooks::Instance().showConfirm, LocalizeMaster::System().Get("PrayerNotEnough"),
-                    std::function<void()>([] {}));
+    services::ShowConfirm(LocalizeMaster::System().Get("PrayerNotEnough"), {});
     return false;
 }
 
@@ -125,7 +124,7 @@ void GameData::AddWood(int value, bool force) {
 
 bool GameData::UseWood(int value) {
     if (wood_ < value) {
-        GameHooks::Call(GameHooks::Instance().showAlert, LocalizeMaster::System().Get("WoodNotEnough"));
+        services::ShowAlert(LocalizeMaster::System().Get("WoodNotEnough"));
         return false;
     }
     wood_ = SaturatedSum(wood_, -std::int64_t{value});

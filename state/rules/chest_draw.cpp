@@ -1,6 +1,5 @@
 #include "state/rules/chest_draw.h"
 
-#include "state/hooks/game_hooks.h"
 #include "state/masters/castle_data_master.h"
 #include "state/masters/chest_master.h"
 #include "state/masters/monster_master.h"
@@ -8,6 +7,7 @@
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
 #include "state/rules/game_settings.h"
+#include "state/services/notices_port.h"
 #include "state/startup/data_center.h"
 #include "state/util/list_extension.h"
 #include "state/util/util.h"
@@ -113,7 +113,7 @@ std::vector<ChestDraw::Card> ChestDraw::Buy(const std::shared_ptr<ChestMaster>& 
     const bool mayPassDeckSize = cardCount == TenDraw || cards.front().isNew;
     if (mayPassDeckSize && !data.IsShowHelp(HelpBit::GetMaxCard) &&
         static_cast<int>(data.monsters.size()) > GameSettings::MaxDeckMonsterCount) {
-        GameHooks::Call(GameHooks::Instance().showHelp, HelpBit::GetMaxCard);
+        services::ShowHelp(HelpBit::GetMaxCard);
     }
     return cards;
 }

@@ -1,7 +1,6 @@
 #include "tools/balance/balance_session.h"
 
 #include "engine/run_statics.h"
-#include "state/hooks/game_hooks.h"
 #include "state/models/game_data.h"
 #include "state/rules/game_settings.h"
 #include "state/rules/settings.h"
@@ -16,7 +15,6 @@ BalanceSession::BalanceSession(const std::filesystem::path& content) : assets_(c
     engine::SetClock(&clock_);
     engine::SetAssets(&assets_);
     Settings::ShouldSave = false;
-    GameHooks::Instance() = GameHooks{};
     data_ = std::make_shared<GameData>();
     DataCenter::data = data_;
     DataCenter::loaded = true;

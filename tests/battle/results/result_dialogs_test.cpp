@@ -1,4 +1,3 @@
-#include "battle/results/battle_scene_hooks.h"
 #include "battle/results/stage_clear_dialog.h"
 #include "battle/results/stage_failed_dialog.h"
 #include "battle/scene/battle_components.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "presentation/dialog/alert_dialog.h"
 #include "presentation/dialog/confirm_dialog.h"
 #include "presentation/dialog/dialog_components.h"
 #include "presentation/sound/sound_manager.h"
@@ -18,6 +18,8 @@
 #include "tests/support/captured_log.h"
 #include "tests/support/frame_pump.h"
 #include "tests/support/fresh_run.h"
+#include "tests/support/game/open_dialogs.h"
+#include "tests/support/services/recording_video.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +54,13 @@ protected:
         }
         engine::GameObject* root = pump_.GetWorld().Find(T::Path);
         return root != nullptr ? root->GetComponent<T>() : nullptr;
+    }
+    // Agrees to the confirmation opened last.
+    void Agree() {
+        pump_.Step(2);
+        ConfirmDialog* confirmation = support::NewestDialog<ConfirmDialog>(pump_.GetWorld());
+        ASSERT_NE(confirmation, nullptr);
+        confirmation->Confirm();
     }
 
     support::CapturedLog log_;
@@ -92,25 +101,45 @@ TEST_F(ResultDialogTest, ARankingWinShowsMaxPaysByTheOpponentsLevelAndKeepsTheSt
 }
 
 TEST_F(ResultDialogTest, AVideoClosedEarlyLeavesTheRewardToBeTakenAndAFullOneTriplesTheGold) {
-    std::function<void(bool)> finish;
-    BattleSceneHooks& hooks = BattleSceneHooks::Instance();
-    hooks.videoIsLoaded = [] { return true; };
-    hooks.videoPlay = [&finish](std::function<void(bool)> done) { finish = std::move(done); };
+    support::RecordingVideo video;
+    video.loaded = true;
+    services::Services::Install(video);
     StageClearDialog::Show(
         pump_.GetWorld(), [] {}, 0);
     StageClearDialog* dialog = Opened<StageClearDialog>();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->adRewardButton->GetGameObject().ActiveSelf());
     dialog->TapAdRewardButton();
-    Opened<ConfirmDialog>()->Confirm();
+    Agree();
     EXPECT_FALSE(dialog->rewardButton->GetGameObject().ActiveSelf());
-    finish(false);
+    video.Finish(services::VideoPort::VideoAction::Close);
     EXPECT_TRUE(dialog->rewardButton->GetGameObject().ActiveSelf()) << "the collect button comes back";
     const int gold = data_->GetGold();
     dialog->TapAdRewardButton();
-    Opened<ConfirmDialog>()->Confirm();
-    finish(true);
+    Agree();
+    video.Finish(services::VideoPort::VideoAction::Reward);
     EXPECT_EQ(data_->GetGold(), gold + 2 * dialog->rewardGold);
+    pump_.Step(10);
+    AlertDialog* notice = support::NewestDialog<AlertDialog>(pump_.GetWorld());
+    ASSERT_NE(notice, nullptr) << "the notice of the tripled gold";
+    notice->Close();
+    pump_.Step(30);
+    EXPECT_EQ(data_->GetGold(), gold + 3 * dialog->rewardGold) << "its close pays the reward";
+}
+
+TEST_F(ResultDialogTest, AVideoGoneBeforeTheConfirmationPlaysNothingAndKeepsTheRewardButton) {
+    support::RecordingVideo video;
+    video.loaded = true;
+    services::Services::Install(video);
+    StageClearDialog::Show(
+        pump_.GetWorld(), [] {}, 0);
+    StageClearDialog* dialog = Opened<StageClearDialog>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->TapAdRewardButton();
+    video.loaded = false;
+    Agree();
+    EXPECT_EQ(video.Plays(), 0);
+    EXPECT_TRUE(dialog->rewardButton->GetGameObject().ActiveSelf()) << "the reward is still to be taken";
 }
 
 TEST_F(ResultDialogTest, ADefeatAboveStageTenSetsTheStageBackAsShown) {

@@ -22,6 +22,7 @@
 #include "tests/support/captured_log.h"
 #include "tests/support/frame_pump.h"
 #include "tests/support/fresh_run.h"
+#include "tests/support/game/open_dialogs.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -99,11 +100,8 @@ protected:
         return *scene_;
     }
     BattleData& Data() { return *BattleScene::BattleDataInstance(); }
-    // The open dialog of that kind, if any.
-    template <class T> T* Opened() {
-        engine::GameObject* dialog = pump_.GetWorld().Find(T::Path);
-        return dialog != nullptr && !dialog->Destroying() ? dialog->GetComponent<T>() : nullptr;
-    }
+    // The newest open dialog of that kind, if any.
+    template <class T> T* Opened() { return support::NewestDialog<T>(pump_.GetWorld()); }
     void Seconds(float seconds) { pump_.Step(static_cast<int>(seconds * 64)); }
     void FillPoints(float points) { Data().UpdatSummonPoint(points / 0.5f, false); }
 

@@ -140,8 +140,9 @@ TEST_F(BattleSceneTest, AFallenEnemyCastleWinsAndTheResultOpensThreeSecondsLater
     Seconds(2.3f);
     EXPECT_EQ(Opened<StageClearDialog>(), nullptr) << "not before 3 s";
     Seconds(0.8f);
-    StageClearDialog* dialog = Opened<StageClearDialog>();
-    ASSERT_NE(dialog, nullptr);
+    const std::vector<StageClearDialog*> opened = support::OpenDialogs<StageClearDialog>(pump_.GetWorld());
+    ASSERT_EQ(opened.size(), 1u) << "once";
+    StageClearDialog* dialog = opened[0];
     EXPECT_EQ(dialog->isRankBattleLevel, 0) << "a stage battle";
     EXPECT_EQ(Opened<StageFailedDialog>(), nullptr);
     dialog->GetReward();

@@ -6,16 +6,16 @@
 #include "engine/ui/text.h"
 #include "presentation/dialog/alert_dialog.h"
 #include "presentation/dialog/confirm_dialog.h"
+#include "presentation/dialog/developer_alert.h"
 #include "presentation/dialog/dialog_components.h"
-#include "presentation/dialog/dialog_hooks.h"
 #include "presentation/dialog/gold_dialog.h"
 #include "presentation/dialog/input_dialog.h"
 #include "presentation/dialog/prayer_dialog.h"
 #include "presentation/dialog/select_message_dialog.h"
 #include "presentation/dialog/select_message_list.h"
 #include "presentation/localization/language_switch.h"
+#include "presentation/notices/dialog_notices.h"
 #include "presentation/ui/presentation_components.h"
-#include "state/hooks/startup_hooks.h"
 #include "state/models/game_data.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
@@ -23,6 +23,7 @@
 #include "tests/support/frame_pump.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/memory_preferences.h"
+#include "tests/support/services/recording_sounds.h"
 #include "tests/support/ui_builder.h"
 
 #include <gmock/gmock.h>
@@ -40,10 +41,9 @@ protected:
         engine::SetAssets(&assets_);
         RegisterPresentationComponents(engine::templates::GetComponentRegistry());
         RegisterDialogComponents(engine::templates::GetComponentRegistry());
-        presentation::RegisterDialogHooks(World(), [] {});
-        StartupHooks::Instance().playMenuSe = [this](const std::string& name, float) {
-            sounds_.push_back(name);
-        };
+        services::Services::Install(notices_);
+        services::Services::Install(sounds_);
+        presentation::ShowDeveloperAlerts(World(), [] {});
         Localization::SetCurrentLanguage(Language::English);
         LocalizeMaster::ReflashAll();
         DataCenter::data = std::make_shared<GameData>();
@@ -91,7 +91,8 @@ protected:
     engine::AssetSystem assets_{std::filesystem::path(CASTLE_CARDS_CONTENT_DIR)};
     support::FramePump pump_;
     GameObject* canvas_ = nullptr;
-    std::vector<std::string> sounds_;
+    presentation::DialogNotices notices_{World()};
+    support::RecordingSounds sounds_;
     support::FreshRun fresh_;
 };
 
@@ -202,10 +203,10 @@ TEST_F(CommonDialogTest, ASecondAlertWhileOneIsOpenOpensNothingAndOnlyTheFirstCa
     AlertDialog& alert = Only<AlertDialog>();
     EXPECT_EQ(TextOf(alert.messageText), "One");
     EXPECT_EQ(TextOf(alert.titleText), "");
-    sounds_.clear();
+    sounds_.menu.clear();
     alert.Close();
     Settle();
-    EXPECT_EQ(sounds_, (std::vector<std::string>{"Select", "Close"}));
+    EXPECT_EQ(sounds_.MenuNames(), (std::vector<std::string>{"Select", "Close"}));
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
 }
@@ -236,7 +237,7 @@ TEST_F(CommonDialogTest, AListOfThirtyChoicesShowsRowsOf90NamedByIndexAndATapAns
 
 TEST_F(CommonDialogTest, TheRewardNoticesShowTheirKindsTextAndTheShortAmountOnceAtATime) {
     PrayerDialog::Show(World(), PrayerDialog::Kind::LoingBonus, 12399);
-    EXPECT_EQ(sounds_, (std::vector<std::string>{"Reward", "ShowDialog"}));
+    EXPECT_EQ(sounds_.MenuNames(), (std::vector<std::string>{"Reward", "ShowDialog"}));
     Settle();
     PrayerDialog& prayer = Only<PrayerDialog>();
     EXPECT_EQ(TextOf(prayer.prayerText), "+12.3K");

@@ -6,13 +6,13 @@
 #include "engine/ui/rect_transform.h"
 #include "presentation/dialog/dialog.h"
 #include "presentation/dialog/dialog_fields.h"
-#include "state/hooks/startup_hooks.h"
 #include "state/startup/player_status.h"
 #include "tests/state/build_mode.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/frame_pump.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/memory_preferences.h"
+#include "tests/support/services/recording_sounds.h"
 #include "tests/support/temp_content_folder.h"
 #include "tests/support/ui_builder.h"
 
@@ -69,9 +69,7 @@ protected:
         content_.WriteRecord("Resources/Prefabs/Dialog/Bare", ProbeTemplate(0.5f, false));
         content_.WriteRecord("Assets/Scenes/Dialog/Main/Probe.prefab", ProbeTemplate(0.5f, true));
         content_.Rebuild();
-        StartupHooks::Instance().playMenuSe = [this](const std::string& name, float) {
-            sounds_.push_back(name);
-        };
+        services::Services::Install(sounds_);
         canvas_ = &support::MakeScreenCanvas(World(), 640, 960);
         canvas_->SetName("MainCanvas");
         support::MakeUiObject(World(), *canvas_, "MainPanel",
@@ -79,10 +77,7 @@ protected:
         World().Scenes().Register("Empty", [](engine::World&) {});
         Step();
     }
-    ~DialogFixture() override {
-        StartupHooks::Instance() = {};
-        Dialog::ResetPending();
-    }
+    ~DialogFixture() override { Dialog::ResetPending(); }
 
     static nlohmann::json ProbeTemplate(float alpha, bool panels) {
         const nlohmann::json stretch = {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}};
@@ -128,7 +123,8 @@ protected:
         return object != nullptr ? object->GetComponent<ProbeDialog>() : nullptr;
     }
     int SoundCount(const std::string& name) const {
-        return static_cast<int>(std::count(sounds_.begin(), sounds_.end(), name));
+        const std::vector<std::string> names = sounds_.MenuNames();
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
     }
     float BackgroundAlphaOf(const ProbeDialog& dialog) const {
         return dialog.backgroundPanel->GetComponent<engine::ui::Image>()->color.a;
@@ -140,6 +136,6 @@ protected:
     support::TempContentFolder content_;
     support::FramePump pump_;
     engine::GameObject* canvas_ = nullptr;
-    std::vector<std::string> sounds_;
+    support::RecordingSounds sounds_;
     support::FreshRun fresh_;
 };

@@ -3,11 +3,11 @@
 #include "engine/audio/clip_loader.h"
 #include "engine/audio/recording_audio_device.h"
 #include "presentation/sound/music.h"
+#include "presentation/sound/sound_effects.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/sound/sound_setup.h"
 #include "presentation/ui/ui_sounds.h"
-#include "state/hooks/game_hooks.h"
-#include "state/hooks/startup_hooks.h"
+#include "state/services/services.h"
 #include "state/startup/player_status.h"
 #include "tests/state/build_mode.h"
 #include "tests/support/captured_log.h"
@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-// A world with the sound manager made as the first scene makes it, over a recorder, with the named
-// UI sounds and four one-second music loops ("A" to "D", assets "Assets/Model/BGM/<name>.asset"
-// at volume 0.5) and a music asset without a clip ("Silent").
+// A world with the sound manager made as the first scene makes it, over a recorder, playing the
+// sounds the rules ask for as the game does, with the named UI sounds and four one-second music loops ("A" to
+// "D", assets "Assets/Model/BGM/<name>.asset" at volume 0.5) and a music asset without a clip ("Silent").
 class SoundFixture : public ::testing::Test {
 protected:
     using Kind = engine::audio::RecordingAudioDevice::CallKind;
@@ -47,15 +47,17 @@ protected:
         content_.Rebuild();
         Reset();
         presentation::RegisterSoundHooks();
+        services::Services::Install(sounds_);
     }
-    ~SoundFixture() override { Reset(); }
+    ~SoundFixture() override {
+        services::Services::Uninstall(sounds_);
+        Reset();
+    }
 
     static void Reset() {
         SoundManager::Reset();
         Music::Reset();
         PlayerStatus::Reset();
-        StartupHooks::Instance() = {};
-        GameHooks::Instance() = {};
         UiSounds::Instance() = {};
     }
 
@@ -82,4 +84,5 @@ protected:
     support::RecordingAudio audio_;
     support::TempContentFolder content_;
     support::FramePump pump_;
+    presentation::SoundEffects sounds_;
 };

@@ -7,16 +7,16 @@
 #include "engine/ui/screen_rect.h"
 #include "presentation/dialog/confirm_dialog.h"
 #include "presentation/dialog/dialog_components.h"
-#include "presentation/dialog/dialog_hooks.h"
+#include "presentation/notices/dialog_notices.h"
 #include "presentation/talk/talk_dialog.h"
 #include "presentation/ui/presentation_components.h"
-#include "state/hooks/startup_hooks.h"
 #include "state/models/game_data.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
 #include "tests/support/frame_pump.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/memory_preferences.h"
+#include "tests/support/services/recording_sounds.h"
 #include "tests/support/shipped_content.h"
 #include "tests/support/ui_builder.h"
 
@@ -36,10 +36,8 @@ protected:
     TalkFixture() {
         RegisterPresentationComponents(engine::templates::GetComponentRegistry());
         RegisterDialogComponents(engine::templates::GetComponentRegistry());
-        presentation::RegisterDialogHooks(World(), [] {});
-        StartupHooks::Instance().playMenuSe = [this](const std::string& name, float) {
-            sounds_.push_back(name);
-        };
+        services::Services::Install(notices_);
+        services::Services::Install(sounds_);
         Localization::SetCurrentLanguage(Language::English);
         LocalizeMaster::ReflashAll();
         DataCenter::data = std::make_shared<GameData>();
@@ -53,7 +51,6 @@ protected:
     ~TalkFixture() override {
         // Loads still under way end before the world goes.
         Step(3);
-        StartupHooks::Instance() = {};
         Dialog::ResetPending();
         DataCenter::data.reset();
     }
@@ -81,13 +78,15 @@ protected:
         return object != nullptr && !object->Destroying() ? object->GetComponent<ConfirmDialog>() : nullptr;
     }
     int SoundCount(const std::string& name) const {
-        return static_cast<int>(std::count(sounds_.begin(), sounds_.end(), name));
+        const std::vector<std::string> names = sounds_.MenuNames();
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
     }
 
     support::MemoryPreferences preferences_;
     // The content outlives the world, whose objects let go of their loads as they go.
     support::ShippedContent content_{CASTLE_CARDS_CONTENT_DIR};
     support::FramePump pump_;
-    std::vector<std::string> sounds_;
+    presentation::DialogNotices notices_{World()};
+    support::RecordingSounds sounds_;
     support::FreshRun fresh_;
 };

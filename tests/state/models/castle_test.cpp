@@ -1,4 +1,3 @@
-#include "state/hooks/game_hooks.h"
 #include "state/masters/castle_data_master.h"
 #include "state/masters/castle_master.h"
 #include "state/models/castle.h"
@@ -15,6 +14,8 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/services/recording_notices.h"
+#include "tests/support/services/recording_ranking.h"
 #include "tests/support/temp_content_folder.h"
 #include "tests/support/temp_data_folder.h"
 
@@ -235,8 +236,9 @@ TEST_F(CastleTest, RewardsGoToTheRootNotForced) {
 }
 
 TEST_F(CastleTest, BattlesAboveStageTenPostToTheRankingUnlessSkipped) {
-    int posts = 0;
-    GameHooks::Instance().postRanking = [&] { ++posts; };
+    support::RecordingRanking ranking;
+    services::Services::Install(ranking);
+    const int& posts = ranking.posts;
     GoToStage(10);
     castle_.AddReward(0, 0, 0, false);
     EXPECT_EQ(posts, 0) << "stage 10";
@@ -300,8 +302,9 @@ TEST_F(CastleTest, WoodRewards) {
 }
 
 TEST_F(CastleTest, ExperienceGainsAtMostOneLevelPerCall) {
-    std::vector<int> levelUps;
-    GameHooks::Instance().showLevelUpDialog = [&](Castle& castle) { levelUps.push_back(castle.Level()); };
+    support::RecordingNotices notices;
+    services::Services::Install(notices);
+    const std::vector<int>& levelUps = notices.levelUps;
     castle_.AddExp(100);
     EXPECT_EQ(castle_.Level(), 2);
     EXPECT_EQ(castle_.Exp(), 20);

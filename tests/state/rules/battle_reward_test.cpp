@@ -1,4 +1,3 @@
-#include "state/hooks/game_hooks.h"
 #include "state/masters/monster_master.h"
 #include "state/models/castle.h"
 #include "state/models/deck.h"
@@ -12,6 +11,7 @@
 #include "tests/support/captured_log.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/services/recording_ranking.h"
 #include "tests/support/temp_content_folder.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ namespace {
 using Draw = support::ScriptedRandom::Draw;
 
 // A saved game past the tutorial with stage tables up to stage 20, a current deck of one Goblin,
-// and the ranking posts counted.
+// and the ranking posts recorded.
 class BattleRewardTest : public ::testing::Test {
 protected:
     static constexpr int LastStage = 20;
@@ -40,7 +40,7 @@ protected:
         deck->AddMonster(*goblin);
         game_->AddDeck(deck);
         game_->SetCurrentDeck(deck);
-        GameHooks::Instance().postRanking = [this] { ++posts_; };
+        services::Services::Install(ranking_);
         AtStage(5);
     }
     // The tutorial lasts until stage 4 has been reached once.
@@ -53,7 +53,7 @@ protected:
     support::CapturedLog log_;
     std::shared_ptr<GameData> game_ = std::make_shared<GameData>();
     Castle& castle_ = game_->castle;
-    int posts_ = 0;
+    support::RecordingRanking ranking_;
     support::FreshRun run_;
 };
 
@@ -111,13 +111,13 @@ TEST_F(BattleRewardTest, TakingAWinPaysItCountsItForTheDeckDailyEventsAndPostsAb
     EXPECT_EQ((*castle_.dailyEvents)[0].progess, 1) << "its target is in the deck";
     EXPECT_EQ((*castle_.dailyEvents)[1].progess, 0) << "its target is not";
     EXPECT_EQ((*castle_.dailyEvents)[2].progess, 3) << "a clear task stays clear";
-    EXPECT_EQ(posts_, 0);
+    EXPECT_EQ(ranking_.posts, 0);
 
     AtStage(10);
     BattleReward::TakeWin(*game_, {1, 0, 0});
-    EXPECT_EQ(posts_, 1) << "stage 11 is on the board";
+    EXPECT_EQ(ranking_.posts, 1) << "stage 11 is on the board";
     BattleReward::TakeWin(*game_, {0, 0, 0});
-    EXPECT_EQ(posts_, 2) << "a ranking win keeps the stage and still posts";
+    EXPECT_EQ(ranking_.posts, 2) << "a ranking win keeps the stage and still posts";
 }
 
 TEST_F(BattleRewardTest, ADefeatSetsTheStageBackOneUpToStageTenAndTwoToSevenAboveIt) {
@@ -139,7 +139,7 @@ TEST_F(BattleRewardTest, ADefeatSetsTheStageBackOneUpToStageTenAndTwoToSevenAbov
     AtStage(12);
     BattleReward::TakeLoss(*game_, -2);
     EXPECT_EQ(castle_.Attacks(), 10);
-    EXPECT_EQ(posts_, 0) << "stage 10 is below the board";
+    EXPECT_EQ(ranking_.posts, 0) << "stage 10 is below the board";
     AtStage(1);
     BattleReward::TakeLoss(*game_, -2);
     EXPECT_EQ(castle_.Attacks(), 0);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/preferences.h"
-#include "state/hooks/startup_hooks.h"
 #include "state/masters/init_monsters_master.h"
 #include "state/models/deck.h"
 #include "state/models/game_data.h"
