@@ -1,6 +1,6 @@
 #include "tools/battle_template_rules.h"
 
-#include "battle/scene/battle_components.h"
+#include "battle/results/battle_components.h"
 #include "battle/scene/map_navigation.h"
 #include "battle/sensors/castle_sensor.h"
 #include "battle/sensors/target_sensor.h"

@@ -1,6 +1,6 @@
 #include "app/components/game_components.h"
 
-#include "battle/scene/battle_components.h"
+#include "battle/results/battle_components.h"
 #include "presentation/dialog/dialog_components.h"
 #include "presentation/ui/presentation_components.h"
 #include "screens/screen_components.h"

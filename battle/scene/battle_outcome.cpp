@@ -1,8 +1,6 @@
 #include "battle/scene/battle_outcome.h"
 
 #include "battle/context/motion.h"
-#include "battle/results/stage_clear_dialog.h"
-#include "battle/results/stage_failed_dialog.h"
 #include "battle/scene/battle_scene.h"
 #include "battle/units/castle_core_animation.h"
 #include "battle/units/monster_core_animation.h"
@@ -122,12 +120,11 @@ void BattleOutcome::ShowWinResult() {
             game->Save();
         }
     }
-    StageClearDialog::Show(
-        scene_.GetWorld(), [this] { NextScene(); }, opponent ? opponent->castleLevel : 0);
+    resultDue_.OnNext(Result::Win);
 }
 
 void BattleOutcome::ShowLoseResult() {
-    StageFailedDialog::Show(scene_.GetWorld(), [this] { NextScene(); });
+    resultDue_.OnNext(Result::Lose);
 }
 
 void BattleOutcome::TapExitButton() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/subject.h"
 #include "engine/task.h"
 
 class BattleScene;
@@ -7,8 +8,9 @@ class BattleScene;
 namespace battle {
 
 // How the battle scene ends: the end check on the castles, the battle's end (the losers' units
-// fall, the field clears 4 s later), the result dialog 3 s after the fall, the exit without a
-// result, and the way back to the main screen with the release of what the battle loaded.
+// fall, the field clears 4 s later), the result 3 s after the fall (a beaten ranking opponent is
+// recorded, and the result is due for its dialog), the exit without a result, and the way back to
+// the main screen with the release of what the battle loaded.
 class BattleOutcome {
 public:
     enum class Result { None, Win, Lose };
@@ -28,6 +30,8 @@ public:
 
     Result BattleResult() const { return result_; }
     bool Left() const { return left_; }
+    // The result, once it is due for its dialog; the battle's results answer it.
+    engine::Subject<Result>& ResultDue() { return resultDue_; }
 
 private:
     engine::Task<> ExitGame();
@@ -38,6 +42,7 @@ private:
     bool ended_ = false;
     bool left_ = false;
     bool exiting_ = false;
+    engine::Subject<Result> resultDue_;
 };
 
 } // namespace battle

@@ -38,7 +38,8 @@ class Text;
 // The battle's controller. It runs the loop (the clock, the summon points, taps, the ring, the end
 // check and the enemy's summons) and hands the rest to its parts: the set-up and intro, the hand
 // and its summons, the enemy's summons, and the outcome (the end, the result and the way back).
-// Its fields are the battle's state and the template's references the parts work on.
+// Its fields are the battle's state and the template's references the parts work on. The result
+// dialogs, above the scene, answer its due result (BattleResults beside it on its template).
 class BattleScene final : public engine::Behaviour {
 public:
     static constexpr const char* SceneName = "BattleScene";
@@ -104,8 +105,6 @@ public:
     float elapsedTime = 0;
 
     const std::shared_ptr<battle::BattleContext>& Context() const { return context_; }
-    // Null before the set-up has made the battle.
-    battle::UnitSpawner* Spawner() const { return spawner_.get(); }
     std::array<BattleCard*, 4> HandCards() const;
 
     // The hand and its summons.
@@ -135,6 +134,8 @@ public:
     using Result = battle::BattleOutcome::Result;
     Result BattleResult() const { return outcome_.BattleResult(); }
     bool Left() const { return outcome_.Left(); }
+    // The result, once it is due for its dialog (3 s after the fall).
+    engine::Subject<Result>& ResultDue() { return outcome_.ResultDue(); }
     // Both castles stood on the field.
     bool CastlesSet() const { return intro_.CastlesSet(); }
 

@@ -21,7 +21,7 @@ plant app/main.cpp "engine/sdl/window.h" "online/chat.h"
 plant tools/validate.cpp "state/masters/monster_master.h" "tools/violation.h"
 plant tests/app/run_test.cpp "engine/sdl/window.h" "tests/support/frame_pump.h"
 plant bench/frame_bench.cpp "engine/world.h" "nlohmann/json.hpp"
-plant battle/scene/battle_scene.cpp "battle/results/stage_clear_dialog.h" "battle/context/battle_context.h"
+plant battle/results/battle_results.cpp "battle/scene/battle_scene.h" "battle/context/battle_context.h"
 plant battle/units/castle.cpp "battle/weapons/weapon.h" "battle/units/castle.h" "presentation/help/help.h"
 "$check" "$tree"
 
@@ -34,12 +34,12 @@ plant online/chat.cpp "tests/support/frame_pump.h"
 plant tools/validate.cpp "engine/sdl/window.h"
 plant battle/sensors/target_sensor.cpp "battle/units/monster.h"
 plant battle/navigation/agent.cpp "battle/context/motion.h"
-plant battle/results/clear_dialog.cpp "battle/scene/battle_scene.h"
+plant battle/scene/outcome.cpp "battle/results/stage_clear_dialog.h"
 expected='engine/world.cpp:1: includes "state/models/monster.h": engine/ comes before state/
 battle/units/unit.cpp:1: includes "screens/main/main_screen.h": battle/ comes before screens/
 battle/sensors/target_sensor.cpp:1: includes "battle/units/monster.h": battle/sensors/ comes before battle/units/
-battle/navigation/agent.cpp:1: includes "battle/context/motion.h": battle/ keeps its files in its rooms: context sensors weapons units objects results scene
-battle/results/clear_dialog.cpp:1: includes "battle/scene/battle_scene.h": battle/results/ comes before battle/scene/
+battle/navigation/agent.cpp:1: includes "battle/context/motion.h": battle/ keeps its files in its rooms: context sensors weapons units objects scene results
+battle/scene/outcome.cpp:1: includes "battle/results/stage_clear_dialog.h": battle/scene/ comes before battle/results/
 online/chat.cpp:3: includes "tests/support/frame_pump.h": the code folders include no tests/
 platform/crypto.cpp:2: includes "engine/sdl/window.h": only app/ and engine/sdl/ include engine/sdl
 state/masters/monster_master.cpp:1: includes "state/models/monster.h": state/masters/ comes before the models and the start-up

@@ -4,7 +4,7 @@
 #include "battle/context/battle_stepper.h"
 #include "battle/objects/battle_object_builder.h"
 #include "battle/objects/unit_spawner.h"
-#include "battle/scene/battle_components.h"
+#include "battle/results/battle_components.h"
 #include "battle/units/castle_core_animation.h"
 #include "battle/units/monster_core_animation.h"
 #include "engine/assets.h"

@@ -1,6 +1,6 @@
 #include "tools/battle/stage_battle.h"
 
-#include "battle/scene/battle_components.h"
+#include "battle/results/battle_components.h"
 #include "battle/scene/battle_scene.h"
 #include "battle/scene/battle_scene_registration.h"
 #include "battle/units/castle_core_animation.h"

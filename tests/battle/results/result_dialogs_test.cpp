@@ -1,6 +1,6 @@
 #include "battle/results/stage_clear_dialog.h"
 #include "battle/results/stage_failed_dialog.h"
-#include "battle/scene/battle_components.h"
+#include "battle/results/battle_components.h"
 #include "engine/assets.h"
 #include "engine/game_object.h"
 #include "engine/templates/component_registry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/scene/battle_components.h"
+#include "battle/results/battle_components.h"
 #include "battle/scene/battle_scene.h"
 #include "battle/units/castle_core_animation.h"
 #include "engine/assets.h"

@@ -10,6 +10,7 @@
 #include "presentation/talk/talk_dialog.h"
 #include "state/masters/monster_master.h"
 #include "state/rules/game_settings.h"
+#include "state/rules/settings.h"
 #include "tests/battle/scene/battle_scene_fixture.h"
 
 #include <algorithm>
@@ -214,6 +215,31 @@ TEST_F(BattleSceneTest, TheExitLeavesFourSecondsAfterTheConfirmationWithNoResult
     EXPECT_EQ(Opened<StageFailedDialog>(), nullptr);
     Seconds(0.5f);
     EXPECT_EQ(scenes_, std::vector<std::string>{"MainScene"});
+}
+
+TEST_F(BattleSceneTest, ARankingWinRecordsTheBeatenOpponentOnceAndPaysByItsCastleLevel) {
+    for (const bool beatenBefore : {false, true}) {
+        SCOPED_TRACE(beatenBefore);
+        AtStage(12);
+        data_->rankBattleWinList =
+            beatenBefore ? std::vector<std::string>{"user-7"} : std::vector<std::string>{};
+        BattleScene::OtherRank = battle::Opponent{"user-7", "Rival", 7, {{"Wolf", 2}}};
+        BattleScene& scene = Open();
+        scene.enemyCastle->Damaged(scene.enemyCastle->hp);
+        // Marked clean without a file.
+        Settings::ShouldSave = false;
+        data_->ForceSave(nullptr);
+        Settings::ShouldSave = true;
+        Seconds(3.8f);
+        StageClearDialog* dialog = Opened<StageClearDialog>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->isRankBattleLevel, 7);
+        EXPECT_EQ(*data_->rankBattleWinList, std::vector<std::string>{"user-7"});
+        EXPECT_EQ(data_->IsSave(), !beatenBefore) << "only a new name marks the saved game";
+        dialog->Close();
+        pump_.GetWorld().Destroy(*root_);
+        pump_.Step(30);
+    }
 }
 
 TEST_F(BattleSceneTest, APostedDeckSummonsOnlyItsOwnMonstersAndItsMastersGoWithTheBattle) {

@@ -1,6 +1,7 @@
-#include "battle/scene/battle_components.h"
+#include "battle/results/battle_components.h"
 
 #include "battle/context/battle_stepper.h"
+#include "battle/results/battle_results.h"
 #include "battle/results/stage_clear_dialog.h"
 #include "battle/results/stage_failed_dialog.h"
 #include "battle/scene/battle_card.h"
@@ -213,6 +214,7 @@ void RegisterBattleComponents(engine::templates::ComponentRegistry& registry) {
             .Document("bossMusicMaster", &BattleScene::bossMusicMaster)
             .Field("cameraPosition", &BattleScene::cameraPosition);
     });
+    registry.Register<BattleResults>("BattleResults");
     registry.Register<MapNavigation>("MapNavigation", [](FieldTable<MapNavigation>& table) {
         table.Field("outline", &MapNavigation::outline).Field("obstacles", &MapNavigation::obstacles);
     });
