@@ -1,6 +1,6 @@
+#include "battle/results/battle_components.h"
 #include "battle/results/stage_clear_dialog.h"
 #include "battle/results/stage_failed_dialog.h"
-#include "battle/results/battle_components.h"
 #include "engine/assets.h"
 #include "engine/game_object.h"
 #include "engine/templates/component_registry.h"
@@ -100,24 +100,35 @@ TEST_F(ResultDialogTest, ARankingWinShowsMaxPaysByTheOpponentsLevelAndKeepsTheSt
     EXPECT_EQ(data_->castle.Attacks(), 12);
 }
 
-TEST_F(ResultDialogTest, AVideoClosedEarlyLeavesTheRewardToBeTakenAndAFullOneTriplesTheGold) {
-    support::RecordingVideo video;
-    video.loaded = true;
-    services::Services::Install(video);
-    StageClearDialog::Show(
-        pump_.GetWorld(), [] {}, 0);
-    StageClearDialog* dialog = Opened<StageClearDialog>();
+// A stage battle's victory with a rewarded video loaded.
+class ResultVideoTest : public ResultDialogTest {
+protected:
+    ResultVideoTest() {
+        video_.loaded = true;
+        services::Services::Install(video_);
+    }
+    StageClearDialog* OpenVictory() {
+        StageClearDialog::Show(
+            pump_.GetWorld(), [] {}, 0);
+        return Opened<StageClearDialog>();
+    }
+
+    support::RecordingVideo video_;
+};
+
+TEST_F(ResultVideoTest, AVideoClosedEarlyLeavesTheRewardToBeTakenAndAFullOneTriplesTheGold) {
+    StageClearDialog* dialog = OpenVictory();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->adRewardButton->GetGameObject().ActiveSelf());
     dialog->TapAdRewardButton();
     Agree();
     EXPECT_FALSE(dialog->rewardButton->GetGameObject().ActiveSelf());
-    video.Finish(services::VideoPort::VideoAction::Close);
+    video_.Finish(services::VideoPort::VideoAction::Close);
     EXPECT_TRUE(dialog->rewardButton->GetGameObject().ActiveSelf()) << "the collect button comes back";
     const int gold = data_->GetGold();
     dialog->TapAdRewardButton();
     Agree();
-    video.Finish(services::VideoPort::VideoAction::Reward);
+    video_.Finish(services::VideoPort::VideoAction::Reward);
     EXPECT_EQ(data_->GetGold(), gold + 2 * dialog->rewardGold);
     pump_.Step(10);
     AlertDialog* notice = support::NewestDialog<AlertDialog>(pump_.GetWorld());
@@ -127,18 +138,13 @@ TEST_F(ResultDialogTest, AVideoClosedEarlyLeavesTheRewardToBeTakenAndAFullOneTri
     EXPECT_EQ(data_->GetGold(), gold + 3 * dialog->rewardGold) << "its close pays the reward";
 }
 
-TEST_F(ResultDialogTest, AVideoGoneBeforeTheConfirmationPlaysNothingAndKeepsTheRewardButton) {
-    support::RecordingVideo video;
-    video.loaded = true;
-    services::Services::Install(video);
-    StageClearDialog::Show(
-        pump_.GetWorld(), [] {}, 0);
-    StageClearDialog* dialog = Opened<StageClearDialog>();
+TEST_F(ResultVideoTest, AVideoGoneBeforeTheConfirmationPlaysNothingAndKeepsTheRewardButton) {
+    StageClearDialog* dialog = OpenVictory();
     ASSERT_NE(dialog, nullptr);
     dialog->TapAdRewardButton();
-    video.loaded = false;
+    video_.loaded = false;
     Agree();
-    EXPECT_EQ(video.Plays(), 0);
+    EXPECT_EQ(video_.Plays(), 0);
     EXPECT_TRUE(dialog->rewardButton->GetGameObject().ActiveSelf()) << "the reward is still to be taken";
 }
 
