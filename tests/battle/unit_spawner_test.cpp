@@ -14,6 +14,8 @@ protected:
     static constexpr const char* ImpAddress = "Assets/Model/Monster/Imp.asset";
 
     UnitSpawnerTest() {
+        // The castles' weapons load first: new content replaces the asset system under way.
+        Settle();
         content_.WriteRecord(ImpData, {{"monsterCoreAnimationData", UnitTemplate}});
         content_.WriteRecord(ImpAddress, {{"unitCount", 3}, {"battleMasterReference", ImpData}});
         spawner_.onPlaced = [this](MonsterCoreAnimation& unit, const Monster& monster,

@@ -126,16 +126,17 @@ TEST_F(ResultVideoTest, AVideoClosedEarlyLeavesTheRewardToBeTakenAndAFullOneTrip
     video_.Finish(services::VideoPort::VideoAction::Close);
     EXPECT_TRUE(dialog->rewardButton->GetGameObject().ActiveSelf()) << "the collect button comes back";
     const int gold = data_->GetGold();
+    const int reward = dialog->rewardGold;
     dialog->TapAdRewardButton();
     Agree();
     video_.Finish(services::VideoPort::VideoAction::Reward);
-    EXPECT_EQ(data_->GetGold(), gold + 2 * dialog->rewardGold);
+    EXPECT_EQ(data_->GetGold(), gold + 2 * reward);
     pump_.Step(10);
     AlertDialog* notice = support::NewestDialog<AlertDialog>(pump_.GetWorld());
     ASSERT_NE(notice, nullptr) << "the notice of the tripled gold";
     notice->Close();
     pump_.Step(30);
-    EXPECT_EQ(data_->GetGold(), gold + 3 * dialog->rewardGold) << "its close pays the reward";
+    EXPECT_EQ(data_->GetGold(), gold + 3 * reward) << "its close pays the reward";
 }
 
 TEST_F(ResultVideoTest, AVideoGoneBeforeTheConfirmationPlaysNothingAndKeepsTheRewardButton) {
