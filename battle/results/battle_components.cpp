@@ -21,7 +21,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "presentation/dialog/dialog_fields.h"
 
 namespace engine::anim {
 
@@ -167,23 +166,8 @@ void RegisterBattleComponents(engine::templates::ComponentRegistry& registry) {
             .Reference("levelText", &EnemyStatusParts::levelText)
             .Reference("HPBarObject", &EnemyStatusParts::HPBarObject);
     });
-    registry.Register<StageClearDialog>("StageClearDialog", [](FieldTable<StageClearDialog>& table) {
-        DialogFields(table)
-            .Document("stageClearMusicMaster", &StageClearDialog::stageClearMusicMaster)
-            .Document("rewardGetMusicMaster", &StageClearDialog::rewardGetMusicMaster)
-            .Reference("attacksText", &StageClearDialog::attacksText)
-            .Reference("goldText", &StageClearDialog::goldText)
-            .Reference("woodText", &StageClearDialog::woodText)
-            .Reference("rewardButton", &StageClearDialog::rewardButton)
-            .Reference("adRewardButton", &StageClearDialog::adRewardButton)
-            .Document("burstParticleSystemPrefab", &StageClearDialog::burstParticleSystemPrefab);
-    });
-    registry.Register<StageFailedDialog>("StageFailedDialog", [](FieldTable<StageFailedDialog>& table) {
-        DialogFields(table)
-            .Document("stageFailedMusicMaster", &StageFailedDialog::stageFailedMusicMaster)
-            .Reference("failedButton", &StageFailedDialog::failedButton)
-            .Reference("attacksText", &StageFailedDialog::attacksText);
-    });
+    StageClearDialog::Registration.registerComponents(registry);
+    StageFailedDialog::Registration.registerComponents(registry);
     registry.Register<BattleScene>("BattleScene", [](FieldTable<BattleScene>& table) {
         table.Reference("enemyStatusParts", &BattleScene::enemyStatusParts)
             .Reference("allyStatusParts", &BattleScene::allyStatusParts)

@@ -3,12 +3,14 @@
 #include "battle/context/one_shot_sound.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "presentation/dialog/alert_dialog.h"
 #include "presentation/dialog/confirm_dialog.h"
 #include "presentation/fade/partial_fade.h"
+#include "presentation/dialog/dialog_fields.h"
 #include "presentation/help/help.h"
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/ui.h"
@@ -151,3 +153,25 @@ void StageClearDialog::OnVideo(bool rewarded) {
         AlertDialog::Show(dialog.GetWorld(), message, [&dialog] { dialog.GetReward(); });
     }(*this));
 }
+
+namespace {
+
+void RegisterStageClearDialogComponents(engine::templates::ComponentRegistry& registry) {
+    registry.Register<StageClearDialog>(
+        "StageClearDialog", [](engine::templates::FieldTable<StageClearDialog>& table) {
+            DialogFields(table)
+                .Document("stageClearMusicMaster", &StageClearDialog::stageClearMusicMaster)
+                .Document("rewardGetMusicMaster", &StageClearDialog::rewardGetMusicMaster)
+                .Reference("attacksText", &StageClearDialog::attacksText)
+                .Reference("goldText", &StageClearDialog::goldText)
+                .Reference("woodText", &StageClearDialog::woodText)
+                .Reference("rewardButton", &StageClearDialog::rewardButton)
+                .Reference("adRewardButton", &StageClearDialog::adRewardButton)
+                .Document("burstParticleSystemPrefab", &StageClearDialog::burstParticleSystemPrefab);
+        });
+}
+
+} // namespace
+
+const DialogRegistration StageClearDialog::Registration{
+    "StageClearDialog", DialogRegistration::Source::Address, Path, &RegisterStageClearDialogComponents};

@@ -3,6 +3,7 @@
 #include "engine/task.h"
 #include "presentation/dialog/dialog.h"
 #include "state/rules/battle_reward.h"
+#include "presentation/dialog/dialog_registration.h"
 
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@ class Text;
 class StageClearDialog final : public Dialog {
 public:
     static constexpr const char* Path = "Battle/StageClearDialog";
+    static const DialogRegistration Registration;
 
     std::string stageClearMusicMaster;
     std::string rewardGetMusicMaster;

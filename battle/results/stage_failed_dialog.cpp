@@ -2,8 +2,10 @@
 
 #include "battle/context/one_shot_sound.h"
 #include "engine/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "presentation/dialog/dialog_fields.h"
 #include "presentation/help/help.h"
 #include "presentation/ui/button_extensions.h"
 #include "state/models/game_data.h"
@@ -50,3 +52,20 @@ void StageFailedDialog::GetReward() {
         callback();
     }
 }
+
+namespace {
+
+void RegisterStageFailedDialogComponents(engine::templates::ComponentRegistry& registry) {
+    registry.Register<StageFailedDialog>(
+        "StageFailedDialog", [](engine::templates::FieldTable<StageFailedDialog>& table) {
+            DialogFields(table)
+                .Document("stageFailedMusicMaster", &StageFailedDialog::stageFailedMusicMaster)
+                .Reference("failedButton", &StageFailedDialog::failedButton)
+                .Reference("attacksText", &StageFailedDialog::attacksText);
+        });
+}
+
+} // namespace
+
+const DialogRegistration StageFailedDialog::Registration{
+    "StageFailedDialog", DialogRegistration::Source::Address, Path, &RegisterStageFailedDialogComponents};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/dialog/dialog.h"
+#include "presentation/dialog/dialog_registration.h"
 
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@ class Text;
 class StageFailedDialog final : public Dialog {
 public:
     static constexpr const char* Path = "Battle/StageFailedDialog";
+    static const DialogRegistration Registration;
 
     std::string stageFailedMusicMaster;
     engine::Ref<engine::ui::Button> failedButton;

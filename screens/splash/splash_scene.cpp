@@ -1,5 +1,6 @@
 #include "screens/splash/splash_scene.h"
 
+#include "engine/templates/component_registry.h"
 #include "engine/world.h"
 #include "presentation/ui/ui.h"
 #include "state/rules/game_settings.h"
@@ -36,3 +37,19 @@ void SplashScene::SetLogoAlpha(float alpha) {
         titleImage->color.a = alpha;
     }
 }
+
+namespace {
+
+void RegisterSplashSceneComponents(engine::templates::ComponentRegistry& registry) {
+    registry.Register<SplashScene>("SplashScene", [](engine::templates::FieldTable<SplashScene>& table) {
+        table.Reference("titleImage", &SplashScene::titleImage);
+    });
+}
+
+} // namespace
+
+const ScreenRegistration SplashScene::Registration{"SplashScene",
+                                                   "Prefabs/Scenes/SplashScene",
+                                                   {},
+                                                   ScreenRegistration::Banner::Hidden,
+                                                   &RegisterSplashSceneComponents};

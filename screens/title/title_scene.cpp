@@ -1,6 +1,7 @@
 #include "screens/title/title_scene.h"
 
 #include "engine/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/world.h"
 #include "platform/app_version.h"
 #include "presentation/dialog/select_message_dialog.h"
@@ -102,3 +103,26 @@ void TitleScene::ChooseLanguage(int index) {
     // The language button's label, and every other text on screen, change at once.
     SwitchLanguage(selectLangs[static_cast<std::size_t>(index)].systemLanguage);
 }
+
+namespace {
+
+void RegisterTitleSceneComponents(engine::templates::ComponentRegistry& registry) {
+    registry.Register<TitleScene>("TitleScene", [](engine::templates::FieldTable<TitleScene>& table) {
+        table.Reference("titleImage", &TitleScene::titleImage)
+            .Reference("tapImage", &TitleScene::tapImage)
+            .Reference("tapArea", &TitleScene::tapArea)
+            .Reference("langButton", &TitleScene::langButton)
+            .Reference("versionText", &TitleScene::versionText)
+            .Document("titleMusicReference", &TitleScene::titleMusicReference)
+            .Field("localize", &TitleScene::localize)
+            .Field("selectLangs", &TitleScene::selectLangs);
+    });
+}
+
+} // namespace
+
+const ScreenRegistration TitleScene::Registration{"TitleScene",
+                                                  "Prefabs/Scenes/TitleScene",
+                                                  {},
+                                                  ScreenRegistration::Banner::Hidden,
+                                                  &RegisterTitleSceneComponents};

@@ -2,16 +2,16 @@
 
 #include "battle/results/battle_components.h"
 #include "battle/scene/battle_scene.h"
-#include "battle/scene/battle_scene_registration.h"
+#include "battle/results/battle_scene_registration.h"
 #include "battle/units/castle_core_animation.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/run_statics.h"
 #include "engine/templates/component_registry.h"
 #include "engine/world.h"
+#include "presentation/presentation_components.h"
 #include "presentation/sound/music.h"
 #include "presentation/sound/sound_manager.h"
-#include "presentation/ui/presentation_components.h"
 #include "state/models/battle_data.h"
 #include "state/models/game_data.h"
 #include "state/models/model.h"
@@ -91,8 +91,10 @@ std::optional<StageBattleOutcome> PlayStageBattle(const StagePlayer& player, std
         // The scene's template holds presentation parts too (its camera fit).
         engine::templates::ComponentRegistry& registry = engine::templates::GetComponentRegistry();
         RegisterPresentationComponents(registry);
-        ::battle::RegisterBattleComponents(registry);
-        ::battle::RegisterBattleScene(world);
+        const ScreenRegistration& battleScene = ::battle::BattleSceneRegistration;
+        battleScene.registerComponents(registry);
+        world.Scenes().Register(std::string(battleScene.sceneName),
+                                [&battleScene](engine::World& scene) { battleScene.Build(scene); });
         world.LoadScene(BattleScene::SceneName);
         world.Step(FrameSeconds);
         engine::GameObject* root = world.Find("BattleScene");

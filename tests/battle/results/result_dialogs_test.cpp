@@ -1,79 +1,66 @@
 #include "battle/results/battle_components.h"
 #include "battle/results/stage_clear_dialog.h"
 #include "battle/results/stage_failed_dialog.h"
-#include "engine/assets.h"
 #include "engine/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "presentation/dialog/alert_dialog.h"
 #include "presentation/dialog/confirm_dialog.h"
-#include "presentation/dialog/dialog_components.h"
 #include "presentation/sound/sound_manager.h"
-#include "presentation/ui/presentation_components.h"
 #include "state/models/game_data.h"
 #include "state/models/model.h"
 #include "state/startup/data_center.h"
 #include "tests/support/captured_log.h"
-#include "tests/support/frame_pump.h"
-#include "tests/support/fresh_run.h"
-#include "tests/support/game/open_dialogs.h"
+#include "tests/support/game/game_ui.h"
 #include "tests/support/services/recording_video.h"
+#include "tests/support/shipped_content.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The result dialogs of the shipped pack over a saved game at a stage, in a scene with its canvas.
+// The result dialogs of the shipped pack in the game's UI, over a saved game at a stage.
 class ResultDialogTest : public ::testing::Test {
 protected:
-    ResultDialogTest() : assets_(CASTLE_CARDS_CONTENT_DIR) {
-        engine::SetAssets(&assets_);
+    ResultDialogTest() {
         Model::PooLResourceMasters.clear();
-        auto& registry = engine::templates::GetComponentRegistry();
-        RegisterPresentationComponents(registry);
-        RegisterDialogComponents(registry);
-        battle::RegisterBattleComponents(registry);
+        battle::RegisterBattleComponents(engine::templates::GetComponentRegistry());
         data_ = std::make_shared<GameData>();
         data_->CreateNewGame();
         data_->castle.AddReward(12, 0, 0, true);
         DataCenter::data = data_;
         DataCenter::loaded = true;
-        pump_.GetWorld().CreateObject("MainCanvas").AddComponent<engine::ui::Canvas>();
     }
     ~ResultDialogTest() override {
         // The sounds still loading end first, so no load is left waiting when the content goes.
-        pump_.Step(5);
+        ui_.Step(5);
         // They made a silent sound manager; it must go before the object handles do.
         SoundManager::Reset();
     }
     template <class T> T* Opened() {
         for (int frame = 0; frame < 10; ++frame) {
-            pump_.Step();
+            ui_.Step();
         }
-        engine::GameObject* root = pump_.GetWorld().Find(T::Path);
+        engine::GameObject* root = ui_.World().Find(T::Path);
         return root != nullptr ? root->GetComponent<T>() : nullptr;
     }
     // Agrees to the confirmation opened last.
     void Agree() {
-        pump_.Step(2);
-        ConfirmDialog* confirmation = support::NewestDialog<ConfirmDialog>(pump_.GetWorld());
-        ASSERT_NE(confirmation, nullptr);
-        confirmation->Confirm();
+        ui_.Step(2);
+        ui_.Agree();
     }
 
     support::CapturedLog log_;
-    engine::AssetSystem assets_;
-    support::FramePump pump_;
+    support::ShippedContent content_{CASTLE_CARDS_CONTENT_DIR};
+    support::GameUi ui_{{720, 1280, {1280, 1920}, true, false}};
     std::shared_ptr<GameData> data_;
-    support::FreshRun fresh_;
 };
 
 TEST_F(ResultDialogTest, AWinPaysItsRewardOnceAndGoesOnOnce) {
     int next = 0;
     StageClearDialog::Show(
-        pump_.GetWorld(), [&next] { ++next; }, 0);
+        ui_.World(), [&next] { ++next; }, 0);
     StageClearDialog* dialog = Opened<StageClearDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->attacksText->GetText(), "+1");
@@ -91,7 +78,7 @@ TEST_F(ResultDialogTest, AWinPaysItsRewardOnceAndGoesOnOnce) {
 
 TEST_F(ResultDialogTest, ARankingWinShowsMaxPaysByTheOpponentsLevelAndKeepsTheStage) {
     StageClearDialog::Show(
-        pump_.GetWorld(), [] {}, 7);
+        ui_.World(), [] {}, 7);
     StageClearDialog* dialog = Opened<StageClearDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->attacksText->GetText(), "MAX");
@@ -109,7 +96,7 @@ protected:
     }
     StageClearDialog* OpenVictory() {
         StageClearDialog::Show(
-            pump_.GetWorld(), [] {}, 0);
+            ui_.World(), [] {}, 0);
         return Opened<StageClearDialog>();
     }
 
@@ -131,11 +118,11 @@ TEST_F(ResultVideoTest, AVideoClosedEarlyLeavesTheRewardToBeTakenAndAFullOneTrip
     Agree();
     video_.Finish(services::VideoPort::VideoAction::Reward);
     EXPECT_EQ(data_->GetGold(), gold + 2 * reward);
-    pump_.Step(10);
-    AlertDialog* notice = support::NewestDialog<AlertDialog>(pump_.GetWorld());
+    ui_.Step(10);
+    AlertDialog* notice = ui_.Newest<AlertDialog>();
     ASSERT_NE(notice, nullptr) << "the notice of the tripled gold";
     notice->Close();
-    pump_.Step(30);
+    ui_.Step(30);
     EXPECT_EQ(data_->GetGold(), gold + 3 * reward) << "its close pays the reward";
 }
 
@@ -151,7 +138,7 @@ TEST_F(ResultVideoTest, AVideoGoneBeforeTheConfirmationPlaysNothingAndKeepsTheRe
 
 TEST_F(ResultDialogTest, ADefeatAboveStageTenSetsTheStageBackAsShown) {
     int next = 0;
-    StageFailedDialog::Show(pump_.GetWorld(), [&next] { ++next; });
+    StageFailedDialog::Show(ui_.World(), [&next] { ++next; });
     StageFailedDialog* dialog = Opened<StageFailedDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_LE(dialog->loseAttacks, -2);

@@ -3,16 +3,13 @@
 #include "battle/results/battle_components.h"
 #include "battle/scene/battle_scene.h"
 #include "battle/units/castle_core_animation.h"
-#include "engine/assets.h"
 #include "engine/game_object.h"
 #include "engine/scene_registry.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
 #include "engine/world.h"
-#include "presentation/dialog/dialog_components.h"
 #include "presentation/fade/fade_manager.h"
 #include "presentation/sound/sound_manager.h"
-#include "presentation/ui/presentation_components.h"
 #include "state/models/battle_data.h"
 #include "state/models/deck.h"
 #include "state/models/game_data.h"
@@ -20,23 +17,21 @@
 #include "state/models/monster.h"
 #include "state/startup/data_center.h"
 #include "tests/support/captured_log.h"
-#include "tests/support/frame_pump.h"
-#include "tests/support/fresh_run.h"
-#include "tests/support/game/open_dialogs.h"
+#include "tests/support/game/game_ui.h"
+#include "tests/support/shipped_content.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
-// The battle scene of the shipped pack on the frame pump, over a new saved game with the starter
-// deck and every help seen, with the game's dialogs and its fader; the main screen's scene records
-// its loads.
+// The battle scene of the shipped pack in the game's UI (the scene brings its canvas) with its
+// fader, over a new saved game with the starter deck and every help seen; the main screen's scene
+// records its loads.
 class BattleSceneTest : public ::testing::Test {
 protected:
-    BattleSceneTest() : assets_(CASTLE_CARDS_CONTENT_DIR) {
-        RegisterComponents();
-        engine::SetAssets(&assets_);
+    BattleSceneTest() {
+        battle::RegisterBattleComponents(engine::templates::GetComponentRegistry());
         Model::PooLResourceMasters.clear();
         data_ = std::make_shared<GameData>();
         data_->CreateNewGame();
@@ -44,18 +39,15 @@ protected:
         data_->helpBit = static_cast<HelpBit>(~std::uint64_t{0});
         DataCenter::data = data_;
         DataCenter::loaded = true;
-        engine::World& world = pump_.GetWorld();
-        world.CreateObject("FadeManager").AddComponent<FadeManager>();
-        world.Scenes().Register(BattleScene::MainSceneName,
-                                [this](engine::World&) { scenes_.push_back(BattleScene::MainSceneName); });
+        ui_.World().CreateObject("FadeManager").AddComponent<FadeManager>();
+        ui_.World().Scenes().Register(BattleScene::MainSceneName,
+                                      [this](engine::World&) { scenes_.push_back(BattleScene::MainSceneName); });
     }
     ~BattleSceneTest() override {
         if (root_) {
-            pump_.GetWorld().Destroy(*root_);
+            ui_.World().Destroy(*root_);
         }
-        for (int i = 0; i < 5; ++i) {
-            pump_.Step();
-        }
+        ui_.Step(5);
         // The summon sounds made a silent sound manager; it must go before the object handles do.
         SoundManager::Reset();
     }
@@ -76,16 +68,10 @@ protected:
         data_->SetCurrentDeck(deck);
     }
 
-    static void RegisterComponents() {
-        auto& registry = engine::templates::GetComponentRegistry();
-        RegisterPresentationComponents(registry);
-        RegisterDialogComponents(registry);
-        battle::RegisterBattleComponents(registry);
-    }
     // The scene's template instantiated, not yet stepped.
     BattleScene& Instantiate() {
-        RegisterComponents();
-        root_ = engine::templates::InstantiateAddress(pump_.GetWorld(), "Prefabs/Scene/BattleScene");
+        battle::RegisterBattleComponents(engine::templates::GetComponentRegistry());
+        root_ = engine::templates::InstantiateAddress(ui_.World(), "Prefabs/Scene/BattleScene");
         EXPECT_TRUE(root_);
         scene_ = root_->GetComponent<BattleScene>();
         return *scene_;
@@ -94,23 +80,22 @@ protected:
     BattleScene& Open() {
         Instantiate();
         for (int frame = 0; frame < 64 && !scene_->enemyCastle; ++frame) {
-            pump_.Step();
+            ui_.Step();
         }
         EXPECT_TRUE(scene_->playerCastle && scene_->enemyCastle) << "the map loads";
         return *scene_;
     }
     BattleData& Data() { return *BattleScene::BattleDataInstance(); }
     // The newest open dialog of that kind, if any.
-    template <class T> T* Opened() { return support::NewestDialog<T>(pump_.GetWorld()); }
-    void Seconds(float seconds) { pump_.Step(static_cast<int>(seconds * 64)); }
+    template <class T> T* Opened() { return ui_.Newest<T>(); }
+    void Seconds(float seconds) { ui_.Step(static_cast<int>(seconds * 64)); }
     void FillPoints(float points) { Data().UpdatSummonPoint(points / 0.5f, false); }
 
     support::CapturedLog log_;
-    engine::AssetSystem assets_;
-    support::FramePump pump_;
+    support::ShippedContent content_{CASTLE_CARDS_CONTENT_DIR};
+    support::GameUi ui_{{720, 1280, {1280, 1920}, false}};
     std::shared_ptr<GameData> data_;
     engine::Ref<engine::GameObject> root_;
     BattleScene* scene_ = nullptr;
     std::vector<std::string> scenes_;
-    support::FreshRun fresh_;
 };

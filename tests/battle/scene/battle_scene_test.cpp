@@ -49,9 +49,9 @@ TEST_F(BattleSceneTest, ASummonedCardGoesToTheQueuesEndAndReturnsAfterTheCardsWa
         EXPECT_EQ(scene.battleCard1->Monster(), waiting) << "the preview enters the hand";
         EXPECT_EQ(scene.nextBattleCard->Monster(), deck == 5 ? first : scene.monsterCards[4]);
         EXPECT_EQ(scene.monsterCards.back(), first);
-        pump_.GetWorld().Destroy(*root_);
+        ui_.World().Destroy(*root_);
         root_ = nullptr;
-        pump_.Step(3);
+        ui_.Step(3);
     }
 }
 
@@ -105,15 +105,15 @@ TEST_F(BattleSceneTest, TheClockShowsFourFiftyNineTurnsOrangeAtOneEightyAndTheTi
     AtStage(5);
     BattleScene& scene = Open();
     scene.elapsedTime = 0;
-    pump_.Step();
+    ui_.Step();
     EXPECT_EQ(scene.limitTimeText->GetText(), "4:59");
     const engine::Color white = scene.limitTimeText->color;
     scene.elapsedTime = 179.99f;
-    pump_.Step();
+    ui_.Step();
     EXPECT_EQ(scene.limitTimeText->color, GameSettings::NGColor());
     EXPECT_NE(white, GameSettings::NGColor());
     scene.elapsedTime = 299.99f;
-    pump_.Step(2);
+    ui_.Step(2);
     EXPECT_EQ(scene.limitTimeText->GetText(), "0:00");
     EXPECT_LE(scene.playerCastle->hp, 0);
     Seconds(0.6f);
@@ -126,7 +126,7 @@ TEST_F(BattleSceneTest, TheClockShowsFourFiftyNineTurnsOrangeAtOneEightyAndTheTi
 TEST_F(BattleSceneTest, TheTutorialClockShowsInfinityAndNeverRunsOut) {
     BattleScene& scene = Open();
     scene.elapsedTime = 400;
-    pump_.Step(40);
+    ui_.Step(40);
     EXPECT_EQ(scene.limitTimeText->GetText(), "∞");
     EXPECT_GT(scene.playerCastle->hp, 0);
     EXPECT_FALSE(scene.exitButton->GetGameObject().ActiveSelf()) << "no way out of the tutorial";
@@ -141,7 +141,7 @@ TEST_F(BattleSceneTest, AFallenEnemyCastleWinsAndTheResultOpensThreeSecondsLater
     Seconds(2.3f);
     EXPECT_EQ(Opened<StageClearDialog>(), nullptr) << "not before 3 s";
     Seconds(0.8f);
-    const std::vector<StageClearDialog*> opened = support::OpenDialogs<StageClearDialog>(pump_.GetWorld());
+    const std::vector<StageClearDialog*> opened = support::OpenDialogs<StageClearDialog>(ui_.World());
     ASSERT_EQ(opened.size(), 1u) << "once";
     StageClearDialog* dialog = opened[0];
     EXPECT_EQ(dialog->isRankBattleLevel, 0) << "a stage battle";
@@ -156,7 +156,7 @@ TEST_F(BattleSceneTest, AFallenEnemyCastleWinsAndTheResultOpensThreeSecondsLater
 TEST_F(BattleSceneTest, NoEndIsDecidedBeforeBothCastlesStand) {
     AtStage(5);
     BattleScene& scene = Instantiate();
-    pump_.Step();
+    ui_.Step();
     ASSERT_FALSE(scene.enemyCastle);
     scene.CheckBattleStatus();
     EXPECT_FALSE(BattleScene::IsBattleEnd());
@@ -187,10 +187,10 @@ TEST_F(BattleSceneTest, AHelpTalkPausesTheLoopUntilItClosesAndOneThatCannotOpenP
     talk->Close();
     Seconds(1);
     EXPECT_TRUE(Data().enable);
-    EXPECT_NE(pump_.GetWorld().Find(PartialFade::InstanceName), nullptr) << "the first card in the spotlight";
+    EXPECT_NE(ui_.World().Find(PartialFade::InstanceName), nullptr) << "the first card in the spotlight";
 
     // Another talk on screen: the help stays unseen and the loop goes on.
-    pump_.GetWorld().CreateObject(TalkDialog::Path);
+    ui_.World().CreateObject(TalkDialog::Path);
     bool closed = false;
     BattleScene::ShowHelpPaused(HelpBit::SummonMonster, [&closed] { closed = true; });
     EXPECT_TRUE(Data().enable);
@@ -202,7 +202,7 @@ TEST_F(BattleSceneTest, TheExitLeavesFourSecondsAfterTheConfirmationWithNoResult
     AtStage(5);
     BattleScene& scene = Open();
     scene.TapExitButton();
-    pump_.Step(3);
+    ui_.Step(3);
     ConfirmDialog* confirm = Opened<ConfirmDialog>();
     ASSERT_NE(confirm, nullptr);
     confirm->Confirm();
@@ -237,8 +237,8 @@ TEST_F(BattleSceneTest, ARankingWinRecordsTheBeatenOpponentOnceAndPaysByItsCastl
         EXPECT_EQ(*data_->rankBattleWinList, std::vector<std::string>{"user-7"});
         EXPECT_EQ(data_->IsSave(), !beatenBefore) << "only a new name marks the saved game";
         dialog->Close();
-        pump_.GetWorld().Destroy(*root_);
-        pump_.Step(30);
+        ui_.World().Destroy(*root_);
+        ui_.Step(30);
     }
 }
 
@@ -271,7 +271,7 @@ namespace {
 TEST_F(BattleSceneTest, ABattleThatCannotBeSetUpAlertsAndGoesBackWithNoResult) {
     DataCenter::data.reset();
     BattleScene& scene = Instantiate();
-    pump_.Step(3);
+    ui_.Step(3);
     EXPECT_NE(Opened<AlertDialog>(), nullptr);
     EXPECT_TRUE(scene.Left());
     EXPECT_TRUE(BattleScene::IsBattleEnd());

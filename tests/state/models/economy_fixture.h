@@ -19,10 +19,11 @@
 // stage tables, the notice texts) and recording notices for what the rules ask of the screens.
 class EconomyTest : public ContentTest {
 protected:
+    EconomyTest() { services::Services::Install(notices_); }
+
     void SetUp() override {
         ContentTest::SetUp();
         WriteContent();
-        services::Services::Install(notices_);
         data_ = std::make_shared<GameData>();
         DataCenter::data = data_;
         DataCenter::loaded = true;

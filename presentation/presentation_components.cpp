@@ -1,9 +1,9 @@
-#include "presentation/ui/presentation_components.h"
+#include "presentation/presentation_components.h"
 
 #include "engine/templates/component_registry.h"
 #include "presentation/fade/fade_components.h"
 #include "presentation/monster/monster_components.h"
-#include "presentation/talk/talk_components.h"
+#include "presentation/talk/talk_dialog.h"
 #include "presentation/ui/camera_size_updater.h"
 #include "presentation/ui/override_sprite.h"
 #include "presentation/ui/safe_area_panel.h"
@@ -23,5 +23,5 @@ void RegisterPresentationComponents(engine::templates::ComponentRegistry& regist
     });
     RegisterFadeComponents(registry);
     RegisterMonsterComponents(registry);
-    RegisterTalkComponents(registry);
+    TalkDialog::Registration.registerComponents(registry);
 }

@@ -1,8 +1,8 @@
-#include "presentation/dialog/dialog_catalogue.h"
+#include "presentation/dialog/dialog_registration.h"
 
 #include "presentation/dialog/dialog.h"
 
-std::string DialogEntry::TemplateName() const {
+std::string DialogRegistration::TemplateName() const {
     if (source == Source::BuiltIn) {
         return std::string("Prefabs/") + Dialog::BuiltInFolder + std::string(path);
     }
