@@ -15,7 +15,7 @@
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/ui.h"
 #include "state/models/game_data.h"
-#include "state/rules/settings.h"
+#include "state/config/settings.h"
 #include "state/services/services.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
@@ -75,7 +75,7 @@ void StageClearDialog::Render() {
     if (game == nullptr) {
         return;
     }
-    SetShown(adRewardButton, !Settings::IsTutorial() && services::Services::Video().IsLoaded());
+    SetShown(adRewardButton, !DataCenter::IsTutorial() && services::Services::Video().IsLoaded());
     battle::PlayOneShot(stageClearMusicMaster).BindTo(OwnerLifetime()).Forget();
     const Castle& castle = game->castle;
     const BattleReward::Win win = BattleReward::RollWin(castle, isRankBattleLevel);

@@ -8,9 +8,9 @@
 #include "presentation/dialog/dialog_fields.h"
 #include "presentation/help/help.h"
 #include "presentation/ui/button_extensions.h"
+#include "state/config/settings.h"
 #include "state/models/game_data.h"
 #include "state/rules/battle_reward.h"
-#include "state/rules/settings.h"
 #include "state/startup/data_center.h"
 
 void StageFailedDialog::Show(engine::World& world, std::function<void()> next) {

@@ -10,7 +10,7 @@
 #include "presentation/ui/ui.h"
 #include "state/models/battle_data.h"
 #include "state/models/monster.h"
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -29,7 +29,6 @@
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
 #include "state/models/weapon.h"
-#include "state/rules/settings.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
 #include "state/util/list_extension.h"
@@ -88,10 +87,10 @@ engine::Task<> BattleIntro::InitSetting() {
         co_return;
     }
     for (const auto& monster : game->Monsters()) {
-        monster->GoBattle();
+        monster->GoBattle(*game);
     }
     if (const auto deck = game->CurrentDeck()) {
-        scene_.monsterCards = deck->Monsters();
+        scene_.monsterCards = deck->Monsters(*game);
         ListExtension::Shuffle(scene_.monsterCards);
     }
     scene_.ShowCard(nullptr);
@@ -272,7 +271,7 @@ void BattleIntro::ShowHelp() {
     BattleHelpFacts facts;
     facts.seen = [&game](HelpBit bit) { return game->IsShowHelp(bit); };
     facts.attacks = game->castle.Attacks();
-    facts.tutorial = Settings::IsTutorial();
+    facts.tutorial = DataCenter::IsTutorial();
     facts.boss = game->castle.IsBoss();
     facts.enemyHasMonster = [this](std::string_view name) {
         return scene_.enemyCastleMaster != nullptr && scene_.enemyCastleMaster->IsSetMonster(name);

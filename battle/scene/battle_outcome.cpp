@@ -14,7 +14,7 @@
 #include "state/masters/monster_master.h"
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
-#include "state/rules/settings.h"
+#include "state/config/settings.h"
 #include "state/services/services.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
@@ -54,7 +54,7 @@ void MaybeRequestVideo() {
 
 void BattleOutcome::BindExitButton() {
     if (scene_.exitButton) {
-        scene_.exitButton->GetGameObject().SetActive(!Settings::IsTutorial());
+        scene_.exitButton->GetGameObject().SetActive(!DataCenter::IsTutorial());
         ButtonExtensions::OnClickWithNgDouble(*scene_.exitButton, scene_, [this] { TapExitButton(); });
     }
 }

@@ -12,8 +12,8 @@
 #include "presentation/help/help.h"
 #include "state/models/battle_data.h"
 #include "state/models/game_data.h"
-#include "state/rules/game_settings.h"
-#include "state/rules/settings.h"
+#include "state/config/game_settings.h"
+#include "state/config/settings.h"
 #include "state/startup/data_center.h"
 #include "state/startup/player_status.h"
 #include "state/text/localize_master.h"
@@ -122,7 +122,7 @@ void BattleScene::UpdateLimitTime() {
     if (context_ == nullptr || context_->Data() == nullptr) {
         return;
     }
-    const bool tutorial = Settings::IsTutorial();
+    const bool tutorial = DataCenter::IsTutorial();
     if (!tutorial) {
         elapsedTime += GetGameObject().GetWorld().DeltaTime();
         if (limitTimeText && !limitTimeText->GetGameObject().ActiveSelf()) {

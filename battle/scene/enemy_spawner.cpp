@@ -7,7 +7,7 @@
 #include "state/masters/castle_master.h"
 #include "state/models/battle_data.h"
 #include "state/models/monster.h"
-#include "state/rules/settings.h"
+#include "state/config/settings.h"
 
 namespace battle {
 

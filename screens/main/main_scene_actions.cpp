@@ -4,10 +4,10 @@
 #include "presentation/dialog/gold_dialog.h"
 #include "presentation/dialog/prayer_dialog.h"
 #include "screens/main/main_scene.h"
+#include "state/config/game_settings.h"
 #include "state/models/building.h"
 #include "state/models/deck.h"
 #include "state/models/game_data.h"
-#include "state/rules/game_settings.h"
 #include "state/services/services.h"
 #include "state/startup/data_center.h"
 #include "state/startup/scene_watcher.h"
@@ -22,7 +22,7 @@ void MainScene::GoBattleButtonTap() {
         return;
     }
     const auto deck = data->CurrentDeck();
-    const std::size_t inDeck = deck != nullptr ? deck->Monsters().size() : 0;
+    const std::size_t inDeck = deck != nullptr ? deck->Monsters(*data).size() : 0;
     if (inDeck != static_cast<std::size_t>(GameSettings::MaxDeckMonsterCount) &&
         inDeck != data->Monsters().size()) {
         AlertDialog::Show(GetWorld(), Text("NgMonsterCount"));

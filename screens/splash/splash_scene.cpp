@@ -3,7 +3,7 @@
 #include "engine/templates/component_registry.h"
 #include "engine/world.h"
 #include "presentation/ui/ui.h"
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 #include "state/services/services.h"
 
 void SplashScene::Start() {

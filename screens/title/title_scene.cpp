@@ -10,7 +10,7 @@
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/game_object_extentions.h"
 #include "presentation/ui/ui.h"
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 #include "state/services/services.h"
 #include "state/startup/data_center.h"
 

@@ -26,7 +26,7 @@ void BattleReward::TakeWin(GameData& game, const Win& win) {
     castle.AddReward(win.attacks, win.gold, win.wood, false);
     if (castle.dailyEvents) {
         for (DailyEvent& event : *castle.dailyEvents) {
-            event.Progress();
+            event.Progress(game);
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "state/startup/player_status.h"
 
 #include "engine/run_statics.h"
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 #include "state/services/services.h"
 
 std::optional<engine::DateTime> PlayerStatus::AdTapTime;

@@ -4,7 +4,7 @@
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
 #include "state/rules/battle_reward.h"
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 #include "state/startup/data_center.h"
 #include "tests/state/models/make_daily_event.h"
 #include "tests/state/models/stage_rows.h"
@@ -91,9 +91,10 @@ TEST_F(BattleRewardTest, TheLastStageAndTheTutorialWinNoStageAndNoResources) {
         random.Queue({0, 0, 0, 0, 0});
         EXPECT_EQ(BattleReward::RollWin(castle_, 0).attacks, 0);
     }
-    DataCenter::loaded = false;
+    // A saved game that has not yet reached stage 4 is in the tutorial.
+    const auto beginner = std::make_shared<GameData>();
     support::ScriptedRandom none;
-    const BattleReward::Win tutorial = BattleReward::RollWin(castle_, 0);
+    const BattleReward::Win tutorial = BattleReward::RollWin(beginner->castle, 0);
     EXPECT_EQ(tutorial.gold, 0);
     EXPECT_EQ(tutorial.wood, 0);
     EXPECT_TRUE(none.Draws().empty());
