@@ -2,8 +2,8 @@
 
 #include "engine/task.h"
 #include "presentation/dialog/dialog.h"
-#include "state/rules/battle_reward.h"
 #include "presentation/dialog/dialog_registration.h"
+#include "state/rules/battle_reward.h"
 
 #include <functional>
 #include <string>

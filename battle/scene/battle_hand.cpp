@@ -8,9 +8,9 @@
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "presentation/ui/ui.h"
+#include "state/config/game_settings.h"
 #include "state/models/battle_data.h"
 #include "state/models/monster.h"
-#include "state/config/game_settings.h"
 
 #include <algorithm>
 #include <cmath>

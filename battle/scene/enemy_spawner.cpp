@@ -4,10 +4,10 @@
 #include "battle/scene/enemy_summon_rules.h"
 #include "battle/units/castle_core_animation.h"
 #include "engine/game_object.h"
+#include "state/config/settings.h"
 #include "state/masters/castle_master.h"
 #include "state/models/battle_data.h"
 #include "state/models/monster.h"
-#include "state/config/settings.h"
 
 namespace battle {
 

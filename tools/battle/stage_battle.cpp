@@ -1,8 +1,8 @@
 #include "tools/battle/stage_battle.h"
 
 #include "battle/results/battle_components.h"
-#include "battle/scene/battle_scene.h"
 #include "battle/results/battle_scene_registration.h"
+#include "battle/scene/battle_scene.h"
 #include "battle/units/castle_core_animation.h"
 #include "engine/game_object.h"
 #include "engine/random.h"

@@ -40,8 +40,9 @@ protected:
         DataCenter::data = data_;
         DataCenter::loaded = true;
         ui_.World().CreateObject("FadeManager").AddComponent<FadeManager>();
-        ui_.World().Scenes().Register(BattleScene::MainSceneName,
-                                      [this](engine::World&) { scenes_.push_back(BattleScene::MainSceneName); });
+        ui_.World().Scenes().Register(BattleScene::MainSceneName, [this](engine::World&) {
+            scenes_.push_back(BattleScene::MainSceneName);
+        });
     }
     ~BattleSceneTest() override {
         if (root_) {

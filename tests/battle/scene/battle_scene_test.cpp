@@ -8,9 +8,9 @@
 #include "presentation/dialog/confirm_dialog.h"
 #include "presentation/fade/partial_fade.h"
 #include "presentation/talk/talk_dialog.h"
-#include "state/masters/monster_master.h"
 #include "state/config/game_settings.h"
 #include "state/config/settings.h"
+#include "state/masters/monster_master.h"
 #include "tests/battle/scene/battle_scene_fixture.h"
 
 #include <algorithm>
