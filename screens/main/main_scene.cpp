@@ -85,8 +85,8 @@ void MainScene::Start() {
             ButtonExtensions::OnClickWithNgDouble(*button, *this, std::move(action));
         }
     };
-    // The chat, ranking and daily-event dialogs and the chest row come with the chat, the ranking
-    // board and the daily events' screens: until then those buttons answer a tap and open nothing.
+    // The chat, ranking and daily-event dialogs (and the chest row) are not built yet: until they
+    // are, those three buttons answer a tap and open nothing.
     const auto opensNothingYet = [] {};
     bind(goBattleButton, [this] { GoBattleButtonTap(); });
     bind(mineButton, [this] { TapMine(); });
