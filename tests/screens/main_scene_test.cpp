@@ -288,7 +288,6 @@ class MainSceneHelpTest : public MainSceneTest {
 protected:
     void SetUp() override {
         MainSceneTest::SetUp();
-        content_.CopyFrom(CASTLE_CARDS_CONTENT_DIR, "Assets/Model/Helps");
         data_->helpBit = HelpBit::FirstBattle | HelpBit::Production;
         data_->lastLoginDate = clock_.now.AddSeconds(-2 * 86400.0);
         for (const char* kind : {"Mine", "Temple", "Warehouse", "Deck", "Chat"}) {
