@@ -12,6 +12,8 @@
 #include "tests/support/services/recording_scenes.h"
 #include "tests/support/ui_builder.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +34,10 @@ protected:
             content_.CopyFrom(CASTLE_CARDS_CONTENT_DIR, folder);
         }
         WriteStages();
+        // The shipped shared words ("Loading...", "Max") in every language.
+        std::ifstream common(std::string(CASTLE_CARDS_CONTENT_DIR) + "/Resources/Localize/Common.json");
+        content_.Write("Resources/Localize/Common",
+                       {std::istreambuf_iterator<char>(common), std::istreambuf_iterator<char>()});
         data_->userId = "player-1";
         services::Services::Install(scenes_);
         services::Services::Install(backend_);
