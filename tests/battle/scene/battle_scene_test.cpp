@@ -172,7 +172,7 @@ TEST_F(BattleSceneTest, BothCastlesDownAtOneCheckIsADefeat) {
     EXPECT_EQ(scene.BattleResult(), BattleScene::Result::Lose);
 }
 
-TEST_F(BattleSceneTest, AHelpTalkPausesTheLoopUntilItClosesAndOneThatCannotOpenPausesNothing) {
+TEST_F(BattleSceneTest, AHelpTalkPausesTheLoopUntilItAndTheHelpsWaitingBehindItHaveClosed) {
     AtStage(5);
     data_->helpBit = HelpBit::None;
     BattleScene& scene = Open();
@@ -184,18 +184,19 @@ TEST_F(BattleSceneTest, AHelpTalkPausesTheLoopUntilItClosesAndOneThatCannotOpenP
     const float clock = scene.elapsedTime;
     Seconds(1);
     EXPECT_FLOAT_EQ(scene.elapsedTime, clock) << "the talk's time does not count";
-    talk->Close();
-    Seconds(1);
-    EXPECT_TRUE(Data().enable);
-    EXPECT_NE(ui_.World().Find(PartialFade::InstanceName), nullptr) << "the first card in the spotlight";
 
-    // Another talk on screen: the help stays unseen and the loop goes on.
-    ui_.World().CreateObject(TalkDialog::Path);
     bool closed = false;
     BattleScene::ShowHelpPaused(HelpBit::SummonMonster, [&closed] { closed = true; });
-    EXPECT_TRUE(Data().enable);
+    talk->Close();
+    Seconds(1);
+    EXPECT_FALSE(Data().enable) << "the help asked for meanwhile plays next";
+    TalkDialog* waiting = Opened<TalkDialog>();
+    ASSERT_NE(waiting, nullptr);
+    waiting->Close();
+    Seconds(1);
     EXPECT_TRUE(closed);
-    EXPECT_FALSE(data_->IsShowHelp(HelpBit::SummonMonster));
+    EXPECT_TRUE(Data().enable);
+    EXPECT_NE(ui_.World().Find(PartialFade::InstanceName), nullptr) << "the first card in the spotlight";
 }
 
 TEST_F(BattleSceneTest, TheExitLeavesFourSecondsAfterTheConfirmationWithNoResult) {
