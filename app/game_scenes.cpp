@@ -1,7 +1,6 @@
 #include "app/game_scenes.h"
 
-#include "battle/scene/battle_presentation_hooks.h"
-#include "battle/scene/battle_scene_registration.h"
+#include "battle/results/battle_scene_registration.h"
 #include "engine/world.h"
 #include "presentation/fade/fade_manager.h"
 #include "presentation/sound/sound_setup.h"
@@ -46,7 +45,6 @@ void RegisterGameScenes(engine::World& world) {
             screen->Build(scene);
         });
     }
-    battle::RegisterBattlePresentationHooks(world);
 }
 
 void GameScenes::LoadScene(const std::string& scene, float fadeSeconds) {

@@ -1,6 +1,6 @@
 #include "app/components/game_components.h"
 
-#include "battle/objects/battle_components.h"
+#include "battle/results/battle_components.h"
 #include "battle/results/stage_clear_dialog.h"
 #include "battle/results/stage_failed_dialog.h"
 #include "presentation/dialog/dialog_catalogue.h"

@@ -1,6 +1,7 @@
 #include "battle/results/stage_failed_dialog.h"
 
-#include "battle/results/one_shot_sound.h"
+#include "battle/context/one_shot_sound.h"
+#include "engine/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -9,14 +10,8 @@
 #include "presentation/ui/button_extensions.h"
 #include "state/config/settings.h"
 #include "state/models/game_data.h"
+#include "state/rules/battle_reward.h"
 #include "state/startup/data_center.h"
-#include "state/util/util.h"
-
-namespace {
-
-constexpr int PenaltyFreeStages = 10;
-
-} // namespace
 
 void StageFailedDialog::Show(engine::World& world, std::function<void()> next) {
     Dialog::Show<StageFailedDialog>(
@@ -26,16 +21,6 @@ void StageFailedDialog::Show(engine::World& world, std::function<void()> next) {
             dialog.Render();
         },
         nullptr, true);
-}
-
-int StageFailedDialog::LoseAttacks(int attacks, bool productionMode) {
-    if (!productionMode) {
-        return 0;
-    }
-    if (attacks <= PenaltyFreeStages) {
-        return -1;
-    }
-    return -2 - Util::Rand(attacks) / 5;
 }
 
 void StageFailedDialog::Awake() {
@@ -49,7 +34,7 @@ void StageFailedDialog::Awake() {
 void StageFailedDialog::Render() {
     battle::PlayOneShot(stageFailedMusicMaster).BindTo(OwnerLifetime()).Forget();
     const int attacks = DataCenter::data != nullptr ? DataCenter::data->castle.Attacks() : 0;
-    loseAttacks = LoseAttacks(attacks, Settings::ProductionMode);
+    loseAttacks = BattleReward::RollLoss(attacks, Settings::ProductionMode);
     if (attacksText) {
         attacksText->SetText(std::to_string(loseAttacks));
     }
@@ -61,7 +46,7 @@ void StageFailedDialog::GetReward() {
         return;
     }
     applied_ = true;
-    DataCenter::data->castle.AddReward(loseAttacks, 0, 0, false);
+    BattleReward::TakeLoss(*DataCenter::data, loseAttacks);
     Close();
     if (callback) {
         callback();

@@ -28,9 +28,6 @@ public:
 
     void Render();
     void GetReward();
-    // The stage counter's change after a defeat at this stage: -1 up to stage 10, above it
-    // -2 - r / 5 with r drawn from 0 to the stage - 1; none outside production.
-    static int LoseAttacks(int attacks, bool productionMode);
 
 protected:
     float BackgroundAlpha() override { return 0.9f; }

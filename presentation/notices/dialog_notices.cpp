@@ -43,7 +43,7 @@ engine::Task<bool> DialogNotices::Confirm(std::string text) {
 engine::Task<> DialogNotices::Help(HelpBit bit) {
     auto closed = std::make_shared<engine::TaskCompletion<>>();
     engine::Task<> answer = AnswerOf(closed);
-    // A help that opens no talk calls nothing back, or calls back at once while another talk is open.
+    // A help seen before calls nothing back; without a saved game it calls back at once.
     if (!::Help::Show(world_, bit, [closed] { closed->SetResult(); }) && !closed->IsSet()) {
         closed->SetResult();
     }

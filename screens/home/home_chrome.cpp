@@ -37,7 +37,9 @@ void RegisterHomeChromeComponents(engine::templates::ComponentRegistry& registry
         table.Reference("text", &SwitchButton::text)
             .Media("onSprite", &SwitchButton::onSprite)
             .Media("offSprite", &SwitchButton::offSprite)
-            .Property<bool>("enable", [](SwitchButton& button, bool enable) { button.SetEnable(enable); });
+            .Property<bool>(
+                "enable", [](const SwitchButton& button) { return button.Enable(); },
+                [](SwitchButton& button, bool enable) { button.SetEnable(enable); });
     });
 }
 

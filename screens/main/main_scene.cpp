@@ -15,6 +15,7 @@
 #include "state/models/game_data.h"
 #include "state/services/services.h"
 #include "state/startup/data_center.h"
+#include "state/text/localize_master.h"
 #include "state/util/util.h"
 
 #include <algorithm>
@@ -85,8 +86,8 @@ void MainScene::Start() {
             ButtonExtensions::OnClickWithNgDouble(*button, *this, std::move(action));
         }
     };
-    // The chat, ranking and daily-event dialogs and the chest row come with the chat, the ranking
-    // board and the daily events' screens: until then those buttons answer a tap and open nothing.
+    // The chat, ranking and daily-event dialogs (and the chest row) are not built yet: until they
+    // are, those three buttons answer a tap and open nothing.
     const auto opensNothingYet = [] {};
     bind(goBattleButton, [this] { GoBattleButtonTap(); });
     bind(mineButton, [this] { TapMine(); });
@@ -135,7 +136,7 @@ void MainScene::Render() {
         castleImage->sprite = CastleSprite(castle.Level());
     }
     const bool maxLevel = castle.IsMaxLevel();
-    SetText(expText, maxLevel ? std::string("Max") : std::to_string(castle.Exp()));
+    SetText(expText, maxLevel ? LocalizeMaster::Common().Get("Max") : std::to_string(castle.Exp()));
     if (expBar) {
         GameObjectExtentions::SetScaleX(*expBar, maxLevel ? 1.0f : castle.ExpProgress());
     }
@@ -156,7 +157,7 @@ void MainScene::RenderSkipBattleButton() {
         SetActive(skipBattleButton, true);
         text += " / " + std::to_string(castle.MaxAttacks());
     } else if (castle.Attacks() == castle.MaxEnemyLevel()) {
-        text += " [Max]";
+        text = LocalizeMaster::Common().Get("StageMax", {text});
     }
     SetText(attacksText, std::move(text));
 }

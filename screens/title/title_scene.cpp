@@ -13,6 +13,7 @@
 #include "state/config/game_settings.h"
 #include "state/services/services.h"
 #include "state/startup/data_center.h"
+#include "state/text/localize_master.h"
 
 #include <functional>
 
@@ -23,9 +24,7 @@ void TitleScene::SelectLang::ReadFields(engine::JsonFields& fields) {
 void TitleScene::Start() {
     GetWorld().SetTargetFrameRate(GameSettings::NormalFPSTimer);
     Music::GetInstance().PlayBGM(titleMusicReference);
-    if (versionText) {
-        versionText->SetText("Version " + std::string(platform::AppVersion()));
-    }
+    RenderVersion();
     StartRoutine(TitleRoutine());
     StartRoutine(TapRoutine());
     if (langButton) {
@@ -102,6 +101,13 @@ void TitleScene::ChooseLanguage(int index) {
     }
     // The language button's label, and every other text on screen, change at once.
     SwitchLanguage(selectLangs[static_cast<std::size_t>(index)].systemLanguage);
+    RenderVersion();
+}
+
+void TitleScene::RenderVersion() {
+    if (versionText) {
+        versionText->SetText(LocalizeMaster::Common().Get("Version", {std::string(platform::AppVersion())}));
+    }
 }
 
 namespace {

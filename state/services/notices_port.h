@@ -22,7 +22,8 @@ public:
     virtual engine::Task<> Alert(std::string text) = 0;
     // True once the player agrees; false when the question closes without it.
     virtual engine::Task<bool> Confirm(std::string text) = 0;
-    // The help's first-time talk; ends at once when none opens (seen before, or another talk is open).
+    // The help's first-time talk, after the talk on screen if there is one; ends once it has closed,
+    // or at once when it was seen before.
     virtual engine::Task<> Help(HelpBit bit) = 0;
     // The castle has just gone up a level.
     virtual void LevelUp(Castle& castle) = 0;

@@ -24,6 +24,7 @@
 float SceneWatcher::BeforeAdShowTime = 0;
 bool SceneWatcher::Enable = true;
 bool SceneWatcher::EnableAdBanner = true;
+std::optional<std::uint32_t> SceneWatcher::ChanceSeed;
 
 namespace {
 
@@ -31,6 +32,7 @@ const engine::RunStaticReset reset{engine::ResetOrder::Values, [] {
                                        SceneWatcher::BeforeAdShowTime = 0;
                                        SceneWatcher::Enable = true;
                                        SceneWatcher::EnableAdBanner = true;
+                                       SceneWatcher::ChanceSeed.reset();
                                    }};
 
 std::string_view Key(PlayerPrefsKeys key) {
@@ -160,7 +162,7 @@ void SceneWatcher::RunLoadProc() {
     isRunLoadProc_ = true;
     DebugCode::Run().Forget();
     const std::int64_t milliseconds = engine::ToUtc(engine::UtcNow()).ticks / 10'000;
-    engine::GetRandom().Seed(static_cast<std::uint32_t>(milliseconds % 1000));
+    engine::GetRandom().Seed(ChanceSeed.value_or(static_cast<std::uint32_t>(milliseconds % 1000)));
     services::Services::Backend().Init();
     AdHideObserver.Subscribe(OwnerLifetime(), [this](bool hide) { OnAdHideRequest(hide); });
     modelTimingInterval_ = 0;

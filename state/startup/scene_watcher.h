@@ -8,7 +8,9 @@
 #include "engine/vector.h"
 #include "state/services/banner_port.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 // The one behaviour that drives the game from the first scene to the end of the run: tap
@@ -24,6 +26,9 @@ public:
     static bool Enable;
     // False makes the banner decision negative (battle, scene changes).
     static bool EnableAdBanner;
+    // Seeds the game's chance after the load in place of the clock's milliseconds, so a run
+    // repeats (a script run, the screenshot walk). Empty: the clock.
+    static std::optional<std::uint32_t> ChanceSeed;
 
     // Banner switched off in the settings screen this long ago or less: still shown.
     static constexpr double AdHideSeconds = 2 * 3600.0;

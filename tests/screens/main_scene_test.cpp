@@ -3,6 +3,7 @@
 #include "screens/main/main_scene.h"
 #include "state/config/game_settings.h"
 #include "state/startup/scene_watcher.h"
+#include "state/text/localize_master.h"
 #include "state/util/util.h"
 #include "tests/screens/screen_fixture.h"
 #include "tests/state/models/make_daily_event.h"
@@ -171,6 +172,10 @@ TEST_F(MainSceneTest, TheStageCounterShowsTheFrontierAndTheLastStage) {
     GoToStage(LastStage);
     screen_->RenderSkipBattleButton();
     EXPECT_EQ(screen_->attacksText->GetText(), "20 [Max]");
+    Localization::SetCurrentLanguage(Language::Spanish);
+    LocalizeMaster::ReflashAll();
+    screen_->RenderSkipBattleButton();
+    EXPECT_EQ(screen_->attacksText->GetText(), "20 [Máx.]");
 }
 
 TEST_F(MainSceneTest, TheMineIsLeftAloneAtTheGoldCap) {
@@ -288,7 +293,6 @@ class MainSceneHelpTest : public MainSceneTest {
 protected:
     void SetUp() override {
         MainSceneTest::SetUp();
-        content_.CopyFrom(CASTLE_CARDS_CONTENT_DIR, "Assets/Model/Helps");
         data_->helpBit = HelpBit::FirstBattle | HelpBit::Production;
         data_->lastLoginDate = clock_.now.AddSeconds(-2 * 86400.0);
         for (const char* kind : {"Mine", "Temple", "Warehouse", "Deck", "Chat"}) {

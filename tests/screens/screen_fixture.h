@@ -12,13 +12,15 @@
 #include "tests/support/services/recording_scenes.h"
 #include "tests/support/ui_builder.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 // A home screen in the game's UI over a loaded saved game (out of the tutorial, with a trusted
-// clock) on a 720x1280 screen, with the shipped dialogs and badges. The scene changes, the backend,
-// the ranking board and the chat record what they are asked.
+// clock) on a 720x1280 screen, with the shipped dialogs, badges and help talks. The scene changes, the
+// backend, the ranking board and the chat record what they are asked.
 class ScreenTest : public EconomyTest {
 protected:
     static constexpr int LastStage = 20;
@@ -26,11 +28,16 @@ protected:
 
     void SetUp() override {
         EconomyTest::SetUp();
-        for (const char* folder : {"Resources/Prefabs", "Prefabs/Dialog", "Sprites/Badge", "Sprites/Card",
-                                   "Sprites/Fade", "Sprites/Talk", "Sprites/UI"}) {
+        for (const char* folder :
+             {"Resources/Prefabs", "Prefabs/Dialog", "Assets/Model/Helps", "Sprites/Badge", "Sprites/Card",
+              "Sprites/Fade", "Sprites/Talk", "Sprites/UI"}) {
             content_.CopyFrom(CASTLE_CARDS_CONTENT_DIR, folder);
         }
         WriteStages();
+        // The shipped shared words ("Loading...", "Max") in every language.
+        std::ifstream common(std::string(CASTLE_CARDS_CONTENT_DIR) + "/Resources/Localize/Common.json");
+        content_.Write("Resources/Localize/Common",
+                       {std::istreambuf_iterator<char>(common), std::istreambuf_iterator<char>()});
         data_->userId = "player-1";
         services::Services::Install(scenes_);
         services::Services::Install(backend_);

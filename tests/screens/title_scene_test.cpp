@@ -1,8 +1,10 @@
 #include "engine/ui/button.h"
+#include "platform/app_version.h"
 #include "presentation/dialog/select_message_dialog.h"
 #include "presentation/dialog/select_message_list.h"
 #include "presentation/localization/title_text_localization.h"
 #include "screens/title/title_scene.h"
+#include "state/text/localize_master.h"
 #include "tests/screens/screen_fixture.h"
 
 #include <gmock/gmock.h>
@@ -36,6 +38,7 @@ protected:
         title.tapArea = World().Find("TapArea");
         title.langButton = button.GetComponent<engine::ui::Button>();
         title.selectLangs = {{Language::English, "English"}, {Language::Spanish, "Español"}};
+        title.versionText = &TextObject("Version");
         title_ = &title;
     }
     // The rows of the open choice lists, oldest first.
@@ -83,12 +86,14 @@ TEST_F(TitleSceneTest, ATapDuringTheTitleAnimationIsIgnored) {
     EXPECT_EQ(scenes_.loads.size(), 1u);
 }
 
-TEST_F(TitleSceneTest, TheLanguageButtonLiesInFrontOfTheTapAreaAndRelabelsItselfOnAChoice) {
+TEST_F(TitleSceneTest, TheLanguageButtonLiesInFrontOfTheTapAreaAndRelabelsItAndTheVersionOnAChoice) {
     DataCenter::loaded = true;
     Localization::SetCurrentLanguage(Language::Japanese);
     localizedLabel_->ResetLang();
+    LocalizeMaster::ReflashAll();
     Step();
     EXPECT_EQ(label_->GetText(), "日本語");
+    EXPECT_EQ(title_->versionText->GetText(), "バージョン " + std::string(platform::AppVersion()));
     StepSeconds(3.1);
     TapAt(OnLanguageButton);
     Settle();
@@ -98,6 +103,7 @@ TEST_F(TitleSceneTest, TheLanguageButtonLiesInFrontOfTheTapAreaAndRelabelsItself
     Choose(1);
     EXPECT_EQ(Localization::CurrentLanguage(), Language::Spanish);
     EXPECT_EQ(label_->GetText(), "Español");
+    EXPECT_EQ(title_->versionText->GetText(), "Versión " + std::string(platform::AppVersion()));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "tools/battle/stage_battle.h"
 
-#include "battle/objects/battle_components.h"
+#include "battle/results/battle_components.h"
+#include "battle/results/battle_scene_registration.h"
 #include "battle/scene/battle_scene.h"
-#include "battle/scene/battle_scene_registration.h"
 #include "battle/units/castle_core_animation.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
@@ -33,6 +33,8 @@ constexpr float InFront = 2.5f;
 std::shared_ptr<GameData> NewGame(const StagePlayer& player) {
     auto game = std::make_shared<GameData>();
     game->CreateNewGame();
+    // A player who has seen every help: no talk pauses the bot's battle.
+    game->helpBit = static_cast<HelpBit>(~std::uint64_t{0});
     for (const auto& monster : game->Monsters()) {
         monster->SetLevel(player.monsterLevel);
     }

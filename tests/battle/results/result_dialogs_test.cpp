@@ -1,11 +1,11 @@
-#include "battle/objects/battle_components.h"
+#include "battle/results/battle_components.h"
 #include "battle/results/stage_clear_dialog.h"
 #include "battle/results/stage_failed_dialog.h"
-#include "battle/scene/battle_scene_hooks.h"
 #include "engine/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "presentation/dialog/alert_dialog.h"
 #include "presentation/dialog/confirm_dialog.h"
 #include "presentation/sound/sound_manager.h"
 #include "state/models/game_data.h"
@@ -13,30 +13,12 @@
 #include "state/startup/data_center.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/game/game_ui.h"
-#include "tests/support/scripted_random.h"
+#include "tests/support/services/recording_video.h"
 #include "tests/support/shipped_content.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(StageFailedPenaltyTest, OneStageUpToStageTenAndTwoToSevenAboveIt) {
-    struct Case {
-        int attacks;
-        int drawn;
-        int lose;
-    };
-    for (const Case c :
-         {Case{10, -1, -1}, Case{11, 0, -2}, Case{11, 10, -4}, Case{30, 0, -2}, Case{30, 29, -7}}) {
-        support::ScriptedRandom random;
-        if (c.drawn >= 0) {
-            random.Queue({c.drawn});
-        }
-        EXPECT_EQ(StageFailedDialog::LoseAttacks(c.attacks, true), c.lose)
-            << c.attacks << " drawing " << c.drawn;
-    }
-    EXPECT_EQ(StageFailedDialog::LoseAttacks(30, false), 0) << "outside production nothing is lost";
-}
 
 // The result dialogs of the shipped pack in the game's UI, over a saved game at a stage.
 class ResultDialogTest : public ::testing::Test {
@@ -105,26 +87,53 @@ TEST_F(ResultDialogTest, ARankingWinShowsMaxPaysByTheOpponentsLevelAndKeepsTheSt
     EXPECT_EQ(data_->castle.Attacks(), 12);
 }
 
-TEST_F(ResultDialogTest, AVideoClosedEarlyLeavesTheRewardToBeTakenAndAFullOneTriplesTheGold) {
-    std::function<void(bool)> finish;
-    BattleSceneHooks& hooks = BattleSceneHooks::Instance();
-    hooks.videoIsLoaded = [] { return true; };
-    hooks.videoPlay = [&finish](std::function<void(bool)> done) { finish = std::move(done); };
-    StageClearDialog::Show(
-        ui_.World(), [] {}, 0);
-    StageClearDialog* dialog = Opened<StageClearDialog>();
+// A stage battle's victory with a rewarded video loaded.
+class ResultVideoTest : public ResultDialogTest {
+protected:
+    ResultVideoTest() {
+        video_.loaded = true;
+        services::Services::Install(video_);
+    }
+    StageClearDialog* OpenVictory() {
+        StageClearDialog::Show(
+            ui_.World(), [] {}, 0);
+        return Opened<StageClearDialog>();
+    }
+
+    support::RecordingVideo video_;
+};
+
+TEST_F(ResultVideoTest, AVideoClosedEarlyLeavesTheRewardToBeTakenAndAFullOneTriplesTheGold) {
+    StageClearDialog* dialog = OpenVictory();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->adRewardButton->GetGameObject().ActiveSelf());
     dialog->TapAdRewardButton();
     Agree();
     EXPECT_FALSE(dialog->rewardButton->GetGameObject().ActiveSelf());
-    finish(false);
+    video_.Finish(services::VideoPort::VideoAction::Close);
     EXPECT_TRUE(dialog->rewardButton->GetGameObject().ActiveSelf()) << "the collect button comes back";
     const int gold = data_->GetGold();
+    const int reward = dialog->rewardGold;
     dialog->TapAdRewardButton();
     Agree();
-    finish(true);
-    EXPECT_EQ(data_->GetGold(), gold + 2 * dialog->rewardGold);
+    video_.Finish(services::VideoPort::VideoAction::Reward);
+    EXPECT_EQ(data_->GetGold(), gold + 2 * reward);
+    ui_.Step(10);
+    AlertDialog* notice = ui_.Newest<AlertDialog>();
+    ASSERT_NE(notice, nullptr) << "the notice of the tripled gold";
+    notice->Close();
+    ui_.Step(30);
+    EXPECT_EQ(data_->GetGold(), gold + 3 * reward) << "its close pays the reward";
+}
+
+TEST_F(ResultVideoTest, AVideoGoneBeforeTheConfirmationPlaysNothingAndKeepsTheRewardButton) {
+    StageClearDialog* dialog = OpenVictory();
+    ASSERT_NE(dialog, nullptr);
+    dialog->TapAdRewardButton();
+    video_.loaded = false;
+    Agree();
+    EXPECT_EQ(video_.Plays(), 0);
+    EXPECT_TRUE(dialog->rewardButton->GetGameObject().ActiveSelf()) << "the reward is still to be taken";
 }
 
 TEST_F(ResultDialogTest, ADefeatAboveStageTenSetsTheStageBackAsShown) {

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "battle/objects/battle_components.h"
+#include "battle/results/battle_components.h"
 #include "battle/scene/battle_scene.h"
-#include "battle/scene/battle_scene_hooks.h"
 #include "battle/units/castle_core_animation.h"
 #include "engine/game_object.h"
+#include "engine/scene_registry.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
+#include "engine/world.h"
+#include "presentation/fade/fade_manager.h"
 #include "presentation/sound/sound_manager.h"
 #include "state/models/battle_data.h"
 #include "state/models/deck.h"
@@ -23,9 +25,9 @@
 #include <string>
 #include <vector>
 
-// The battle scene of the shipped pack in the game's UI (the scene brings its canvas), over a new
-// saved game with the starter deck. The hooks record what the scene asks of the result dialogs
-// and the fader.
+// The battle scene of the shipped pack in the game's UI (the scene brings its canvas) with its
+// fader, over a new saved game with the starter deck and every help seen; the main screen's scene
+// records its loads.
 class BattleSceneTest : public ::testing::Test {
 protected:
     BattleSceneTest() {
@@ -33,21 +35,17 @@ protected:
         Model::PooLResourceMasters.clear();
         data_ = std::make_shared<GameData>();
         data_->CreateNewGame();
+        // No first-time talk pauses a battle, but in the tests of the helps.
+        data_->helpBit = static_cast<HelpBit>(~std::uint64_t{0});
         DataCenter::data = data_;
         DataCenter::loaded = true;
-        BattleSceneHooks& hooks = BattleSceneHooks::Instance();
-        hooks.showStageClear = [this](std::function<void()> next, int rankLevel) {
-            results_.push_back("clear " + std::to_string(rankLevel));
-            next_ = std::move(next);
-        };
-        hooks.showStageFailed = [this](std::function<void()> next) {
-            results_.push_back("failed");
-            next_ = std::move(next);
-        };
-        hooks.loadScene = [this](const std::string& scene, float) { scenes_.push_back(scene); };
+        ui_.World().CreateObject("FadeManager").AddComponent<FadeManager>();
+        ui_.World().Scenes().Register(BattleScene::MainSceneName, [this](engine::World&) {
+            scenes_.push_back(BattleScene::MainSceneName);
+        });
     }
     ~BattleSceneTest() override {
-        if (root_ != nullptr) {
+        if (root_) {
             ui_.World().Destroy(*root_);
         }
         ui_.Step(5);
@@ -71,12 +69,17 @@ protected:
         data_->SetCurrentDeck(deck);
     }
 
-    // The scene instantiated and stepped until its map and castles are up.
-    BattleScene& Open() {
+    // The scene's template instantiated, not yet stepped.
+    BattleScene& Instantiate() {
         battle::RegisterBattleComponents(engine::templates::GetComponentRegistry());
         root_ = engine::templates::InstantiateAddress(ui_.World(), "Prefabs/Scene/BattleScene");
-        EXPECT_NE(root_, nullptr);
+        EXPECT_TRUE(root_);
         scene_ = root_->GetComponent<BattleScene>();
+        return *scene_;
+    }
+    // The scene instantiated and stepped until its map and castles are up.
+    BattleScene& Open() {
+        Instantiate();
         for (int frame = 0; frame < 64 && !scene_->enemyCastle; ++frame) {
             ui_.Step();
         }
@@ -84,11 +87,8 @@ protected:
         return *scene_;
     }
     BattleData& Data() { return *BattleScene::BattleDataInstance(); }
-    // The dialogs of the class open once they have had their frame to fill in.
-    template <class T> std::vector<T*> Shown() {
-        ui_.Step(2);
-        return ui_.Open<T>();
-    }
+    // The newest open dialog of that kind, if any.
+    template <class T> T* Opened() { return ui_.Newest<T>(); }
     void Seconds(float seconds) { ui_.Step(static_cast<int>(seconds * 64)); }
     void FillPoints(float points) { Data().UpdatSummonPoint(points / 0.5f, false); }
 
@@ -96,9 +96,7 @@ protected:
     support::ShippedContent content_{CASTLE_CARDS_CONTENT_DIR};
     support::GameUi ui_{{720, 1280, {1280, 1920}, false}};
     std::shared_ptr<GameData> data_;
-    engine::GameObject* root_ = nullptr;
+    engine::Ref<engine::GameObject> root_;
     BattleScene* scene_ = nullptr;
-    std::vector<std::string> results_;
     std::vector<std::string> scenes_;
-    std::function<void()> next_;
 };

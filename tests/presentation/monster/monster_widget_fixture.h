@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/templates/template_loader.h"
 #include "tests/support/game/game_ui.h"
+#include "tests/support/memory_preferences.h"
 #include "tests/support/shipped_content.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@ protected:
 
     // The content outlives the world, whose objects let go of their loads as they go.
     support::ShippedContent content_{CASTLE_CARDS_CONTENT_DIR};
+    // A language a test picks stays with it.
+    support::MemoryPreferences preferences_;
     support::GameUi ui_{{720, 1280, {720, 1280}, true, false}};
     engine::GameObject& canvas_ = ui_.Canvas();
 };

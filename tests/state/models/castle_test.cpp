@@ -9,6 +9,7 @@
 #include "state/util/network_clock.h"
 #include "tests/state/build_mode.h"
 #include "tests/state/models/make_daily_event.h"
+#include "tests/state/models/stage_rows.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fresh_run.h"
@@ -33,11 +34,7 @@ protected:
     static constexpr int LastStage = 20;
 
     void SetUp() override {
-        std::string rows;
-        for (int stage = 0; stage <= LastStage; ++stage) {
-            rows += std::string(rows.empty() ? "" : ",") + R"({"level": )" + std::to_string(stage) +
-                    R"(, "castleMaster": "Assets/Model/CastleMaster/Keep.asset"})";
-        }
+        const std::string rows = StageRows(LastStage, "Assets/Model/CastleMaster/Keep.asset");
         content_.Write("Resources/CastleDataMaster", R"({"enemyCastleLevels": [)" + rows + R"(],
                   "enemyCastleLevels3": [{"level": 1, "castleMaster": "Assets/Model/CastleMaster/Tower.asset"},
                                          {"level": 1, "castleMaster": "Assets/Model/CastleMaster/Tower.asset"}]})");

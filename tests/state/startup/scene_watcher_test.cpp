@@ -1,4 +1,5 @@
 #include "engine/component.h"
+#include "engine/random.h"
 #include "engine/world.h"
 #include "state/startup/liftable_panel.h"
 #include "tests/state/startup/startup_fixture.h"
@@ -89,6 +90,16 @@ protected:
     support::RecordingSounds sounds_{World()};
     support::RecordingScenes scenes_{World()};
 };
+
+TEST_F(SceneWatcherTest, AChanceSeedMakesTheDrawsAfterTheLoadRepeat) {
+    SceneWatcher::ChanceSeed = 1234;
+    StartDriver();
+    engine::DefaultRandom expected;
+    expected.Seed(1234);
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_EQ(engine::GetRandom().Range(0, 1'000'000), expected.Range(0, 1'000'000)) << draw;
+    }
+}
 
 TEST_F(SceneWatcherTest, AnAdTapPaysOnlyEightSecondsAfterItAndAtMostOncePerHour) {
     StartDriver();

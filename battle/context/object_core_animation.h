@@ -1,24 +1,22 @@
 #pragma once
 
-#include "engine/behaviour.h"
+#include "battle/context/battle_behaviour.h"
 #include "engine/routine.h"
 #include "engine/vector.h"
 
-#include <memory>
 #include <string>
 
 class CastleCoreAnimation;
+class Monster;
 class MonsterCoreAnimation;
 
-namespace battle {
-class BattleContext;
-}
 namespace engine::physics {
 class CircleCollider;
 }
 
-// Everything that can be hit in a battle: a castle or a unit.
-class ObjectCoreAnimation : public engine::Behaviour {
+// Everything that can be hit in a battle: a castle or a unit. Sensors and weapons see castles and
+// units only through it: a unit's side is the castle it marches on.
+class ObjectCoreAnimation : public battle::BattleBehaviour {
 public:
     // Never clamped; may fall below 0.
     int hp = 1;
@@ -38,12 +36,23 @@ public:
     virtual const CastleCoreAnimation* AsCastle() const { return nullptr; }
     virtual const MonsterCoreAnimation* AsUnit() const { return nullptr; }
     virtual MonsterCoreAnimation* AsUnit() { return nullptr; }
+    // The castle a unit marches on; none for a castle, or for a unit not yet set up.
+    virtual ObjectCoreAnimation* GoalCastle() const { return nullptr; }
+    // The monster a unit fights as; none for a castle.
+    virtual const ::Monster* FightingMonster() const { return nullptr; }
 
     // The body circle on its object; sensors and splash damage test against it.
     engine::physics::CircleCollider* Body() const;
     engine::Vector2 Position2D() const;
-    std::shared_ptr<battle::BattleContext> Battle() const { return battle_.lock(); }
-
-protected:
-    std::weak_ptr<battle::BattleContext> battle_;
 };
+
+namespace battle {
+
+// Whether the target fights on the unit's side: units marching on the same castle are friends, and
+// a castle is an enemy only to the units marching on it. A unit without a monster or a goal, and a
+// target that is no unit with a goal, count as friends.
+bool IsAlly(const ObjectCoreAnimation& unit, const ObjectCoreAnimation* target);
+// A unit's attack reach: its monster's reach (tenths of a unit) plus its body radius.
+float AttackReach(const ObjectCoreAnimation& unit);
+
+} // namespace battle

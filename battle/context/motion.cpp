@@ -1,4 +1,4 @@
-#include "battle/objects/motion.h"
+#include "battle/context/motion.h"
 
 #include "engine/world.h"
 

@@ -1,4 +1,4 @@
-#include "battle/results/one_shot_sound.h"
+#include "battle/context/one_shot_sound.h"
 
 #include "state/masters/music_master.h"
 #include "state/masters/resource_master.h"

@@ -1,6 +1,6 @@
-#include "battle/navigation/nav_mesh_agent_2d.h"
+#include "battle/units/nav_mesh_agent_2d.h"
 
-#include "battle/objects/motion.h"
+#include "battle/context/motion.h"
 #include "engine/game_object.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "battle/objects/battle_components.h"
+#include "battle/results/battle_components.h"
 
 #include "battle/context/battle_stepper.h"
-#include "battle/navigation/nav_mesh_agent_2d.h"
+#include "battle/results/battle_results.h"
 #include "battle/results/stage_clear_dialog.h"
 #include "battle/results/stage_failed_dialog.h"
 #include "battle/scene/battle_card.h"
@@ -13,6 +13,7 @@
 #include "battle/sensors/target_sensor.h"
 #include "battle/units/castle_core_animation.h"
 #include "battle/units/monster_core_animation.h"
+#include "battle/units/nav_mesh_agent_2d.h"
 #include "battle/weapons/weapon_core_animation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -197,6 +198,7 @@ void RegisterBattleComponents(engine::templates::ComponentRegistry& registry) {
             .Document("bossMusicMaster", &BattleScene::bossMusicMaster)
             .Field("cameraPosition", &BattleScene::cameraPosition);
     });
+    registry.Register<BattleResults>("BattleResults");
     registry.Register<MapNavigation>("MapNavigation", [](FieldTable<MapNavigation>& table) {
         table.Field("outline", &MapNavigation::outline).Field("obstacles", &MapNavigation::obstacles);
     });

@@ -1,6 +1,6 @@
-#include "battle/scene/battle_scene_registration.h"
+#include "battle/results/battle_scene_registration.h"
 
-#include "battle/objects/battle_components.h"
+#include "battle/results/battle_components.h"
 #include "battle/scene/battle_scene.h"
 
 namespace battle {

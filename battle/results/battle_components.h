@@ -26,9 +26,10 @@ bool ReadValue(const nlohmann::json& json, AnimatorParameters& value);
 
 namespace battle {
 
-// The component types of battle templates (maps, units, weapon objects): the triggers, the body,
-// the animator, the agent, the sensors and the castle, unit, weapon and map behaviours. Registering
-// again replaces the same types, so every user may call it.
+// The component types of battle templates (maps, units, weapon objects, the battle scene and its
+// result dialogs): the triggers, the body, the animator, the agent, the sensors, the castle, unit,
+// weapon and map behaviours, the scene's parts and the dialogs. Registering again replaces the
+// same types, so every user may call it.
 void RegisterBattleComponents(engine::templates::ComponentRegistry& registry);
 
 } // namespace battle

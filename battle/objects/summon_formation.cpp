@@ -1,4 +1,4 @@
-#include "battle/scene/summon_formation.h"
+#include "battle/objects/summon_formation.h"
 
 #include "engine/random.h"
 
