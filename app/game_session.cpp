@@ -9,12 +9,12 @@
 #include "engine/templates/component_registry.h"
 #include "platform/app_paths.h"
 #include "platform/settings_file.h"
-#include "presentation/dialog/dialog_hooks.h"
-#include "presentation/help/help_hooks.h"
+#include "presentation/dialog/developer_alert.h"
 #include "presentation/sound/music.h"
 #include "presentation/sound/sound_setup.h"
 #include "state/models/game_data.h"
 #include "state/persist/storage_manager.h"
+#include "state/services/services.h"
 #include "state/startup/data_center.h"
 #include "state/startup/scene_watcher.h"
 
@@ -88,9 +88,16 @@ GameSession::GameSession(bool headless)
     engine::audio::SetAudioDevice(audio_.get());
     RegisterGameComponents(engine::templates::GetComponentRegistry());
     presentation::RegisterSoundHooks();
+    services::Services::Install(notices_);
+    services::Services::Install(sounds_);
+    services::Services::Install(scenes_);
+    backend_ = online::ChooseBackend();
+    if (backend_.client) {
+        signIn_.emplace(*backend_.client, backend_.origin, world_.Timers());
+        services::Services::Install(*signIn_);
+    }
     // The developer alert's closing ends the run as a stop signal does: saved, then gone.
-    presentation::RegisterDialogHooks(world_, [] { std::raise(SIGTERM); });
-    presentation::RegisterHelpHooks(world_);
+    presentation::ShowDeveloperAlerts(world_, [] { std::raise(SIGTERM); });
     RegisterGameScenes(world_);
     world_.LoadScene(FirstSceneName);
 }
@@ -111,6 +118,8 @@ bool GameSession::Close() {
     preferences_.Save();
     // The saved game and the music player let go of their masters while the content is still there.
     engine::ResetRunStatics();
+    signIn_.reset();
+    backend_.client.reset();
     Music::Reset();
     engine::audio::SetAudioDevice(nullptr);
     engine::SetAssets(nullptr);

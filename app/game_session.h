@@ -1,18 +1,25 @@
 #pragma once
 
+#include "app/game_scenes.h"
 #include "app/options.h"
 #include "engine/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/preferences.h"
 #include "engine/world.h"
+#include "online/client/backend_choice.h"
+#include "online/signin/fire_base_settings.h"
+#include "presentation/notices/dialog_notices.h"
+#include "presentation/sound/sound_effects.h"
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 namespace app {
 
 // Everything a run of the game stands on: the data folder, the preference store, the content, the
-// sound back end (SDL's mixer in a window, a recorder in headless runs) and the world on its first scene.
+// sound back end (SDL's mixer in a window, a recorder in headless runs), the world on its first scene
+// and the services the rules reach it by (its notices, sounds and scene changes).
 // Installed for the session's lifetime; leaving it pauses the game, so it is saved, and writes the
 // preferences. The content comes from the compiled-in folder, or from the folder the environment variable
 // CASTLE_CARDS_CONTENT names.
@@ -37,6 +44,12 @@ private:
     // Outlives the world, whose sources hold their voices on it.
     std::unique_ptr<engine::audio::AudioDevice> audio_;
     engine::World world_;
+    presentation::DialogNotices notices_{world_};
+    presentation::SoundEffects sounds_;
+    GameScenes scenes_{world_};
+    // The online service's client and the sign-in over it; none when the chosen home is unusable.
+    online::BackendChoice backend_;
+    std::optional<FireBaseSettings> signIn_;
     bool closed_ = false;
     bool saved_ = true;
 };

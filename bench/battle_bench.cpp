@@ -5,8 +5,10 @@
 // than timing an empty world.
 #include "app/components/game_components.h"
 #include "battle/context/battle_context.h"
+#include "battle/context/motion.h"
+#include "battle/context/object_core_animation.h"
 #include "battle/objects/battle_object_builder.h"
-#include "battle/objects/motion.h"
+#include "battle/objects/unit_spawner.h"
 #include "battle/units/castle_core_animation.h"
 #include "battle/units/monster_core_animation.h"
 #include "engine/assets.h"
@@ -201,27 +203,31 @@ public:
             // Standing for the whole minute, so the field fights rather than wins.
             castle->hp = 1'000'000'000;
         }
-        std::vector<std::string> unitTemplates;
         for (const char* name : Monsters) {
             auto task = Monster::Create(name);
             while (!task.IsDone()) {
                 assets.CompleteDue();
             }
             monsters_.push_back(task.Get());
+            // Loaded now, so each unit is placed at once.
             auto unitTemplate = monsters_.back()->Master()->GetBattleData();
             while (!unitTemplate.IsDone()) {
                 assets.CompleteDue();
             }
-            unitTemplates.push_back(unitTemplate.Get());
         }
+        // The game's spawn: each unit fades in for the summon's time, then joins the battle.
+        spawner_ = std::make_unique<battle::UnitSpawner>(context_, stepper_, &unitArea, &weaponArea,
+                                                         battle::UnitLooks{});
         for (int i = 0; i < perSide; ++i) {
             const auto which = static_cast<std::size_t>(i) % monsters_.size();
             const float x = 2.0f + static_cast<float>(i % 26);
             const float row = static_cast<float>(i / 26) * 0.8f;
-            battle::BattleObjectBuilder::Spawn(context_, monsters_[which], unitTemplates[which], enemy,
-                                               {x, 6 + row, 0}, unitArea, weaponArea);
-            battle::BattleObjectBuilder::Spawn(context_, monsters_[which], unitTemplates[which], player,
-                                               {x, 54 - row, 0}, unitArea, weaponArea);
+            spawner_->ShowMonster(monsters_[which], {x, 6 + row, 0}, &enemy, 1)
+                .BindTo(stepper_.OwnerLifetime())
+                .Forget();
+            spawner_->ShowMonster(monsters_[which], {x, 54 - row, 0}, &player, 1)
+                .BindTo(stepper_.OwnerLifetime())
+                .Forget();
         }
     }
 
@@ -240,15 +246,12 @@ public:
     BenchField(const BenchField&) = delete;
     BenchField& operator=(const BenchField&) = delete;
 
-    // Why the field cannot be timed as a battle of the size asked, or nothing.
-    std::optional<std::string> SpawnFault() const {
-        if (context_->Units().size() < asked_) {
-            return "the field holds " + std::to_string(context_->Units().size()) + " of the " +
+    // Why the minute was not a battle of the size asked, or nothing.
+    std::optional<std::string> Fault() const {
+        if (peakUnits_ < asked_) {
+            return "the field held at most " + std::to_string(peakUnits_) + " of the " +
                    std::to_string(asked_) + " units asked";
         }
-        return std::nullopt;
-    }
-    std::optional<std::string> RunFault() const {
         if (paths_.count == 0) {
             return std::string("no path was queried: the units never walked");
         }
@@ -262,11 +265,12 @@ public:
         world_->Step(FrameSeconds);
         stepper_.frame.total = Since(stepper_.frameStart);
         peakObjects_ = std::max(peakObjects_, world_->ObjectCount());
+        peakUnits_ = std::max(peakUnits_, context_->Units().size());
         return stepper_.frame;
     }
     bool FullField() const {
         const auto alive = std::count_if(context_->Units().begin(), context_->Units().end(),
-                                         [](const MonsterCoreAnimation* unit) { return unit->IsAlive(); });
+                                         [](const ObjectCoreAnimation* unit) { return unit->IsAlive(); });
         return static_cast<double>(alive) >= FullFieldShare * static_cast<double>(asked_);
     }
     // The armies have met: an attack has been made.
@@ -282,8 +286,10 @@ private:
     std::size_t asked_;
     std::size_t attacks_ = 0;
     std::size_t peakObjects_ = 0;
+    std::size_t peakUnits_ = 0;
     std::shared_ptr<battle::BattleContext> context_;
     std::vector<std::shared_ptr<Monster>> monsters_;
+    std::unique_ptr<battle::UnitSpawner> spawner_;
 };
 
 // The mean of one part of the frames, in milliseconds.
@@ -360,10 +366,6 @@ void BM_Battle(benchmark::State& state) {
         state.PauseTiming();
         {
             BenchField field(static_cast<int>(state.range(0)), assets, *mesh);
-            if (const auto fault = field.SpawnFault()) {
-                state.SkipWithError(fault->c_str());
-                break;
-            }
             std::vector<FrameTimes> frameTimes;
             frameTimes.reserve(Frames);
             std::vector<FrameTimes> fullFieldTimes;
@@ -381,7 +383,7 @@ void BM_Battle(benchmark::State& state) {
             }
 
             state.PauseTiming();
-            if (const auto fault = field.RunFault()) {
+            if (const auto fault = field.Fault()) {
                 state.SkipWithError(fault->c_str());
                 break;
             }
