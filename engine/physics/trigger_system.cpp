@@ -136,7 +136,6 @@ void TriggerSystem::BuildGrids() {
 
 void TriggerSystem::BuildGrid(LayerGrid& grid) {
     grid.cellMembers.clear();
-    grid.cellBounds.clear();
     if (grid.members.empty()) {
         grid.columns = grid.rows = 0;
         return;
@@ -171,12 +170,17 @@ void TriggerSystem::BuildGrid(LayerGrid& grid) {
         grid.cellStart[cell] += grid.cellStart[cell - 1];
     }
     grid.cellMembers.resize(grid.members.size());
-    grid.cellBounds.resize(grid.members.size());
     std::vector<std::uint32_t> fill(grid.cellStart.begin(), grid.cellStart.end() - 1);
     for (const std::uint32_t member : grid.members) {
         const std::uint32_t slot = fill[cellOf(proxies_[member].bounds.Center())]++;
-        grid.cellMembers[slot] = member;
-        grid.cellBounds[slot] = proxies_[member].bounds;
+        const Proxy& proxy = proxies_[member];
+        grid.cellMembers[slot] = {proxy.bounds,
+                                  proxy.body,
+                                  member,
+                                  proxy.id,
+                                  proxy.shape.center,
+                                  proxy.shape.radius,
+                                  proxy.shape.kind == Shape::Kind::Circle};
     }
 }
 
@@ -205,12 +209,19 @@ void TriggerSystem::FindContacts(std::size_t index, std::vector<std::uint32_t>& 
             const std::uint32_t begin = grid.cellStart[static_cast<std::size_t>(y * grid.columns + x0)];
             const std::uint32_t end = grid.cellStart[static_cast<std::size_t>(y * grid.columns + x1) + 1];
             for (std::uint32_t slot = begin; slot < end; ++slot) {
-                if (!grid.cellBounds[slot].Overlaps(self.bounds)) {
+                const Candidate& candidate = grid.cellMembers[slot];
+                if (!candidate.bounds.Overlaps(self.bounds) || candidate.index == index ||
+                    candidate.body == self.body) {
                     continue;
                 }
-                const std::uint32_t other = grid.cellMembers[slot];
-                const Proxy& candidate = proxies_[other];
-                if (other != index && candidate.body != self.body && Touch(self.shape, candidate.shape)) {
+                // Two circles as Touch tests them, without fetching the other's shape.
+                if (candidate.circle && self.shape.kind == Shape::Kind::Circle) {
+                    const Vector2 d = candidate.center - self.shape.center;
+                    const float touching = self.shape.radius + candidate.radius;
+                    if (d.x * d.x + d.y * d.y <= touching * touching) {
+                        found.push_back(candidate.id);
+                    }
+                } else if (Touch(self.shape, proxies_[candidate.index].shape)) {
                     found.push_back(candidate.id);
                 }
             }
@@ -219,7 +230,7 @@ void TriggerSystem::FindContacts(std::size_t index, std::vector<std::uint32_t>& 
 }
 
 void TriggerSystem::CollectEvents(std::size_t index, const std::vector<std::uint32_t>& found) {
-    Entry& entry = entries_[index];
+    const Entry& entry = entries_[index];
     const Proxy& proxy = proxies_[index];
     if (proxy.runs && proxy.listens) {
         ++receiverStamp_;
@@ -244,7 +255,6 @@ void TriggerSystem::CollectEvents(std::size_t index, const std::vector<std::uint
                       return a.contact.otherColliderId < b.contact.otherColliderId;
                   });
     }
-    entry.contacts.assign(found.begin(), found.end());
 }
 
 TriggerContact TriggerSystem::ContactFor(std::uint32_t id) const {
@@ -273,6 +283,8 @@ void TriggerSystem::Step(FrameFailures& failures) {
             FindContacts(i, found_);
         }
         CollectEvents(i, found_);
+        // The new contacts take the old ones' place; the old list is emptied for the next.
+        entries_[i].contacts.swap(found_);
     }
     departed_.clear();
 

@@ -72,9 +72,21 @@ private:
         TriggerContact contact;
         bool enter;
     };
+    // What the pair search reads of a collider, kept in cell order.
+    struct Candidate {
+        Bounds bounds;
+        const GameObject* body = nullptr;
+        std::uint32_t index = 0;
+        std::uint32_t id = 0;
+        // A circle's, for the test without its shape; a box is tested through its shape.
+        Vector2 center;
+        float radius = 0;
+        bool circle = false;
+    };
     // The running colliders of one layer, each in the one grid cell of its bounds' centre
-    // (counting sort), with the bounds beside it in cell order: a query widened by the largest
-    // half size of the layer's bounds finds every overlap, each once, reading memory in order.
+    // (counting sort), with what the search reads of them beside it in cell order: a query
+    // widened by the largest half size of the layer's bounds finds every overlap, each once,
+    // reading memory in order.
     struct LayerGrid {
         std::vector<std::uint32_t> members;
         Bounds extent;
@@ -83,8 +95,7 @@ private:
         int columns = 0;
         int rows = 0;
         std::vector<std::uint32_t> cellStart;
-        std::vector<std::uint32_t> cellMembers;
-        std::vector<Bounds> cellBounds;
+        std::vector<Candidate> cellMembers;
     };
 
     void Refresh();
