@@ -47,14 +47,19 @@ std::filesystem::path ContentDirectory() {
 }
 
 // A settings file that cannot be read would quietly give another pass phrase, and with it a save
-// that cannot be read: nothing starts until it is mended (a missing file is fine).
+// that cannot be read, or send the clock's traffic to servers the player never chose: nothing starts
+// until it is mended (a missing file is fine).
 bool SettingsReadable(std::ostream& errors) {
     std::optional<std::string> error = platform::SettingsFile::Check();
     if (!error) {
         error = platform::SettingsFile::CheckString(Storage::StorageManager::PassPhraseKey);
     }
+    if (!error) {
+        error = DataCenter::CheckTimeServers();
+    }
     if (error) {
-        errors << "castle-cards: " << *error << '\n';
+        errors << "castle-cards: " << *error
+               << "; the game does not start until the settings file is mended\n";
     }
     return !error;
 }

@@ -23,6 +23,8 @@ const engine::RunStaticReset DataCenter::reset_{engine::ResetOrder::Holders, [] 
 
 namespace {
 
+constexpr std::string_view TimeServersKey = "timeServers";
+
 bool UsesNetworkTime() {
     return Settings::ProductionMode || Settings::UseNetworkTime;
 }
@@ -122,7 +124,12 @@ void DataCenter::SetConnectionCheck(std::function<bool()> check) {
 
 std::vector<std::string> DataCenter::TimeServers() {
     return platform::SettingsFile::GetStringList(
-        "timeServers", std::vector<std::string>(NTP::DefaultURLs.begin(), NTP::DefaultURLs.end()));
+        TimeServersKey, std::vector<std::string>(NTP::DefaultURLs.begin(), NTP::DefaultURLs.end()));
+}
+
+std::optional<std::string> DataCenter::CheckTimeServers() {
+    return platform::SettingsFile::CheckStringList(
+        TimeServersKey, "a list of \"host\", \"host:port\" or \"[IPv6]:port\" texts", &NTP::IsServerAddress);
 }
 
 void DataCenter::Schedule(double seconds, std::function<void()> action) {

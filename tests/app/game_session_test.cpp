@@ -1,11 +1,15 @@
 #include "app/game_session.h"
 #include "engine/templates/component_registry.h"
+#include "platform/settings_file.h"
 #include "presentation/ui/ui_sounds.h"
+#include "tests/support/captured_log.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/temp_data_folder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -23,6 +27,60 @@ TEST(GameSessionTest, StartUpRegistersTheGamesBehavioursAndPointsTheUiSoundsAtTh
     EXPECT_NE(engine::templates::GetComponentRegistry().Find("SafeAreaPanel"), nullptr);
     EXPECT_TRUE(UiSounds::Instance().playSelect);
     EXPECT_TRUE(UiSounds::Instance().notUseTapEffect);
+}
+
+// A typo must never send the clock's traffic elsewhere, nor quietly give another pass phrase.
+TEST(GameSessionTest, AnUnusableSettingStopsTheRunNamingTheFileTheFieldAndWhatWasExpected) {
+    struct Case {
+        const char* fault;
+        std::string settings;
+        // What the error says besides the file's path; empty: the session opens.
+        std::string says;
+    };
+    const std::string servers = "\"timeServers\" should be a list of \"host\"";
+    const Case cases[] = {
+        {"usable servers", R"({"timeServers": ["127.0.0.1:9", "[::1]:123", "::1", "pool.ntp.org"]})", ""},
+        {"no servers at all", R"({"timeServers": []})", ""},
+        {"servers as one text", R"({"timeServers": "pool.ntp.org"})", servers},
+        {"servers as null", R"({"timeServers": null})", servers},
+        {"a server that is a number", R"({"timeServers": ["pool.ntp.org", 5]})", "entry 2 is not one"},
+        {"an empty server", R"({"timeServers": [""]})", "entry 1 is not one"},
+        {"a lone colon", R"({"timeServers": [":"]})", "entry 1 is not one"},
+        {"an unclosed bracket", R"({"timeServers": ["[::1"]})", "entry 1 is not one"},
+        {"port 0", R"({"timeServers": ["time.example:0"]})", "entry 1 is not one"},
+        {"a port past 65535", R"({"timeServers": ["time.example:99999"]})", "entry 1 is not one"},
+        {"colons that make no address", R"({"timeServers": ["a:b:c"]})", "entry 1 is not one"},
+        {"a file ending in a NUL byte", std::string(R"({"timeServers": []})") + '\0',
+         "column 20: a NUL byte"},
+        {"a pass phrase that is a number", R"({"savePassPhrase": 5})",
+         "\"savePassPhrase\" should be a string"},
+        {"not JSON", R"({"savePassPhrase": "x",,})", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        support::TempDataFolder folder;
+        support::FreshRun fresh;
+        support::CapturedLog log;
+        folder.WriteSettings(c.settings);
+        app::Options options;
+        options.headless = true;
+        options.dataDirectory = folder.Data() / "game";
+        std::ostringstream errors;
+        const auto session = app::GameSession::Open(options, errors);
+        if (c.says.empty()) {
+            EXPECT_NE(session, nullptr) << errors.str();
+            continue;
+        }
+        EXPECT_EQ(session, nullptr);
+        const std::string error = errors.str();
+        EXPECT_NE(error.find((folder.Config() / platform::SettingsFile::FileName).string()),
+                  std::string::npos)
+            << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+        EXPECT_NE(error.find("the game does not start"), std::string::npos) << error;
+        EXPECT_FALSE(log.Contains("built-in default")) << "nothing runs on the defaults";
+        EXPECT_FALSE(std::filesystem::exists(*options.dataDirectory)) << "nothing was made";
+    }
 }
 
 } // namespace
