@@ -161,6 +161,30 @@ TEST_F(TemplateLoaderTest, AFaultyTemplateBuildsNothingAndNamesEachFaultByAddres
     }
 }
 
+// Objects nested depth levels deep, the root first.
+Json Nested(std::size_t depth) {
+    Json document = Json::object();
+    for (std::size_t level = 1; level < depth; ++level) {
+        document = Json{{"children", Json::array({std::move(document)})}};
+    }
+    return document;
+}
+
+// Twenty thousand levels once overflowed the stack of the check.
+TEST_F(TemplateLoaderTest, ATemplateNestedPastTheLimitIsRefusedAtTheFirstLevelTooDeep) {
+    EXPECT_THAT(CheckTemplate(Nested(MaxObjectDepth), "Prefabs/Deep", GetComponentRegistry()), IsEmpty());
+    std::string tooDeep;
+    for (std::size_t level = 1; level <= MaxObjectDepth; ++level) {
+        tooDeep += tooDeep.empty() ? "children[0]" : ".children[0]";
+    }
+    for (const std::size_t depth : {MaxObjectDepth + 1, std::size_t{20'000}}) {
+        EXPECT_THAT(CheckTemplate(Nested(depth), "Prefabs/Deep", GetComponentRegistry()),
+                    ElementsAre(TemplateError{tooDeep, "objects nest deeper than 32 levels"}))
+            << depth;
+    }
+    EXPECT_EQ(Instantiate(pump_.GetWorld(), Nested(20'000), "Prefabs/Deep"), nullptr);
+}
+
 TEST_F(TemplateLoaderTest, TemplatesLoadByAddressAndAsBuiltIns) {
     content_.WriteRecord("Prefabs/Parts/Badge", Json::parse(R"({"components": [{"type": "Image"}]})"));
     content_.WriteRecord("Resources/Prefabs/Parts/Dot", Json::parse(R"({"name": "Spot"})"));
