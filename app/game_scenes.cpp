@@ -11,15 +11,10 @@
 #include "state/hooks/startup_hooks.h"
 #include "state/startup/scene_watcher.h"
 
-#include <array>
 #include <string>
 
 namespace app {
 namespace {
-
-constexpr const char* SceneFolder = "Prefabs/Scenes/";
-constexpr std::array<const char*, 5> HomeScenes{"MainScene", "DeckScene", "BuildingScene", "ShopScene",
-                                                "SettingScene"};
 
 engine::GameObject* BuildScene(engine::World& world, const std::string& name) {
     return engine::templates::InstantiateAddress(world, SceneFolder + name);
@@ -32,8 +27,8 @@ void BuildHomeScene(engine::World& world, const std::string& name) {
     if (canvas == nullptr) {
         return;
     }
-    engine::templates::InstantiateAddress(world, "Prefabs/Home/Header", canvas);
-    engine::templates::InstantiateAddress(world, "Prefabs/Home/Footer", canvas);
+    engine::templates::InstantiateAddress(world, HeaderTemplate, canvas);
+    engine::templates::InstantiateAddress(world, FooterTemplate, canvas);
 }
 
 } // namespace
@@ -53,7 +48,7 @@ void RegisterGameScenes(engine::World& world) {
         presentation::CreateSoundManager(scene);
         BuildScene(scene, FirstSceneName);
     });
-    world.Scenes().Register("TitleScene", [](engine::World& scene) { BuildScene(scene, "TitleScene"); });
+    world.Scenes().Register(TitleSceneName, [](engine::World& scene) { BuildScene(scene, TitleSceneName); });
     for (const char* name : HomeScenes) {
         world.Scenes().Register(name, [name](engine::World& scene) { BuildHomeScene(scene, name); });
     }

@@ -123,6 +123,10 @@ std::vector<std::string> AssetSystem::BuiltInNames() const {
     return KeysOf(builtIns_);
 }
 
+std::vector<std::string> AssetSystem::MediaAddresses() const {
+    return KeysOf(media_);
+}
+
 AssetHandle AssetSystem::LoadAsync(const std::string& address) {
     const std::uint64_t id = nextId_++;
     Load load;

@@ -56,6 +56,8 @@ public:
     std::optional<std::filesystem::path> MediaFile(const std::string& address) const;
     std::vector<std::string> Addresses() const;
     std::vector<std::string> BuiltInNames() const;
+    // The addresses of the pictures and sounds.
+    std::vector<std::string> MediaAddresses() const;
 
     // Starts a load that completes on a later frame (CompleteDue). An address missing from the
     // catalogue fails the load, logged.

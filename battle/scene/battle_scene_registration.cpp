@@ -9,7 +9,7 @@ namespace battle {
 
 void RegisterBattleScene(engine::World& world) {
     world.Scenes().Register(BattleScene::SceneName, [](engine::World& scene) {
-        engine::templates::InstantiateAddress(scene, "Prefabs/Scene/BattleScene");
+        engine::templates::InstantiateAddress(scene, BattleSceneTemplate);
     });
 }
 
