@@ -107,7 +107,8 @@ bool GameSession::Close() {
     // Leaving while already in the background: what changed since then is written now, and what
     // failed before is tried once more.
     saved_ = DataCenter::data == nullptr || DataCenter::data->SaveProc();
-    preferences_.Save();
+    // The player's choices count as much as the game: a failed write of them fails the run too.
+    saved_ = preferences_.Save() && saved_;
     // The saved game and the music player let go of their masters while the content is still there.
     engine::ResetRunStatics();
     Music::Reset();
