@@ -109,6 +109,8 @@ bool GameSession::Close() {
     saved_ = DataCenter::data == nullptr || DataCenter::data->SaveProc();
     // The player's choices count as much as the game: a failed write of them fails the run too.
     saved_ = preferences_.Save() && saved_;
+    // Tasks still waiting on a load (the title's music, say) end while what they belong to stands.
+    assets_.AbandonLoads();
     // The saved game and the music player let go of their masters while the content is still there.
     engine::ResetRunStatics();
     Music::Reset();

@@ -217,6 +217,27 @@ void AssetSystem::CompleteDue() {
     RunAll(due);
 }
 
+void AssetSystem::AbandonLoads() {
+    // A cancelled waiter may start another load: a chain of loads ends within a few rounds.
+    constexpr int MaxRounds = 100;
+    for (int round = 0; round < MaxRounds; ++round) {
+        std::vector<std::function<void()>> dropped = std::exchange(releasedCallbacks_, {});
+        for (auto it = loads_.begin(); it != loads_.end();) {
+            Load& load = it->second;
+            std::move(load.callbacks.begin(), load.callbacks.end(), std::back_inserter(dropped));
+            load.callbacks.clear();
+            it = load.status == Status::Pending ? loads_.erase(it) : std::next(it);
+        }
+        completeAtStep_.clear();
+        doneWithCallbacks_.clear();
+        if (dropped.empty()) {
+            return;
+        }
+        // Dropping a callback cancels the task it would have resumed.
+        dropped.clear();
+    }
+}
+
 void AssetSystem::UnloadUnused() {
     std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }

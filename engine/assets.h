@@ -76,6 +76,10 @@ public:
     void CompleteDue();
     // Drops cached documents that no load holds any more.
     void UnloadUnused();
+    // Ends every load in flight, and any its waiters start meanwhile, without an answer: whoever
+    // waits on one is cancelled, as when its owner ends. For the end of a run, while the waiters'
+    // objects still stand. Finished loads stay held until released.
+    void AbandonLoads();
 
     // Test controls: frames a load of this address takes (default 1), and a forced failure.
     void SetLatencyFrames(const std::string& address, int frames);

@@ -1,6 +1,9 @@
 #include "app/game_session.h"
+#include "engine/assets.h"
 #include "engine/templates/component_registry.h"
+#include "engine/world.h"
 #include "platform/settings_file.h"
+#include "presentation/sound/music.h"
 #include "presentation/ui/ui_sounds.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/fresh_run.h"
@@ -27,6 +30,30 @@ TEST(GameSessionTest, StartUpRegistersTheGamesBehavioursAndPointsTheUiSoundsAtTh
     EXPECT_NE(engine::templates::GetComponentRegistry().Find("SafeAreaPanel"), nullptr);
     EXPECT_TRUE(UiSounds::Instance().playSelect);
     EXPECT_TRUE(UiSounds::Instance().notUseTapEffect);
+}
+
+// The title's music was still loading: its waiting task was never resumed nor freed, which the
+// sanitizers' leak check reports.
+TEST(GameSessionTest, ClosingWhileTheTitleMusicLoadsEndsTheTaskThatWaitsForIt) {
+    support::TempDataFolder folder;
+    support::FreshRun fresh;
+    app::Options options;
+    options.headless = true;
+    options.dataDirectory = folder.Data();
+    std::ostringstream errors;
+    const auto session = app::GameSession::Open(options, errors);
+    ASSERT_NE(session, nullptr) << errors.str();
+    engine::World& world = session->GetWorld();
+    constexpr float FrameSeconds = 1.0f / 64;
+    for (int frame = 0; frame < 64 * 10 && world.ActiveSceneName() != "TitleScene"; ++frame) {
+        world.Step(FrameSeconds);
+    }
+    ASSERT_EQ(world.ActiveSceneName(), "TitleScene");
+    // The title starts and asks for its music, which arrives a frame later.
+    world.Step(FrameSeconds);
+    ASSERT_GT(engine::GetAssets().OpenHandles(), 0u);
+    EXPECT_TRUE(session->Close());
+    EXPECT_EQ(Music::GetInstance().CurrentMusicMaster(), nullptr);
 }
 
 // A typo must never send the clock's traffic elsewhere, nor quietly give another pass phrase.

@@ -1,4 +1,5 @@
 #include "engine/templates/template_loader.h"
+#include "tests/support/nested_documents.h"
 #include "tests/tools/content_folder.h"
 #include "tools/content_pack.h"
 #include "tools/content_rules.h"
@@ -669,25 +670,6 @@ json Square(double half) {
     return {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
 }
 
-json NestedTemplate(std::size_t depth) {
-    json document = json::object();
-    for (std::size_t level = 1; level < depth; ++level) {
-        document = json{{"children", json::array({std::move(document)})}};
-    }
-    return document;
-}
-
-std::string NestedSvg(std::size_t depth) {
-    std::string svg = "<svg width=\"8\" height=\"8\">";
-    for (std::size_t level = 1; level < depth; ++level) {
-        svg += "<g>";
-    }
-    for (std::size_t level = 1; level < depth; ++level) {
-        svg += "</g>";
-    }
-    return svg + "</svg>";
-}
-
 } // namespace
 
 // Each of these once passed as "content OK", or crashed, hung or exhausted the validator.
@@ -724,7 +706,7 @@ TEST(ContentRulesTest, HostileContentIsReportedNeverRun) {
          {mapFile, "(root)", pastExtent}},
         {"a template nested 20,000 deep",
          // Written without indentation, which would take twenty thousand levels of it.
-         [](auto& f) { f.Write("Prefabs/Parts/Deep", NestedTemplate(20'000).dump()); },
+         [](auto& f) { f.Write("Prefabs/Parts/Deep", support::NestedTemplate(20'000).dump()); },
          {"Prefabs/Parts/Deep.json", tooDeep, "objects nest deeper than 32 levels"}},
         {"a monster of 2147483647 units",
          [](auto& f) {
@@ -746,7 +728,7 @@ TEST(ContentRulesTest, HostileContentIsReportedNeverRun) {
              "height=\"8\">&b;</svg>"),
          {bad, "(file)", "declares a document type or entities"}},
         {"an SVG 100,000 deep",
-         svg(NestedSvg(100'000)),
+         svg(support::NestedSvg(100'000)),
          {bad, "(file)", "nests elements deeper than 64 levels"}},
         {"an SVG of 1e8 px",
          svg("<svg width=\"1e8\" height=\"1e8\"/>"),

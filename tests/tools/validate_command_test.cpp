@@ -1,3 +1,4 @@
+#include "tests/support/nested_documents.h"
 #include "tests/tools/content_folder.h"
 #include "tests/tools/tool_run.h"
 
@@ -53,24 +54,13 @@ TEST(ValidateCommandTest, AHostilePackUnderAnAddressSpaceLimitIsReportedNeverASi
                            {{"mapData", std::string("Prefabs/Map/") + name}});
         folder.WriteRecord(std::string("Prefabs/Map/") + name, MapOf(half));
     }
-    json deep = json::object();
-    for (int level = 1; level < 20'000; ++level) {
-        deep = json{{"children", json::array({std::move(deep)})}};
-    }
-    folder.Write("Prefabs/Parts/Deep", deep.dump());
+    folder.Write("Prefabs/Parts/Deep", support::NestedTemplate(20'000).dump());
     folder.WriteRecord(tools_test::MonsterAddress("Horde"), {{"unitCount", 2147483647}});
     std::filesystem::create_directories(folder.Root() / "Sprites");
     std::ofstream(folder.Root() / "Sprites/Wide.svg") << R"(<svg width="1e8" height="1e8"/>)";
     std::ofstream(folder.Root() / "Sprites/Laughs.svg")
         << R"(<!DOCTYPE svg [<!ENTITY a "haha"><!ENTITY b "&a;&a;&a;&a;&a;&a;">]><svg>&b;</svg>)";
-    std::string opening;
-    std::string closing;
-    for (int level = 0; level < 100'000; ++level) {
-        opening += "<g>";
-        closing += "</g>";
-    }
-    std::ofstream(folder.Root() / "Sprites/Deep.svg")
-        << "<svg width=\"8\" height=\"8\">" + opening + closing + "</svg>";
+    std::ofstream(folder.Root() / "Sprites/Deep.svg") << support::NestedSvg(100'000);
     folder.Rebuild();
 
     const ToolRun run = Validate(folder.Root().string());

@@ -1,21 +1,11 @@
 #include "engine/sprites/svg_check.h"
+#include "tests/support/nested_documents.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace engine::sprites {
 namespace {
-
-std::string Nested(std::size_t depth) {
-    std::string svg = "<svg width=\"8\" height=\"8\">";
-    for (std::size_t level = 1; level < depth; ++level) {
-        svg += "<g>";
-    }
-    for (std::size_t level = 1; level < depth; ++level) {
-        svg += "</g>";
-    }
-    return svg + "</svg>";
-}
 
 TEST(SvgCheckTest, APictureOfThePacksOwnFormPasses) {
     const char* picture = R"svg(<?xml version="1.0" encoding="UTF-8"?>
@@ -27,7 +17,7 @@ TEST(SvgCheckTest, APictureOfThePacksOwnFormPasses) {
 </svg>
 )svg";
     EXPECT_EQ(SvgFault(picture), std::nullopt);
-    EXPECT_EQ(SvgFault(Nested(MaxSvgDepth)), std::nullopt);
+    EXPECT_EQ(SvgFault(support::NestedSvg(MaxSvgDepth)), std::nullopt);
 }
 
 TEST(SvgCheckTest, ATextThatIsNoSafeSvgNamesItsFault) {
@@ -58,8 +48,8 @@ TEST(SvgCheckTest, ATextThatIsNoSafeSvgNamesItsFault) {
         {"<svg><rect fill=\"url(file:///x.svg#g)\"/></svg>",
          "refers to \"file:///x.svg#g\" outside the picture"},
         {"<svg><style>@import 'x.css';</style></svg>", "refers to \"@import\" outside the picture"},
-        {Nested(MaxSvgDepth + 1), "nests elements deeper than 64 levels"},
-        {Nested(100'000), "nests elements deeper than 64 levels"},
+        {support::NestedSvg(MaxSvgDepth + 1), "nests elements deeper than 64 levels"},
+        {support::NestedSvg(100'000), "nests elements deeper than 64 levels"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SvgFault(c.svg), c.fault) << c.svg.substr(0, 80);
