@@ -4,7 +4,6 @@
 #include "state/models/monster.h"
 #include "state/persist/file_utils.h"
 #include "state/persist/storage_manager.h"
-#include "state/startup/data_center.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -63,14 +62,11 @@ void BM_LoadSave(benchmark::State& state) {
         game->userId = "player";
         game->modelSaveIds = registry;
         game->storageManager = std::make_shared<Storage::StorageManager>();
-        DataCenter::data = game;
-        engine::Task<> load = game->FileDataLoad();
+        engine::Task<> load = game->FileDataLoad([] { return true; });
         if (!load.IsDone() || game->monsters.size() != static_cast<std::size_t>(count)) {
             state.SkipWithError("the load did not read every monster at once");
             break;
         }
-        DataCenter::data.reset();
-        DataCenter::loaded = false;
     }
     state.counters["models"] = count;
     state.counters["per_model"] = benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate |

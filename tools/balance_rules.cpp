@@ -128,8 +128,8 @@ void CheckChestPrices(const ContentPack& pack, const CastleDataMaster& data, Vio
             continue;
         }
         const std::string file = ContentPack::FileOf(address);
-        const long long base = chest->GetPrice();
-        const long long step = (chest->Get10Price() - TenCards * base) / TenCardSteps;
+        const long long base = chest->GetPrice(0);
+        const long long step = (chest->Get10Price(0) - TenCards * base) / TenCardSteps;
         if (base > TwoWins(chest->needAttacks)) {
             out.push_back({file, "basePrice",
                            "costs more than two wins pay at stage " + std::to_string(chest->needAttacks)});

@@ -1,9 +1,9 @@
 #include "tools/building_rules.h"
 
+#include "state/config/game_settings.h"
 #include "state/masters/building_master.h"
 #include "state/masters/castle_data_master.h"
 #include "state/models/building.h"
-#include "state/rules/game_settings.h"
 #include "tools/localized_text_check.h"
 
 #include <array>

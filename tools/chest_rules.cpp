@@ -36,7 +36,7 @@ void CheckChest(const ContentPack& pack, const std::string& file, const ChestMas
             {file, "rates",
              "normalRate + rareRate + superRareRate must be 100 (is " + std::to_string(total) + ")"});
     }
-    if (chest.IsPrayerChest() ? chest.GetPrayer() < 1 : chest.GetPrice() < 1) {
+    if (chest.IsPrayerChest() ? chest.GetPrayer() < 1 : chest.GetPrice(0) < 1) {
         out.push_back({file, chest.IsPrayerChest() ? "basePrayer" : "basePrice", "must be above 0"});
     }
     const auto& data = pack.CastleData();

@@ -1,7 +1,7 @@
 #include "tools/init_monsters_rules.h"
 
+#include "state/config/game_settings.h"
 #include "state/masters/init_monsters_master.h"
-#include "state/rules/game_settings.h"
 
 #include <set>
 

@@ -13,7 +13,6 @@
 #include "state/hooks/game_hooks.h"
 #include "state/models/daily_event.h"
 #include "state/models/game_data.h"
-#include "state/rules/settings.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
 #include "state/util/string_extenstions.h"
@@ -76,7 +75,7 @@ void StageClearDialog::Render() {
         return;
     }
     const BattleSceneHooks& hooks = BattleSceneHooks::Instance();
-    SetShown(adRewardButton, !Settings::IsTutorial() && hooks.videoIsLoaded && hooks.videoIsLoaded());
+    SetShown(adRewardButton, !DataCenter::IsTutorial() && hooks.videoIsLoaded && hooks.videoIsLoaded());
     battle::PlayOneShot(stageClearMusicMaster).BindTo(OwnerLifetime()).Forget();
     const Castle& castle = game->castle;
     SetText(attacksText, StageText(isRankBattleLevel, castle.RewardAttacks()));
@@ -113,7 +112,7 @@ void StageClearDialog::GetReward() {
     battle::PlayOneShot(rewardGetMusicMaster).BindTo(OwnerLifetime()).Forget();
     if (castle.dailyEvents) {
         for (DailyEvent& event : *castle.dailyEvents) {
-            event.Progress();
+            event.Progress(*game);
         }
     }
     Close();

@@ -4,9 +4,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "presentation/ui/button_extensions.h"
+#include "state/config/settings.h"
 #include "state/hooks/game_hooks.h"
 #include "state/models/game_data.h"
-#include "state/rules/settings.h"
 #include "state/startup/data_center.h"
 #include "state/util/util.h"
 

@@ -11,7 +11,6 @@
 #include "presentation/ui/button_extensions.h"
 #include "state/models/battle_data.h"
 #include "state/models/game_data.h"
-#include "state/rules/settings.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
 
@@ -88,7 +87,7 @@ void BattleScene::Start() {
         bossPanel->SetActive(false);
     }
     if (exitButton) {
-        exitButton->GetGameObject().SetActive(!Settings::IsTutorial());
+        exitButton->GetGameObject().SetActive(!DataCenter::IsTutorial());
         ButtonExtensions::OnClickWithNgDouble(*exitButton, *this, [this] { TapExitButton(); });
     }
     if (attacksTest && DataCenter::data != nullptr) {

@@ -11,14 +11,14 @@
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "presentation/fade/fade_manager.h"
+#include "state/config/game_settings.h"
+#include "state/config/settings.h"
 #include "state/hooks/game_hooks.h"
 #include "state/masters/castle_master.h"
 #include "state/masters/monster_master.h"
 #include "state/models/battle_data.h"
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
-#include "state/rules/game_settings.h"
-#include "state/rules/settings.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
 #include "state/util/util.h"
@@ -48,7 +48,7 @@ void BattleScene::UpdateLimitTime() {
     if (context_ == nullptr || context_->Data() == nullptr) {
         return;
     }
-    const bool tutorial = Settings::IsTutorial();
+    const bool tutorial = DataCenter::IsTutorial();
     if (!tutorial) {
         elapsedTime += GetGameObject().GetWorld().DeltaTime();
         if (limitTimeText && !limitTimeText->GetGameObject().ActiveSelf()) {

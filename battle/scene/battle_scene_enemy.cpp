@@ -2,9 +2,9 @@
 #include "battle/scene/enemy_summon_rules.h"
 #include "battle/units/castle_core_animation.h"
 #include "engine/game_object.h"
+#include "state/config/settings.h"
 #include "state/models/battle_data.h"
 #include "state/models/monster.h"
-#include "state/rules/settings.h"
 
 std::vector<std::shared_ptr<Monster>> BattleScene::ChooseEnemyMonsters() {
     BattleData& data = *context_->Data();

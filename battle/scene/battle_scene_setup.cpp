@@ -31,7 +31,6 @@
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
 #include "state/models/weapon.h"
-#include "state/rules/settings.h"
 #include "state/startup/data_center.h"
 #include "state/startup/player_status.h"
 #include "state/text/localize_master.h"
@@ -98,10 +97,10 @@ engine::Task<> BattleScene::InitSetting() {
         co_return;
     }
     for (const auto& monster : game->Monsters()) {
-        monster->GoBattle();
+        monster->GoBattle(*game);
     }
     if (const auto deck = game->CurrentDeck()) {
-        monsterCards = deck->Monsters();
+        monsterCards = deck->Monsters(*game);
         ListExtension::Shuffle(monsterCards);
     }
     ShowCard(nullptr);
@@ -275,7 +274,7 @@ void BattleScene::ShowHelp() {
     battle::BattleHelpFacts facts;
     facts.seen = [&game](HelpBit bit) { return game->IsShowHelp(bit); };
     facts.attacks = game->castle.Attacks();
-    facts.tutorial = Settings::IsTutorial();
+    facts.tutorial = DataCenter::IsTutorial();
     facts.boss = game->castle.IsBoss();
     facts.enemyHasMonster = [this](std::string_view name) {
         return enemyCastleMaster != nullptr && enemyCastleMaster->IsSetMonster(name);

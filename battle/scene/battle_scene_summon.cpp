@@ -13,10 +13,10 @@
 #include "engine/world.h"
 #include "presentation/ui/game_object_extentions.h"
 #include "presentation/ui/ui.h"
+#include "state/config/game_settings.h"
 #include "state/masters/monster_master.h"
 #include "state/models/battle_data.h"
 #include "state/models/monster.h"
-#include "state/rules/game_settings.h"
 #include "state/startup/player_status.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 
 #include <algorithm>
 

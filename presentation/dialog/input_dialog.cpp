@@ -9,7 +9,7 @@
 #include "presentation/dialog/alert_dialog.h"
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/rect_transform_extension.h"
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 #include "state/startup/player_status.h"
 #include "state/util/string_extenstions.h"
 

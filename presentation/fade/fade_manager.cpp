@@ -3,7 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/rect.h"
 #include "engine/world.h"
-#include "state/rules/settings.h"
+#include "state/config/settings.h"
 #include "state/util/util.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "presentation/sound/music.h"
 
 #include "presentation/sound/sound_manager.h"
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 #include "state/masters/resource_master.h"
 
 namespace {

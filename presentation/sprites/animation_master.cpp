@@ -9,7 +9,7 @@
 #include "presentation/sound/sound_manager.h"
 #include "presentation/sprites/ui_area.h"
 #include "presentation/ui/ui.h"
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,10 +7,10 @@
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/game_object_extentions.h"
 #include "presentation/ui/ui.h"
+#include "state/config/settings.h"
 #include "state/masters/resource_master.h"
 #include "state/models/castle.h"
 #include "state/models/game_data.h"
-#include "state/rules/settings.h"
 #include "state/startup/data_center.h"
 #include "state/startup/player_status.h"
 

@@ -3,7 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
-#include "state/rules/settings.h"
+#include "state/config/settings.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "engine/world.h"
 #include "presentation/ui/button_extensions.h"
 #include "screens/screen_hooks.h"
+#include "state/config/player_prefs_keys.h"
 #include "state/models/building.h"
 #include "state/persist/player_prefs_ex.h"
-#include "state/persist/player_prefs_keys.h"
-#include "state/rules/settings.h"
+#include "state/startup/data_center.h"
 #include "state/startup/player_status.h"
 #include "state/startup/scene_watcher.h"
 
@@ -58,7 +58,7 @@ void FotterPanel::Awake() {
 
 void FotterPanel::Update() {
     const float dt = GetWorld().DeltaTime();
-    if (renderTimer.CanRender(dt) && !Settings::IsTutorial() && settingButton) {
+    if (renderTimer.CanRender(dt) && !DataCenter::IsTutorial() && settingButton) {
         const bool reviewed = PlayerPrefsEx::GetBool(ToString(PlayerPrefsKeys::ReviewWriteFlg));
         screens::ShowCountBadge(settingButton->GetGameObject(), reviewed ? 0 : 1);
     }
@@ -83,15 +83,18 @@ void FotterPanel::ShowBuildingCount() {
 
 engine::Task<> FotterPanel::CountBuildings() {
     const engine::Ref<FotterPanel> self(this);
-    auto list = co_await Building::GetBuildings();
+    auto list = co_await Building::GetBuildings(DataCenter::data);
+    // The game of now: a restore may have dropped the one the list was made for.
+    const GameData* game = DataCenter::data.get();
     // A list that arrives after the screen has gone has no button left to badge.
     if (self) {
-        const auto ready = std::count_if(list.begin(), list.end(),
-                                         [](const auto& building) { return building->CanUseLevelUp(); });
+        const auto ready = std::count_if(list.begin(), list.end(), [game](const auto& building) {
+            return game != nullptr && building->CanUseLevelUp(*game);
+        });
         if (self->buildingButton) {
             screens::ShowCountBadge(self->buildingButton->GetGameObject(), static_cast<int>(ready));
         }
         self->isRenderBuildingCount = false;
     }
-    Building::Relese(&list);
+    Building::Relese(&list, game);
 }

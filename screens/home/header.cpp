@@ -4,8 +4,8 @@
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
+#include "state/config/game_settings.h"
 #include "state/models/game_data.h"
-#include "state/rules/game_settings.h"
 #include "state/startup/data_center.h"
 #include "state/util/date_time_extensions.h"
 #include "state/util/util.h"
@@ -73,7 +73,7 @@ void Header::RenderClock() {
 
 void Header::RenderCurrencies() {
     const GameData& data = *DataCenter::data;
-    const int maxWood = GameSettings::MaxWood();
+    const int maxWood = data.MaxWood();
     Show(woodText, Util::ConvertShowGold(data.GetWood()) + "/" + Util::ConvertShowGold(maxWood),
          data.GetWood() < maxWood ? White : GameSettings::NGColor());
     Show(goldText, Util::ConvertShowGold(data.GetGold()),

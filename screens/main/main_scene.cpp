@@ -8,11 +8,11 @@
 #include "screens/home/fotter_panel.h"
 #include "screens/main/atlas_sprite.h"
 #include "screens/screen_hooks.h"
+#include "state/config/game_settings.h"
+#include "state/config/settings.h"
 #include "state/masters/building_master.h"
 #include "state/models/building.h"
 #include "state/models/game_data.h"
-#include "state/rules/game_settings.h"
-#include "state/rules/settings.h"
 #include "state/startup/data_center.h"
 #include "state/util/util.h"
 
@@ -209,7 +209,7 @@ void MainScene::RenderAttacks() {
     }
     const std::string cap = std::to_string(GameSettings::MaxAttackCount);
     SetText(limitAttackCountText,
-            Settings::IsTutorial() ? "∞/" + cap : std::to_string(castle.LimitAttackCount()) + "/" + cap);
+            DataCenter::IsTutorial() ? "∞/" + cap : std::to_string(castle.LimitAttackCount()) + "/" + cap);
 }
 
 void MainScene::RenderBuilding() {

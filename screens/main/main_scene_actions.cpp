@@ -1,10 +1,10 @@
 #include "engine/world.h"
 #include "screens/main/main_scene.h"
 #include "screens/screen_hooks.h"
+#include "state/config/game_settings.h"
 #include "state/models/building.h"
 #include "state/models/deck.h"
 #include "state/models/game_data.h"
-#include "state/rules/game_settings.h"
 #include "state/startup/data_center.h"
 #include "state/startup/scene_watcher.h"
 #include "state/util/string_extenstions.h"
@@ -18,7 +18,7 @@ void MainScene::GoBattleButtonTap() {
         return;
     }
     const auto deck = data->CurrentDeck();
-    const std::size_t inDeck = deck != nullptr ? deck->Monsters().size() : 0;
+    const std::size_t inDeck = deck != nullptr ? deck->Monsters(*data).size() : 0;
     if (inDeck != static_cast<std::size_t>(GameSettings::MaxDeckMonsterCount) &&
         inDeck != data->Monsters().size()) {
         screens::ShowAlert(Text("NgMonsterCount"));

@@ -5,7 +5,6 @@
 #include "state/models/building.h"
 #include "state/models/game_data.h"
 #include "state/models/help_bit.h"
-#include "state/rules/settings.h"
 #include "state/startup/data_center.h"
 
 #include <algorithm>
@@ -76,19 +75,19 @@ engine::Task<> MainScene::NextHelp(const GameData& data) {
         Help(HelpBit::MonsterKind, WhileAlive([](MainScene& screen) {
                  screen.SpotlightFooter(&FotterPanel::deckButton, &FotterPanel::TapDeck);
              }));
-    } else if (!data.IsShowHelp(HelpBit::Production) && !Settings::IsTutorial()) {
+    } else if (!data.IsShowHelp(HelpBit::Production) && !DataCenter::IsTutorial()) {
         Help(HelpBit::Production);
     } else if (!data.IsShowHelp(HelpBit::Chest) && ScreenHooks::Instance().isUseChest &&
                ScreenHooks::Instance().isUseChest()) {
         Help(HelpBit::Chest);
     } else if (!data.IsShowHelp(HelpBit::Building)) {
         const engine::Ref<MainScene> self(this);
-        auto list = co_await Building::GetBuildings();
+        auto list = co_await Building::GetBuildings(DataCenter::data);
         int least = std::numeric_limits<int>::max();
         for (const auto& building : list) {
             least = std::min(least, building->NeedLevelUpAttacks());
         }
-        Building::Relese(&list);
+        Building::Relese(&list, DataCenter::data.get());
         // No talk and no spotlight for a screen that has gone.
         if (self && DataCenter::data->castle.Attacks() >= least) {
             Help(HelpBit::Building, self->WhileAlive([](MainScene& screen) {
@@ -99,7 +98,7 @@ engine::Task<> MainScene::NextHelp(const GameData& data) {
 }
 
 void MainScene::PayLoginBonus() {
-    if (Settings::IsTutorial()) {
+    if (DataCenter::IsTutorial()) {
         return;
     }
     const int prayers = DataCenter::data->LoginBonus();

@@ -3,7 +3,7 @@
 #include "engine/world.h"
 #include "presentation/ui/ui.h"
 #include "screens/screen_hooks.h"
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 
 void SplashScene::Start() {
     GetWorld().SetTargetFrameRate(GameSettings::NormalFPSTimer);

@@ -9,7 +9,7 @@
 #include "presentation/ui/game_object_extentions.h"
 #include "presentation/ui/ui.h"
 #include "screens/screen_hooks.h"
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 #include "state/startup/data_center.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "state/masters/building_master.h"
 
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 
 void BuildingMaster::NeedLevelUP::ReadFields(engine::JsonFields& fields) {
     fields.Field("needAttacks", needAttacks).Field("needGolds", needGolds).Field("needWoods", needWoods);
@@ -58,9 +58,9 @@ int BuildingMaster::GetNeedGold(int nowLevel) const {
     return row ? row->needGolds : GameSettings::MaxGold;
 }
 
-int BuildingMaster::GetNeedWood(int nowLevel) const {
+int BuildingMaster::GetNeedWood(int nowLevel, int woodCap) const {
     const NeedLevelUP* row = GetNeedLevelUP(nowLevel);
-    return row ? row->needWoods : GameSettings::MaxWood();
+    return row ? row->needWoods : woodCap;
 }
 
 void BuildingMaster::_addNeedLevel() {

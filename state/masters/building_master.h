@@ -48,7 +48,8 @@ public:
     const NeedLevelUP* GetNeedLevelUP(int nowLevel) const;
     int GetNeedAttacks(int nowLevel) const;
     int GetNeedGold(int nowLevel) const;
-    int GetNeedWood(int nowLevel) const;
+    // Past the table, the wood cap given (GameData::MaxWood).
+    int GetNeedWood(int nowLevel, int woodCap) const;
 
     // Authoring: appends the next row from the multiplier.
     void _addNeedLevel();

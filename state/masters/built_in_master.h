@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets.h"
-#include "state/masters/authored_fields.h"
+#include "state/util/authored_fields.h"
 
 #include <memory>
 #include <string>

@@ -1,13 +1,13 @@
 #include "state/masters/castle_data_master.h"
 
 #include "engine/task_when_all.h"
+#include "state/config/settings.h"
 #include "state/masters/built_in_master.h"
 #include "state/masters/castle_master.h"
 #include "state/masters/map_master.h"
 #include "state/masters/monster_master.h"
 #include "state/masters/music_master.h"
 #include "state/masters/resource_master.h"
-#include "state/rules/settings.h"
 #include "state/util/list_extension.h"
 #include "state/util/util.h"
 

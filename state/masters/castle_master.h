@@ -3,9 +3,9 @@
 #include "engine/asset_reference.h"
 #include "engine/json_fields.h"
 #include "engine/task.h"
+#include "state/config/settings.h"
 #include "state/masters/i_resource_master.h"
 #include "state/masters/master_link.h"
-#include "state/rules/settings.h"
 #include "state/text/localization.h"
 
 #include <memory>

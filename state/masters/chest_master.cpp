@@ -17,12 +17,12 @@ void ChestMaster::ReadFields(engine::JsonFields& fields) {
         .Field("superRareRate", superRareRate);
 }
 
-int ChestMaster::GetPrice() const {
-    return ClampToInt(std::int64_t{basePrice_} + std::int64_t{PurchaseCount()} * baseAddPrice_);
+int ChestMaster::GetPrice(int purchaseCount) const {
+    return ClampToInt(std::int64_t{basePrice_} + std::int64_t{purchaseCount} * baseAddPrice_);
 }
 
-int ChestMaster::Get10Price() const {
-    const std::int64_t n = PurchaseCount();
+int ChestMaster::Get10Price(int purchaseCount) const {
+    const std::int64_t n = purchaseCount;
     return ClampToInt(10 * std::int64_t{basePrice_} + std::int64_t{baseAddPrice_} * (10 * n + 45));
 }
 

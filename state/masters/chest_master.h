@@ -23,18 +23,17 @@ public:
     void ReadFields(engine::JsonFields& fields) override;
 
     bool IsPrayerChest() const { return basePrayer_ != 0; }
-    // Gold for one card: the base price plus one step per card already bought from this chest.
-    int GetPrice() const;
+    // Gold for one card: the base price plus one step per card already bought from this chest
+    // (Castle::GetBuyChestCount).
+    int GetPrice(int purchaseCount) const;
     // Gold for ten cards: the next ten single prices together.
-    int Get10Price() const;
+    int Get10Price(int purchaseCount) const;
     int GetPrayer() const { return basePrayer_; }
     int Get10Prayer() const;
     // Authoring: the super-rare rate is what the other two leave of 100.
     void SetSuperRare();
 
 private:
-    int PurchaseCount() const;
-
     int basePrice_ = 3000;
     int basePrayer_ = 0;
     int baseAddPrice_ = 30;

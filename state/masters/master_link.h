@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets.h"
-#include "state/masters/authored_fields.h"
 #include "state/masters/i_resource_master.h"
+#include "state/util/authored_fields.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>

@@ -3,8 +3,8 @@
 #include "engine/asset_load.h"
 #include "engine/asset_reference.h"
 #include "engine/task.h"
-#include "state/masters/authored_fields.h"
 #include "state/masters/i_resource_master.h"
+#include "state/util/authored_fields.h"
 #include "state/util/util.h"
 
 #include <memory>

@@ -1,12 +1,12 @@
 #include "state/models/battle_data.h"
 
+#include "state/config/game_settings.h"
+#include "state/config/settings.h"
 #include "state/hooks/game_hooks.h"
 #include "state/masters/castle_master.h"
 #include "state/masters/monster_master.h"
 #include "state/masters/resource_master.h"
 #include "state/models/monster.h"
-#include "state/rules/game_settings.h"
-#include "state/rules/settings.h"
 #include "state/util/util.h"
 
 #include <algorithm>

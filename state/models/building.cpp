@@ -4,12 +4,12 @@
 #include "engine/enum_names.h"
 #include "engine/log.h"
 #include "engine/task_when_all.h"
+#include "state/config/game_settings.h"
 #include "state/masters/resource_master.h"
 #include "state/models/castle.h"
 #include "state/models/deck.h"
 #include "state/models/game_data.h"
-#include "state/rules/game_settings.h"
-#include "state/startup/data_center.h"
+#include "state/util/network_clock.h"
 #include "state/util/util.h"
 
 #include <algorithm>
@@ -52,16 +52,15 @@ bool FromName(std::string_view name, Building::Kind& kind) {
     return engine::ValueOf(KindNames, name, kind);
 }
 
-engine::Task<std::vector<std::shared_ptr<Building>>> Building::GetBuildings() {
+engine::Task<std::vector<std::shared_ptr<Building>>> Building::GetBuildings(std::shared_ptr<GameData> game) {
     std::vector<std::shared_ptr<Building>> list;
-    const auto data = DataCenter::data;
-    if (!DataCenter::loaded || !data) {
+    if (!game || game->IsLoading()) {
         co_return list;
     }
     std::vector<std::shared_ptr<Building>> placeholders;
     std::vector<engine::Task<bool>> loads;
     for (const Kind kind : KindAll()) {
-        if (auto owned = data->GetBuilding(kind)) {
+        if (auto owned = game->GetBuilding(kind)) {
             list.push_back(std::move(owned));
             continue;
         }
@@ -94,13 +93,12 @@ engine::Task<bool> Building::LoadPlaceholder(std::shared_ptr<Building> placehold
     }
 }
 
-void Building::Relese(const std::vector<std::shared_ptr<Building>>* buildings) {
+void Building::Relese(const std::vector<std::shared_ptr<Building>>* buildings, const GameData* game) {
     if (buildings == nullptr) {
         return;
     }
-    const auto& data = DataCenter::data;
     for (const auto& building : *buildings) {
-        const bool owned = data && std::ranges::find(data->buildings, building) != data->buildings.end();
+        const bool owned = game && std::ranges::find(game->buildings, building) != game->buildings.end();
         if (!owned) {
             building->DestroyAddressableAssets();
         }
@@ -175,7 +173,7 @@ int Building::PoolValue() const {
     if (own != Kind::Mine && own != Kind::Temple) {
         return 0;
     }
-    const auto now = DataCenter::GetNetworkTime();
+    const auto now = NetworkClock::GetNetworkTime();
     if (!now) {
         return 0;
     }
@@ -190,7 +188,7 @@ int Building::PoolValue() const {
 }
 
 int Building::TakePoolValue() {
-    const auto trusted = DataCenter::GetNetworkTime();
+    const auto trusted = NetworkClock::GetNetworkTime();
     if (!trusted) {
         return 0;
     }
@@ -244,9 +242,9 @@ int Building::NeedLevelUpGold() const {
     return row ? row->needGolds : GameSettings::MaxGold;
 }
 
-int Building::NeedLevelUpWood() const {
+int Building::NeedLevelUpWood(const GameData& game) const {
     const auto* row = CurrentNeedLevelUP();
-    return row ? row->needWoods : GameSettings::MaxWood();
+    return row ? row->needWoods : game.MaxWood();
 }
 
 std::vector<BuildingMaster::NeedLevelUP> Building::NeedLevelUPs() const {
@@ -259,48 +257,45 @@ std::vector<BuildingMaster::NeedLevelUP> Building::NeedLevelUPs() const {
     return {master->needLevelUPs.begin(), master->needLevelUPs.begin() + static_cast<std::ptrdiff_t>(passed)};
 }
 
-bool Building::CanUseLevelUp() const {
+bool Building::CanUseLevelUp(const GameData& game) const {
     const auto* row = CurrentNeedLevelUP();
-    const auto& data = DataCenter::data;
-    return row && data && data->castle.Attacks() >= row->needAttacks && data->GetWood() >= row->needWoods;
+    return row && game.castle.Attacks() >= row->needAttacks && game.GetWood() >= row->needWoods;
 }
 
-bool Building::LevelUP() {
-    if (!CanUseLevelUp()) {
+bool Building::LevelUP(GameData& game) {
+    if (!CanUseLevelUp(game)) {
         return false;
     }
-    ApplyLevelUP();
+    ApplyLevelUP(game);
     return true;
 }
 
-bool Building::PayAndLevelUP() {
-    if (!CanUseLevelUp()) {
+bool Building::PayAndLevelUP(GameData& game) {
+    if (!CanUseLevelUp(game)) {
         return false;
     }
-    const auto& data = DataCenter::data;
     const BuildingMaster::NeedLevelUP row = *CurrentNeedLevelUP();
-    if (!data->DoseGoldHave(row.needGolds)) {
+    if (!game.DoseGoldHave(row.needGolds)) {
         return false;
     }
-    data->UseGold(row.needGolds);
-    data->UseWood(row.needWoods);
-    ApplyLevelUP();
+    game.UseGold(row.needGolds);
+    game.UseWood(row.needWoods);
+    ApplyLevelUP(game);
     return true;
 }
 
-void Building::ApplyLevelUP() {
-    const auto& data = DataCenter::data;
-    if (!data->AddBuilding(shared_from_this())) {
+void Building::ApplyLevelUP(GameData& game) {
+    if (!game.AddBuilding(shared_from_this())) {
         // Production of the level ending now is collected before it restarts.
         if (kind() == Kind::Mine) {
-            data->AddGold(TakePoolValue(), false);
+            game.AddGold(TakePoolValue(), false);
         } else if (kind() == Kind::Temple) {
-            data->AddPrayer(TakePoolValue());
+            game.AddPrayer(TakePoolValue());
         }
     }
     if (IsEqual(Kind::Deck)) {
-        while (static_cast<int>(data->Decks().size()) <= level + 1) {
-            data->AddDeck(std::make_shared<::Deck>());
+        while (static_cast<int>(game.Decks().size()) <= level + 1) {
+            game.AddDeck(std::make_shared<::Deck>());
         }
     }
     lastActionTime = ProductionNow();
@@ -323,6 +318,6 @@ engine::Task<> Building::Debug() {
 }
 
 engine::DateTime Building::ProductionNow() {
-    const auto trusted = DataCenter::GetNetworkTime();
+    const auto trusted = NetworkClock::GetNetworkTime();
     return trusted.value_or(engine::UtcNow());
 }

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+class GameData;
+
 // A building of the player's town. The mine and the temple fill a pool of gold or prayers over the
 // trusted clock up to a cap; the warehouse raises the wood cap, the deck building allows more decks.
 // An unbuilt kind is shown as a placeholder of level 0 that is never stored.
@@ -44,11 +46,11 @@ public:
     // The order the kinds are listed everywhere.
     static std::array<Kind, 5> KindAll();
     static std::string_view KindName(Kind kind);
-    // One building per kind: the owned one, else a placeholder bound to its master; a kind whose master
-    // cannot load is left out (logged). Empty before the saved game has loaded.
-    static engine::Task<std::vector<std::shared_ptr<Building>>> GetBuildings();
-    // Lets go of the masters of the placeholders among the buildings.
-    static void Relese(const std::vector<std::shared_ptr<Building>>* buildings);
+    // One building per kind of the game: the owned one, else a placeholder bound to its master; a kind
+    // whose master cannot load is left out (logged). Empty without a game and while it loads.
+    static engine::Task<std::vector<std::shared_ptr<Building>>> GetBuildings(std::shared_ptr<GameData> game);
+    // Lets go of the masters of the buildings that the game (when there is one) does not own.
+    static void Relese(const std::vector<std::shared_ptr<Building>>* buildings, const GameData* game);
 
     std::string CreateAssetName(std::string_view key) const override;
     std::string CreateAssetName(const IResourceMaster& master) const override;
@@ -74,16 +76,17 @@ public:
     const BuildingMaster::NeedLevelUP* CurrentNeedLevelUP() const;
     int NeedLevelUpAttacks() const;
     int NeedLevelUpGold() const;
-    int NeedLevelUpWood() const;
+    // Past the table, the game's wood cap.
+    int NeedLevelUpWood(const GameData& game) const;
     std::vector<BuildingMaster::NeedLevelUP> NeedLevelUPs() const;
-    // A next level exists, the stage is reached and the wood suffices (the gold is not tested).
-    bool CanUseLevelUp() const;
-    // Builds or raises the building by one level without paying for it.
-    bool LevelUP();
+    // A next level exists, the game's stage is reached and its wood suffices (the gold is not tested).
+    bool CanUseLevelUp(const GameData& game) const;
+    // Builds or raises the building of the game by one level without paying for it.
+    bool LevelUP(GameData& game);
     // The level-up of the building screen: checks the level, stage, wood and gold first (a gold
     // shortfall shows its notice), then pays the row's gold and wood, then levels. Nothing is paid
     // when it answers false.
-    bool PayAndLevelUP();
+    bool PayAndLevelUP(GameData& game);
     // Development check of every kind's texts.
     static engine::Task<> Debug();
 
@@ -92,7 +95,7 @@ private:
     // The trusted time, or the device's while none is held; kept in UTC.
     static engine::DateTime ProductionNow();
     // Steps of a level-up once it is allowed (and paid, when paid here).
-    void ApplyLevelUP();
+    void ApplyLevelUP(GameData& game);
 };
 
 bool FromName(std::string_view name, Building::Kind& kind);

@@ -1,13 +1,13 @@
 #include "state/models/castle.h"
 
 #include "engine/clock.h"
+#include "state/config/game_settings.h"
+#include "state/config/settings.h"
 #include "state/hooks/game_hooks.h"
 #include "state/masters/castle_data_master.h"
 #include "state/masters/castle_master.h"
 #include "state/models/game_data.h"
-#include "state/rules/game_settings.h"
-#include "state/rules/settings.h"
-#include "state/startup/data_center.h"
+#include "state/util/network_clock.h"
 #include "state/util/util.h"
 
 #include <algorithm>
@@ -74,7 +74,7 @@ int Castle::RewardAttacks() const {
 }
 
 int Castle::RewardRandomGold() const {
-    if (Settings::IsTutorial()) {
+    if (IsTutorial()) {
         return 0;
     }
     int gold = Util::CreateRandonValue(attacks_ * 200) + 1300;
@@ -85,7 +85,7 @@ int Castle::RewardRandomGold() const {
 }
 
 int Castle::RewardRandomWood() const {
-    if (Settings::IsTutorial()) {
+    if (IsTutorial()) {
         return 0;
     }
     const int draw = Util::Rand(attacks_ + 100);
@@ -106,7 +106,7 @@ std::optional<std::string> Castle::GetRecoveryAttackCountText() const {
     if (limitAttackCount_ >= GameSettings::MaxAttackCount) {
         return std::nullopt;
     }
-    const auto now = DataCenter::GetNetworkTime();
+    const auto now = NetworkClock::GetNetworkTime();
     if (!now) {
         return "...";
     }
@@ -121,7 +121,7 @@ int Castle::GetRecoveryAttackCountInt() const {
     if (limitAttackCount_ >= GameSettings::MaxAttackCount) {
         return 0;
     }
-    const auto now = DataCenter::GetNetworkTime();
+    const auto now = NetworkClock::GetNetworkTime();
     if (!now) {
         return 0;
     }
@@ -152,7 +152,7 @@ int Castle::GetBuyChestCount(const IResourceMaster& chestMaster) const {
 }
 
 bool Castle::UseAttackCount() {
-    if (Settings::IsTutorial()) {
+    if (IsTutorial()) {
         return true;
     }
     if (limitAttackCount_ >= GameSettings::MaxAttackCount) {
@@ -175,7 +175,7 @@ void Castle::RunRecoveryAttackCount() {
     if (limitAttackCount_ >= GameSettings::MaxAttackCount) {
         return;
     }
-    const auto now = DataCenter::GetNetworkTime();
+    const auto now = NetworkClock::GetNetworkTime();
     if (!now) {
         return;
     }
@@ -200,9 +200,9 @@ void Castle::AddReward(int attacks, int gold, int wood, bool isSkip) {
     if (!isSkip && attacks_ > GameSettings::UseRankingAttacks) {
         GameHooks::Call(GameHooks::Instance().postRanking);
     }
-    if (const auto& data = DataCenter::data) {
-        data->AddGold(gold, false);
-        data->AddWood(wood, false);
+    if (GameData* game = owner_.game) {
+        game->AddGold(gold, false);
+        game->AddWood(wood, false);
     }
     MarkRootDirty();
 }
@@ -237,10 +237,11 @@ void Castle::AddBuyChestCount(const IResourceMaster& chestMaster) {
 }
 
 void Castle::CreateDailyEvent() {
+    const auto owned = owner_.game ? owner_.game->Monsters() : std::vector<std::shared_ptr<Monster>>{};
     std::vector<DailyEvent> events;
     int sum = 0;
     while (sum < GameSettings::MaxDailyCount + Util::CreateRandonValue(attacks_) / 50) {
-        DailyEvent dailyEvent(DailyEvent::Kind::ChiceMonsterBattle, level_);
+        DailyEvent dailyEvent(DailyEvent::Kind::ChiceMonsterBattle, level_, owned);
         const bool duplicate =
             std::ranges::any_of(events, [&](const DailyEvent& listed) { return listed.IsEqual(dailyEvent); });
         if (!duplicate) {
@@ -271,8 +272,12 @@ bool operator==(const Castle& a, const Castle& b) {
     return persisted(a) == persisted(b);
 }
 
-void Castle::MarkRootDirty() {
-    if (const auto& data = DataCenter::data) {
-        data->Save();
+bool Castle::IsTutorial() const {
+    return owner_.game == nullptr || owner_.game->IsTutorial();
+}
+
+void Castle::MarkRootDirty() const {
+    if (owner_.game != nullptr) {
+        owner_.game->Save();
     }
 }

@@ -11,11 +11,13 @@
 
 class CastleDataMaster;
 class CastleMaster;
+class GameData;
 class IResourceMaster;
 
 // The player's castle: level and experience, the stage counter, the attack counts with their
 // recovery over the trusted clock, the chest purchase counters and the day's daily events. It is
-// stored inside the root saved game; every change marks the root dirty.
+// stored inside the root saved game, which it knows: every change marks that game dirty, and the
+// rewards go to it. A castle outside a game is in the tutorial and changes nothing else.
 class Castle {
 public:
     static constexpr const char* DefaultName = "Derez";
@@ -30,7 +32,7 @@ public:
     int buyMissingSuperRareCardCount = 0;
     std::optional<std::vector<DailyEvent>> dailyEvents;
 
-    // A new castle: level 1, full attack counts, stage 0.
+    // A new castle: level 1, full attack counts, stage 0, in no game.
     Castle();
 
     template <class Self, class Io> static void Persist(Self& self, Io& io) {
@@ -101,9 +103,22 @@ public:
     friend bool operator==(const Castle& a, const Castle& b);
 
 private:
+    friend class GameData;
+
+    // The game the castle sits in. A copy sits in none until a game takes it in; assigning another
+    // castle's values keeps the game.
+    class Owner {
+    public:
+        Owner() = default;
+        Owner(const Owner&) {}
+        Owner& operator=(const Owner&) { return *this; }
+        GameData* game = nullptr;
+    };
+
+    bool IsTutorial() const;
     // Seconds of the running recovery interval at the trusted time, never below 0.
     static int ElapsedWholeSeconds(const engine::DateTime& since, const engine::DateTime& now);
-    static void MarkRootDirty();
+    void MarkRootDirty() const;
 
     int level_ = 1;
     int limitAttackCount_;
@@ -113,4 +128,5 @@ private:
     int maxAttacks_ = 0;
     int exp_ = 0;
     mutable std::shared_ptr<CastleDataMaster> master_;
+    Owner owner_;
 };

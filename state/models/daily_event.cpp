@@ -4,7 +4,6 @@
 #include "state/models/deck.h"
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
-#include "state/startup/data_center.h"
 #include "state/util/list_extension.h"
 #include "state/util/util.h"
 
@@ -15,8 +14,7 @@ namespace {
 using MonsterList = std::vector<std::shared_ptr<Monster>>;
 
 // Half the time any owned monster; otherwise the lowest-level ones below super rare.
-MonsterList TargetCandidates() {
-    MonsterList owned = DataCenter::data != nullptr ? DataCenter::data->Monsters() : MonsterList{};
+MonsterList TargetCandidates(MonsterList owned) {
     // A monster whose master did not load has no rarity to read and no asset name to target.
     std::erase_if(owned, [](const auto& monster) { return monster->Master() == nullptr; });
     if (Util::RandBool()) {
@@ -48,19 +46,13 @@ std::optional<std::string> MasterAssetName(const Monster& monster) {
     return master != nullptr ? std::optional<std::string>(master->name) : std::nullopt;
 }
 
-void MarkRootDirty() {
-    if (const auto& data = DataCenter::data) {
-        data->Save();
-    }
-}
-
 } // namespace
 
-DailyEvent::DailyEvent(Kind eventKind, int castleLevel) : kind(eventKind) {
+DailyEvent::DailyEvent(Kind eventKind, int castleLevel, const MonsterList& owned) : kind(eventKind) {
     if (kind != Kind::ChiceMonsterBattle) {
         return;
     }
-    const MonsterList candidates = TargetCandidates();
+    const MonsterList candidates = TargetCandidates(owned);
     if (candidates.empty()) {
         return;
     }
@@ -74,21 +66,22 @@ bool DailyEvent::IsEqual(const DailyEvent& dailyEvent) const {
     return kind == dailyEvent.kind && targetAssetsName == dailyEvent.targetAssetsName;
 }
 
-void DailyEvent::Progress() {
-    if (kind != Kind::ChiceMonsterBattle || progess >= targetCount || DataCenter::data == nullptr) {
+void DailyEvent::Progress(GameData& game) {
+    if (kind != Kind::ChiceMonsterBattle || progess >= targetCount) {
         return;
     }
-    const auto deck = DataCenter::data->CurrentDeck();
+    const auto deck = game.CurrentDeck();
     if (deck == nullptr) {
         return;
     }
-    const bool targetInDeck = std::ranges::any_of(
-        deck->Monsters(), [&](const auto& monster) { return MasterAssetName(*monster) == targetAssetsName; });
+    const bool targetInDeck = std::ranges::any_of(deck->Monsters(game), [&](const auto& monster) {
+        return MasterAssetName(*monster) == targetAssetsName;
+    });
     if (!targetInDeck) {
         return;
     }
     ++progess;
-    MarkRootDirty();
+    game.Save();
 }
 
 bool DailyEvent::IsClear() const {
@@ -99,9 +92,9 @@ bool DailyEvent::IsDone() const {
     return reward == 0 && rewardGold == 0 && rewardWood == 0;
 }
 
-void DailyEvent::Done() {
+void DailyEvent::Done(GameData& game) {
     reward = 0;
     rewardGold = 0;
     rewardWood = 0;
-    MarkRootDirty();
+    game.Save();
 }

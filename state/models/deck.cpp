@@ -1,20 +1,15 @@
 #include "state/models/deck.h"
 
+#include "state/config/game_settings.h"
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
-#include "state/rules/game_settings.h"
-#include "state/startup/data_center.h"
 
 #include <algorithm>
 
-std::vector<std::shared_ptr<Monster>> Deck::Monsters() {
+std::vector<std::shared_ptr<Monster>> Deck::Monsters(const GameData& game) {
     std::vector<std::shared_ptr<Monster>> kept;
-    const auto& data = DataCenter::data;
-    if (!data) {
-        return kept;
-    }
     std::vector<std::string> keptIds;
-    for (const auto& monster : data->Monsters()) {
+    for (const auto& monster : game.Monsters()) {
         std::string id = monster->GetId();
         if (std::ranges::find(monsterIds, id) != monsterIds.end()) {
             keptIds.push_back(std::move(id));

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+class GameData;
 class Monster;
 
 // The monsters (at most eight) the player takes into battle, kept by their model ids.
@@ -21,9 +22,9 @@ public:
         io.Field(self.monsterIds);
     }
 
-    // The owned monsters of the deck, newest first; drops ids of monsters not owned and stores the
-    // ids in that order (without marking the deck dirty).
-    std::vector<std::shared_ptr<Monster>> Monsters();
+    // The monsters of the deck that the game owns, newest first; drops ids of monsters not owned and
+    // stores the ids in that order (without marking the deck dirty).
+    std::vector<std::shared_ptr<Monster>> Monsters(const GameData& game);
     bool IsJoinMonster(Monster& monster);
     // False when the deck is full; does not test for a duplicate.
     bool AddMonster(Monster& monster);

@@ -2,16 +2,16 @@
 
 #include "engine/clock.h"
 #include "platform/secure_random.h"
+#include "state/config/game_settings.h"
+#include "state/config/settings.h"
 #include "state/hooks/game_hooks.h"
 #include "state/models/deck.h"
 #include "state/models/monster.h"
 #include "state/models/weapon.h"
 #include "state/persist/storage_manager.h"
-#include "state/rules/game_settings.h"
-#include "state/rules/settings.h"
-#include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
 #include "state/util/clamp_to_int.h"
+#include "state/util/network_clock.h"
 #include "state/util/util.h"
 
 #include <algorithm>
@@ -63,6 +63,12 @@ GameData::GameData() : gold_(GameSettings::DefaultGold) {
     lastLoginDate = now;
     lastBackupTime = now.AddSeconds(-10 * SecondsPerDay);
     SetFileName(std::string(FileId));
+    castle.owner_.game = this;
+}
+
+// Made as a new game first, so the castle is this game's, then given the other's values.
+GameData::GameData(const GameData& other) : GameData() {
+    *this = other;
 }
 
 void GameData::AddGold(int value, bool force) {
@@ -115,7 +121,7 @@ bool GameData::DosePrayerHave(int value) {
 }
 
 void GameData::AddWood(int value, bool force) {
-    const int maxWood = GameSettings::MaxWood();
+    const int maxWood = MaxWood();
     if (!force && wood_ >= maxWood) {
         return;
     }
@@ -131,6 +137,11 @@ bool GameData::UseWood(int value) {
     wood_ = SaturatedSum(wood_, -std::int64_t{value});
     Save();
     return true;
+}
+
+int GameData::MaxWood() const {
+    const auto warehouse = GetBuilding(Building::Kind::Warehouse);
+    return GameSettings::MaxWoodFor(warehouse ? warehouse->level : 0);
 }
 
 std::vector<std::shared_ptr<Monster>> GameData::Monsters() const {
@@ -220,6 +231,10 @@ bool GameData::AddBuilding(const std::shared_ptr<Building>& building) {
     return true;
 }
 
+bool GameData::IsTutorial() const {
+    return loading_ || castle.MaxAttacks() < 4;
+}
+
 bool GameData::IsShowHelp(HelpBit bit) const {
     return (helpBit & bit) != HelpBit::None;
 }
@@ -258,7 +273,7 @@ std::vector<std::shared_ptr<Model>> GameData::GetSaveModels() {
 }
 
 bool GameData::SaveProc() {
-    if (!DataCenter::loaded || !userId) {
+    if (loading_ || !userId) {
         return true;
     }
     const auto models = GetSaveModels();
@@ -283,8 +298,8 @@ bool GameData::SaveProc() {
 }
 
 int GameData::LoginBonus() {
-    const std::optional<engine::DateTime> now = DataCenter::GetNetworkTime();
-    if (!now || Settings::IsTutorial()) {
+    const std::optional<engine::DateTime> now = NetworkClock::GetNetworkTime();
+    if (!now || IsTutorial()) {
         return 0;
     }
     if (IsSameLocalDay(lastLoginDate, *now)) {

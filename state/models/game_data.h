@@ -9,6 +9,7 @@
 #include "state/models/story_bit.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,6 +72,9 @@ public:
 
     // A new game's values: default gold, 500 prayers, stamps around the device's UTC time.
     GameData();
+    // A copy holds its own castle.
+    GameData(const GameData& other);
+    GameData& operator=(const GameData&) = default;
 
     template <class Self, class Io> static void Persist(Self& self, Io& io) {
         PersistBase(self, io);
@@ -117,6 +121,8 @@ public:
     // Never above the wood cap; not forced, nothing once the cap is reached.
     void AddWood(int value, bool force);
     bool UseWood(int value);
+    // The wood cap: that of the owned warehouse's level, else that of none.
+    int MaxWood() const;
 
     // Owned monsters, newest first.
     std::vector<std::shared_ptr<Monster>> Monsters() const;
@@ -142,6 +148,10 @@ public:
     bool IsShowStory(StoryBit bit) const;
     void AddStory(StoryBit bit);
     bool IsNewGame() const { return !userId.has_value(); }
+    // While its child folders are read (FileDataLoad); a game made in memory has nothing to read.
+    bool IsLoading() const { return loading_; }
+    // While loading or until the castle has reached stage 4.
+    bool IsTutorial() const;
     const std::optional<std::string>& GetUserId() const { return userId; }
 
     // The model tick: the castle's timers; no model ticks itself.
@@ -149,8 +159,8 @@ public:
     // Decks, monsters, weapons, buildings, in list order; brings the save registry up to date.
     std::vector<std::shared_ptr<Model>> GetSaveModels();
     // Writes the root when dirty, then flushes every child; a new game writes its root last, once every
-    // child is on disk. Nothing before the load or a user id. False when a write failed (the model stays
-    // dirty and the next save tries again).
+    // child is on disk. Nothing while loading or without a user id. False when a write failed (the model
+    // stays dirty and the next save tries again).
     bool SaveProc();
     // The day's login bonus in prayers (the caller pays it); 0 when already paid today, without a
     // trusted time or in the tutorial.
@@ -174,10 +184,11 @@ public:
     // Sets up a new game once: one deck, the starter monsters (the first eight join the deck) and a
     // user id.
     void CreateNewGame();
-    // Reads the child folders, then brings the saved version up to the current one.
-    engine::Task<> AfterCoreDataLoad();
-    // Weapons and buildings, then decks, then monsters; then DataCenter::loaded is set.
-    engine::Task<> FileDataLoad();
+    // Reads the child folders, then brings the saved version up to the current one. The load stops
+    // between its steps once isHeld answers false (a restore dropped the game meanwhile).
+    engine::Task<> AfterCoreDataLoad(std::function<bool()> isHeld);
+    // Weapons and buildings, then decks, then monsters.
+    engine::Task<> FileDataLoad(std::function<bool()> isHeld);
     // Reads every file of baseModel's class folder into list and binds the masters; a file that
     // cannot be read, nor its copy, is moved aside with its copy and logged.
     template <class T>
@@ -198,6 +209,7 @@ private:
     std::shared_ptr<Deck> currentDeck_;
     // A new game whose root has not reached its file yet.
     bool newGameUnsaved_ = false;
+    bool loading_ = false;
     // "<class>/<id>:" -> its entry's place in modelSaveIds, so registering is not a scan.
     std::unordered_map<std::string, std::size_t> saveIdSlots_;
 };

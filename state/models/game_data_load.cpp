@@ -2,6 +2,8 @@
 #include "engine/preferences.h"
 #include "engine/task_when_all.h"
 #include "platform/secure_random.h"
+#include "state/config/player_prefs_keys.h"
+#include "state/config/settings.h"
 #include "state/masters/init_monsters_master.h"
 #include "state/masters/monster_master.h"
 #include "state/models/deck.h"
@@ -10,24 +12,12 @@
 #include "state/models/weapon.h"
 #include "state/persist/damaged_save.h"
 #include "state/persist/file_utils.h"
-#include "state/persist/player_prefs_keys.h"
 #include "state/persist/storage_manager.h"
-#include "state/rules/settings.h"
-#include "state/startup/data_center.h"
 #include "state/util/util.h"
 
 #include <exception>
 #include <filesystem>
 #include <string>
-
-namespace {
-
-// A load that outlived its game (a restore dropped it meanwhile) stops touching anything shared.
-bool IsCurrent(const GameData& game) {
-    return DataCenter::data.get() == &game;
-}
-
-} // namespace
 
 void GameData::InitData() {
     deckes.clear();
@@ -56,10 +46,11 @@ void GameData::CreateNewGame() {
     newGameUnsaved_ = true;
 }
 
-engine::Task<> GameData::AfterCoreDataLoad() {
+engine::Task<> GameData::AfterCoreDataLoad(std::function<bool()> isHeld) {
     storageManager = std::make_shared<Storage::StorageManager>();
-    co_await FileDataLoad();
-    if (!IsCurrent(*this)) {
+    co_await FileDataLoad(isHeld);
+    // A load that outlived its game stops touching anything shared.
+    if (!isHeld()) {
         co_return;
     }
     if (currentVersion < Settings::CurrentVersion && Settings::CurrentVersion / 10 != currentVersion / 10) {
@@ -72,25 +63,26 @@ engine::Task<> GameData::AfterCoreDataLoad() {
     currentVersion = Settings::CurrentVersion;
 }
 
-engine::Task<> GameData::FileDataLoad() {
+engine::Task<> GameData::FileDataLoad(std::function<bool()> isHeld) {
+    loading_ = true;
     std::vector<engine::Task<>> first;
     first.push_back(LoadFiles(weapons, std::make_shared<Weapon>()));
     first.push_back(LoadFiles(buildings, std::make_shared<Building>()));
     co_await engine::WhenAll(std::move(first));
-    if (!IsCurrent(*this)) {
+    if (!isHeld()) {
         co_return;
     }
     // Decks before the monsters whose ids they hold.
     co_await LoadFiles(deckes, std::make_shared<Deck>());
-    if (!IsCurrent(*this)) {
+    if (!isHeld()) {
         co_return;
     }
     co_await LoadFiles(monsters, std::make_shared<Monster>());
-    if (!IsCurrent(*this)) {
+    if (!isHeld()) {
         co_return;
     }
     EnsureLiveDeck();
-    DataCenter::loaded = true;
+    loading_ = false;
 }
 
 template <class T>

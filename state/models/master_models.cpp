@@ -1,19 +1,15 @@
 #include "engine/task_when_all.h"
 #include "state/masters/castle_data_master.h"
 #include "state/masters/castle_master.h"
-#include "state/masters/chest_master.h"
 #include "state/masters/monster_master.h"
 #include "state/models/battle_data.h"
-#include "state/models/castle.h"
-#include "state/models/game_data.h"
 #include "state/models/monster.h"
-#include "state/startup/data_center.h"
 #include "state/util/util.h"
 
 #include <algorithm>
 
-// The members of masters that make or read models (a battle's monsters and weapons, the purchases
-// of the saved game): they live beside the models, so the masters never include them.
+// The members of masters that make models (a battle's monsters and weapons): they live beside the
+// models, so the masters never include them.
 
 namespace {
 
@@ -76,9 +72,4 @@ engine::Task<> CastleDataMaster::DebugCode() {
         }
         monster->DestroyAddressableAssets();
     }
-}
-
-int ChestMaster::PurchaseCount() const {
-    const auto& data = DataCenter::data;
-    return data ? data->castle.GetBuyChestCount(*this) : 0;
 }

@@ -3,9 +3,9 @@
 #include "engine/clock.h"
 #include "engine/shared_completion.h"
 #include "platform/secure_random.h"
+#include "state/config/settings.h"
 #include "state/persist/file_utils.h"
 #include "state/persist/model_store.h"
-#include "state/rules/settings.h"
 #include "state/util/util.h"
 
 #include <algorithm>

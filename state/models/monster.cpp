@@ -5,14 +5,13 @@
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "engine/shared_completion.h"
+#include "state/config/player_prefs_keys.h"
+#include "state/config/settings.h"
 #include "state/masters/monster_master.h"
 #include "state/masters/resource_master.h"
 #include "state/models/deck.h"
 #include "state/models/game_data.h"
 #include "state/models/weapon.h"
-#include "state/persist/player_prefs_keys.h"
-#include "state/rules/settings.h"
-#include "state/startup/data_center.h"
 #include "state/text/localization.h"
 #include "state/text/localize_master.h"
 #include "state/util/clamp_to_int.h"
@@ -368,8 +367,8 @@ bool Monster::IsEqual(const Monster& monster) const {
     return nameOf(*this) == nameOf(monster);
 }
 
-void Monster::GoBattle() {
-    const auto deck = DataCenter::data ? DataCenter::data->CurrentDeck() : nullptr;
+void Monster::GoBattle(GameData& game) {
+    const auto deck = game.CurrentDeck();
     if (deck != nullptr && deck->IsJoinMonster(*this)) {
         if (battleCount >= MaxBattleCount) {
             return;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+class GameData;
 class MonsterMaster;
 class Weapon;
 
@@ -121,7 +122,9 @@ public:
     // asset name, so an owned monster is still found as the one of its kind.
     bool IsSameKind(const MonsterMaster& monsterMaster) const;
 
-    void GoBattle();
+    // A battle of the game starts: the battle count rises while the monster is in the game's current
+    // deck and falls otherwise.
+    void GoBattle(GameData& game);
     void UseCard();
     // Creates the weapons once and gives the main one. Calls made while they load wait for that
     // one load, whose error each of them gets.

@@ -1,5 +1,6 @@
 #include "state/rules/chest_draw.h"
 
+#include "state/config/game_settings.h"
 #include "state/hooks/game_hooks.h"
 #include "state/masters/castle_data_master.h"
 #include "state/masters/chest_master.h"
@@ -7,8 +8,6 @@
 #include "state/models/castle.h"
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
-#include "state/rules/game_settings.h"
-#include "state/startup/data_center.h"
 #include "state/util/list_extension.h"
 #include "state/util/util.h"
 
@@ -21,13 +20,6 @@ constexpr int TenDraw = 10;
 constexpr int GuaranteeCount = 100;
 constexpr int CatchUpPercent = 40;
 constexpr int CatchUpMinLevel = 3;
-
-GameData& RequireData() {
-    if (!DataCenter::data) {
-        throw std::logic_error("the chest draw needs a loaded saved game");
-    }
-    return *DataCenter::data;
-}
 
 std::shared_ptr<Monster> OwnedMonsterOf(const GameData& data, const MonsterMaster& master) {
     const auto found = std::ranges::find_if(
@@ -84,11 +76,13 @@ Monster::Rare ApplyGuarantee(GameData& data, const ChestMaster& chest, Monster::
 
 } // namespace
 
-std::vector<ChestDraw::Card> ChestDraw::Buy(const std::shared_ptr<ChestMaster>& chest, int cardCount) {
-    return Buy(chest, cardCount, MetMonsters());
+std::vector<ChestDraw::Card> ChestDraw::Buy(GameData& game, const std::shared_ptr<ChestMaster>& chest,
+                                            int cardCount) {
+    return Buy(game, chest, cardCount, MetMonsters(game));
 }
 
-std::vector<ChestDraw::Card> ChestDraw::Buy(const std::shared_ptr<ChestMaster>& chest, int cardCount,
+std::vector<ChestDraw::Card> ChestDraw::Buy(GameData& game, const std::shared_ptr<ChestMaster>& chest,
+                                            int cardCount,
                                             const std::vector<std::shared_ptr<MonsterMaster>>& metMonsters) {
     if (cardCount != 1 && cardCount != TenDraw) {
         throw std::invalid_argument("a chest sells 1 or 10 cards, not " + std::to_string(cardCount));
@@ -97,46 +91,50 @@ std::vector<ChestDraw::Card> ChestDraw::Buy(const std::shared_ptr<ChestMaster>& 
     if (!chest || metMonsters.empty()) {
         return {};
     }
-    GameData& data = RequireData();
-    if (!(cardCount == TenDraw ? IsUseCost10(*chest) : IsUseCost(*chest))) {
+    if (!(cardCount == TenDraw ? IsUseCost10(game, *chest) : IsUseCost(game, *chest))) {
         return {};
     }
     std::vector<Card> cards;
     int totalExp = 0;
     for (int i = 0; i < cardCount; ++i) {
         // Each card is granted before the next is drawn, so only the first can be the free one.
-        Card card = Grant(*chest, ChoiceRandomCard(*chest, metMonsters));
+        Card card = Grant(game, *chest, ChoiceRandomCard(game, *chest, metMonsters));
         totalExp += card.castleExp;
         cards.push_back(std::move(card));
     }
-    data.castle.AddExp(totalExp);
+    game.castle.AddExp(totalExp);
     const bool mayPassDeckSize = cardCount == TenDraw || cards.front().isNew;
-    if (mayPassDeckSize && !data.IsShowHelp(HelpBit::GetMaxCard) &&
-        static_cast<int>(data.monsters.size()) > GameSettings::MaxDeckMonsterCount) {
+    if (mayPassDeckSize && !game.IsShowHelp(HelpBit::GetMaxCard) &&
+        static_cast<int>(game.monsters.size()) > GameSettings::MaxDeckMonsterCount) {
         GameHooks::Call(GameHooks::Instance().showHelp, HelpBit::GetMaxCard);
     }
     return cards;
 }
 
-bool ChestDraw::IsUseCost(const ChestMaster& chest) {
-    GameData& data = RequireData();
-    return chest.IsPrayerChest() ? data.UsePrayer(chest.GetPrayer()) : data.UseGold(chest.GetPrice());
+int ChestDraw::GetPrice(const GameData& game, const ChestMaster& chest) {
+    return chest.GetPrice(game.castle.GetBuyChestCount(chest));
 }
 
-bool ChestDraw::IsUseCost10(const ChestMaster& chest) {
-    GameData& data = RequireData();
+int ChestDraw::Get10Price(const GameData& game, const ChestMaster& chest) {
+    return chest.Get10Price(game.castle.GetBuyChestCount(chest));
+}
+
+bool ChestDraw::IsUseCost(GameData& game, const ChestMaster& chest) {
+    return chest.IsPrayerChest() ? game.UsePrayer(chest.GetPrayer()) : game.UseGold(GetPrice(game, chest));
+}
+
+bool ChestDraw::IsUseCost10(GameData& game, const ChestMaster& chest) {
     const int prayers = chest.Get10Prayer();
-    return prayers != 0 ? data.UsePrayer(prayers) : data.UseGold(chest.Get10Price());
+    return prayers != 0 ? game.UsePrayer(prayers) : game.UseGold(Get10Price(game, chest));
 }
 
 std::shared_ptr<MonsterMaster>
-ChestDraw::ChoiceRandomCard(const ChestMaster& chest,
+ChestDraw::ChoiceRandomCard(GameData& game, const ChestMaster& chest,
                             const std::vector<std::shared_ptr<MonsterMaster>>& metMonsters) {
     if (metMonsters.empty()) {
         return nullptr;
     }
-    GameData& data = RequireData();
-    const Monster::Rare rare = ApplyGuarantee(data, chest, RollRarity(data, chest));
+    const Monster::Rare rare = ApplyGuarantee(game, chest, RollRarity(game, chest));
 
     std::vector<std::shared_ptr<MonsterMaster>> same;
     std::ranges::copy_if(metMonsters, std::back_inserter(same),
@@ -144,13 +142,13 @@ ChestDraw::ChoiceRandomCard(const ChestMaster& chest,
     if (Util::RandSuccess(CatchUpPercent)) {
         // Catch-up: cards of monsters the player lacks or has left behind its best one.
         int bestLevel = 0;
-        for (const auto& monster : data.monsters) {
+        for (const auto& monster : game.monsters) {
             bestLevel = std::max(bestLevel, monster->Level());
         }
         if (bestLevel >= CatchUpMinLevel) {
             std::vector<std::shared_ptr<MonsterMaster>> behind;
-            std::ranges::copy_if(same, std::back_inserter(behind), [&data, bestLevel](const auto& master) {
-                const auto owned = OwnedMonsterOf(data, *master);
+            std::ranges::copy_if(same, std::back_inserter(behind), [&game, bestLevel](const auto& master) {
+                const auto owned = OwnedMonsterOf(game, *master);
                 return !owned || owned->Level() < bestLevel;
             });
             if (!behind.empty()) {
@@ -161,13 +159,13 @@ ChestDraw::ChoiceRandomCard(const ChestMaster& chest,
     return ListExtension::GetAtRandom(same.empty() ? metMonsters : same);
 }
 
-ChestDraw::Card ChestDraw::Grant(const ChestMaster& chest, const std::shared_ptr<MonsterMaster>& master) {
+ChestDraw::Card ChestDraw::Grant(GameData& game, const ChestMaster& chest,
+                                 const std::shared_ptr<MonsterMaster>& master) {
     if (!master) {
         throw std::invalid_argument("a chest card needs a monster master");
     }
-    GameData& data = RequireData();
     Card card{master, 0, false};
-    if (const auto owned = OwnedMonsterOf(data, *master)) {
+    if (const auto owned = OwnedMonsterOf(game, *master)) {
         if (owned->Master() == nullptr) {
             // Its own master did not load; the card's is the same asset, so it can read its rules.
             owned->SetMasterNoSync(master);
@@ -186,14 +184,14 @@ ChestDraw::Card ChestDraw::Grant(const ChestMaster& chest, const std::shared_ptr
         auto monster = Monster::Create(master);
         card.castleExp = monster->CastleExp();
         card.isNew = true;
-        data.AddMonster(monster, 1);
+        game.AddMonster(monster, 1);
     }
-    data.castle.AddBuyChestCount(chest);
+    game.castle.AddBuyChestCount(chest);
     return card;
 }
 
-std::vector<std::shared_ptr<MonsterMaster>> ChestDraw::MetMonsters() {
-    Castle& castle = RequireData().castle;
+std::vector<std::shared_ptr<MonsterMaster>> ChestDraw::MetMonsters(const GameData& game) {
+    const Castle& castle = game.castle;
     const auto& master = castle.Master();
     return master ? master->GetAllMonsterMasters(castle.Attacks())
                   : std::vector<std::shared_ptr<MonsterMaster>>{};

@@ -3,12 +3,12 @@
 #include "engine/atomic_file.h"
 #include "engine/clock.h"
 #include "engine/preferences.h"
+#include "state/config/player_prefs_keys.h"
 #include "state/hooks/startup_hooks.h"
 #include "state/models/game_data.h"
 #include "state/persist/damaged_save.h"
 #include "state/persist/file_utils.h"
 #include "state/persist/player_prefs_ex.h"
-#include "state/persist/player_prefs_keys.h"
 #include "state/persist/storage_manager.h"
 #include "state/startup/player_status.h"
 
@@ -18,13 +18,18 @@
 std::shared_ptr<GameData> DataCenter::data;
 bool DataCenter::loaded = false;
 bool DataCenter::startLoading = false;
+const engine::RunStaticReset DataCenter::reset_{engine::ResetOrder::Holders, [] { Reset(); }};
 
 namespace {
 
 // Holds the game for as long as its load runs, so a restore that drops it meanwhile leaves the
-// load nothing dangling.
+// load nothing dangling; a load that outlived its game stops between steps.
 engine::Task<> LoadChildren(std::shared_ptr<GameData> game) {
-    co_await game->AfterCoreDataLoad();
+    const auto isHeld = [held = game.get()] { return DataCenter::data.get() == held; };
+    co_await game->AfterCoreDataLoad(isHeld);
+    if (isHeld()) {
+        DataCenter::loaded = true;
+    }
 }
 
 // Writes cut short by a crash or a kill leave their temporary files behind.
@@ -85,10 +90,7 @@ void DataCenter::ResignActive() {
     }
     // The app may not come back: what it left behind must be durable.
     engine::GetPreferences().Save();
-    ClearNetworkTime();
-    if (ntp_ != nullptr) {
-        ntp_->Stop();
-    }
+    StopNetworkTime();
 }
 
 void DataCenter::BecomeActive() {
@@ -103,10 +105,13 @@ void DataCenter::ReStart() {
 }
 
 void DataCenter::Reset() {
-    ntp_.reset();
-    ClearNetworkTime();
+    DropTimeClient();
     data.reset();
     loaded = false;
     startLoading = false;
     PlayerStatus::Reset();
+}
+
+bool DataCenter::IsTutorial() {
+    return !loaded || !data || data->IsTutorial();
 }

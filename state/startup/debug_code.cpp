@@ -1,10 +1,10 @@
 #include "state/startup/debug_code.h"
 
 #include "engine/log.h"
+#include "state/config/settings.h"
 #include "state/models/building.h"
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
-#include "state/rules/settings.h"
 #include "state/startup/data_center.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "state/startup/player_status.h"
 
 #include "engine/run_statics.h"
+#include "state/config/game_settings.h"
 #include "state/hooks/startup_hooks.h"
-#include "state/rules/game_settings.h"
 
 std::optional<engine::DateTime> PlayerStatus::AdTapTime;
 bool PlayerStatus::PlayOtherSENow = false;

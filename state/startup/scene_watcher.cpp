@@ -6,11 +6,11 @@
 #include "engine/random.h"
 #include "engine/run_statics.h"
 #include "engine/world.h"
+#include "state/config/game_settings.h"
+#include "state/config/player_prefs_keys.h"
+#include "state/config/settings.h"
 #include "state/models/game_data.h"
 #include "state/persist/player_prefs_ex.h"
-#include "state/persist/player_prefs_keys.h"
-#include "state/rules/game_settings.h"
-#include "state/rules/settings.h"
 #include "state/startup/data_center.h"
 #include "state/startup/debug_code.h"
 #include "state/startup/player_status.h"
@@ -207,7 +207,7 @@ bool SceneWatcher::IsAdShow() {
         BeforeAdShowTime += GetWorld().DeltaTime();
         return false;
     }
-    if (Settings::IsTutorial()) {
+    if (DataCenter::IsTutorial()) {
         return false;
     }
     // Stored in UTC by the new game and in local time by the settings screen: compared as instants.

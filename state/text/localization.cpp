@@ -4,7 +4,7 @@
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "platform/device_language.h"
-#include "state/persist/player_prefs_keys.h"
+#include "state/config/player_prefs_keys.h"
 #include "state/util/util.h"
 
 #include <algorithm>

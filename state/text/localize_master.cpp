@@ -3,8 +3,8 @@
 #include "engine/assets.h"
 #include "engine/log.h"
 #include "engine/run_statics.h"
-#include "state/masters/authored_fields.h"
-#include "state/rules/settings.h"
+#include "state/config/settings.h"
+#include "state/util/authored_fields.h"
 #include "state/util/string_extenstions.h"
 #include "state/util/util.h"
 

@@ -3,7 +3,7 @@
 #include "engine/log.h"
 #include "engine/main_thread_dispatcher.h"
 #include "engine/run_statics.h"
-#include "state/rules/settings.h"
+#include "state/config/settings.h"
 
 #include <utility>
 

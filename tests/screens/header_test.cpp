@@ -1,6 +1,6 @@
 #include "engine/battery.h"
 #include "screens/home/header.h"
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 #include "state/util/util.h"
 #include "tests/screens/screen_fixture.h"
 
@@ -81,13 +81,13 @@ TEST_F(HeaderTest, WoodAndGoldTurnOrangeAtTheirCaps) {
     EXPECT_EQ(header_->prayerText->GetText(), std::to_string(data_->GetPrayer()));
 
     data_->AddGold(GameSettings::MaxGold - data_->GetGold(), true);
-    data_->AddWood(GameSettings::MaxWood() - data_->GetWood(), true);
+    data_->AddWood(data_->MaxWood() - data_->GetWood(), true);
     Refresh();
     EXPECT_EQ(header_->goldText->GetText(), "999M");
     EXPECT_EQ(header_->goldText->color, GameSettings::NGColor());
     EXPECT_EQ(header_->woodText->color, GameSettings::NGColor());
-    EXPECT_EQ(header_->woodText->GetText(), Util::ConvertShowGold(GameSettings::MaxWood()) + "/" +
-                                                Util::ConvertShowGold(GameSettings::MaxWood()));
+    EXPECT_EQ(header_->woodText->GetText(),
+              Util::ConvertShowGold(data_->MaxWood()) + "/" + Util::ConvertShowGold(data_->MaxWood()));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "engine/random.h"
 #include "screens/main/main_scene.h"
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 #include "state/startup/scene_watcher.h"
 #include "state/util/util.h"
 #include "tests/screens/screen_fixture.h"
@@ -218,7 +218,7 @@ TEST_F(MainSceneTest, TheDailyEventButtonCountsWhatCanBeClaimedAndShowsWhenAllAr
     EXPECT_TRUE(button.ActiveSelf());
     EXPECT_FALSE(screen_->dailyEventDoneImage->ActiveSelf());
     for (DailyEvent& event : *Castle().dailyEvents) {
-        event.Done();
+        event.Done(*data_);
     }
     screen_->Render();
     EXPECT_TRUE(screen_->dailyEventDoneImage->ActiveSelf());
@@ -252,7 +252,7 @@ TEST_F(MainSceneTest, TheTutorialCountsNoAttacks) {
     screen_->RenderAttacks();
     EXPECT_EQ(screen_->limitAttackCountText->GetText(), "30/30");
     data_->castle = ::Castle();
-    ASSERT_TRUE(Settings::IsTutorial());
+    ASSERT_TRUE(DataCenter::IsTutorial());
     screen_->RenderAttacks();
     EXPECT_EQ(screen_->limitAttackCountText->GetText(), "∞/30");
     EXPECT_TRUE(Castle().UseAttackCount());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/rules/settings.h"
+#include "state/config/settings.h"
 
 // Runs a test as a production or development build; restores the mode afterwards.
 class BuildMode {

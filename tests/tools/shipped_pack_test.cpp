@@ -7,7 +7,6 @@
 #include "state/models/deck.h"
 #include "state/models/game_data.h"
 #include "state/persist/file_utils.h"
-#include "state/startup/data_center.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temp_data_folder.h"
 #include "tools/content_pack.h"
@@ -45,12 +44,12 @@ protected:
 
 TEST_F(ShippedContentTest, ANewGameStartsWithAFullDeckOfStarters) {
     FileUtils::persistentDataPath = folder_.Data().string();
-    DataCenter::data = std::make_shared<GameData>();
-    DataCenter::data->CreateNewGame();
-    const auto deck = DataCenter::data->CurrentDeck();
+    GameData game;
+    game.CreateNewGame();
+    const auto deck = game.CurrentDeck();
     ASSERT_NE(deck, nullptr);
-    EXPECT_EQ(deck->Monsters().size(), 8u);
-    EXPECT_GE(DataCenter::data->Monsters().size(), 8u);
+    EXPECT_EQ(deck->Monsters(game).size(), 8u);
+    EXPECT_GE(game.Monsters().size(), 8u);
 }
 
 TEST_F(ShippedContentTest, StartersFillTheFirstDeck) {

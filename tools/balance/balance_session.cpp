@@ -1,10 +1,10 @@
 #include "tools/balance/balance_session.h"
 
 #include "engine/run_statics.h"
+#include "state/config/game_settings.h"
+#include "state/config/settings.h"
 #include "state/hooks/game_hooks.h"
 #include "state/models/game_data.h"
-#include "state/rules/game_settings.h"
-#include "state/rules/settings.h"
 #include "state/startup/data_center.h"
 
 #include <cmath>

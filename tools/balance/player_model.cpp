@@ -2,6 +2,7 @@
 
 #include "battle/results/stage_failed_dialog.h"
 #include "engine/random.h"
+#include "state/config/game_settings.h"
 #include "state/masters/building_master.h"
 #include "state/masters/castle_master.h"
 #include "state/masters/chest_master.h"
@@ -12,7 +13,6 @@
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
 #include "state/rules/chest_draw.h"
-#include "state/rules/game_settings.h"
 #include "tools/balance/balance_session.h"
 #include "tools/content_pack.h"
 #include "tools/strength_figures.h"
@@ -135,7 +135,7 @@ void PlayerModel::Fight() {
     call.enemyCastleLevel = enemy->castleLevel;
     double deckValue = 0;
     if (const auto deck = data_.CurrentDeck()) {
-        for (const auto& monster : deck->Monsters()) {
+        for (const auto& monster : deck->Monsters(data_)) {
             call.deck.push_back({monster->Master()->name, monster->Level()});
             deckValue += ValueOf(monster->Master()->name, monster->Level());
         }
@@ -174,7 +174,7 @@ void PlayerModel::PayBuildings() {
     for (const auto& building : buildings_) {
         const int before = building->level;
         const int need = building->NeedLevelUpAttacks();
-        if (building->PayAndLevelUP()) {
+        if (building->PayAndLevelUP(data_)) {
             log_.purchases.push_back(
                 {static_cast<int>(building->kind()), before + 1, need, data_.castle.MaxAttacks()});
         }
@@ -201,7 +201,7 @@ void PlayerModel::BuyCards() {
             continue;
         }
         if (chest->IsPrayerChest()) {
-            while (data_.GetPrayer() >= chest->GetPrayer() && !ChestDraw::Buy(chest, 1).empty()) {
+            while (data_.GetPrayer() >= chest->GetPrayer() && !ChestDraw::Buy(data_, chest, 1).empty()) {
             }
         } else {
             goldChest = chest;
@@ -211,10 +211,11 @@ void PlayerModel::BuyCards() {
         return;
     }
     const int keep = GoldToKeep();
-    while (data_.GetGold() - keep >= goldChest->Get10Price() &&
-           !ChestDraw::Buy(goldChest, TenCards).empty()) {
+    while (data_.GetGold() - keep >= ChestDraw::Get10Price(data_, *goldChest) &&
+           !ChestDraw::Buy(data_, goldChest, TenCards).empty()) {
     }
-    while (data_.GetGold() - keep >= goldChest->GetPrice() && !ChestDraw::Buy(goldChest, 1).empty()) {
+    while (data_.GetGold() - keep >= ChestDraw::GetPrice(data_, *goldChest) &&
+           !ChestDraw::Buy(data_, goldChest, 1).empty()) {
     }
 }
 
@@ -236,7 +237,7 @@ void PlayerModel::ChooseDeck() {
         ranked.emplace_back(ValueOf(monster->Master()->name, monster->Level()), monster);
     }
     std::ranges::stable_sort(ranked, std::greater<>{}, [](const auto& entry) { return entry.first; });
-    for (const auto& monster : deck->Monsters()) {
+    for (const auto& monster : deck->Monsters(data_)) {
         deck->RemoveMonster(*monster);
     }
     const auto count = std::min<std::size_t>(ranked.size(), GameSettings::MaxDeckMonsterCount);
@@ -257,7 +258,7 @@ void PlayerModel::Arrive() {
     arrival.days = static_cast<double>(slot_) / habits_.attackCountsPerDay;
     arrival.castleLevel = data_.castle.Level();
     if (const auto deck = data_.CurrentDeck()) {
-        for (const auto& monster : deck->Monsters()) {
+        for (const auto& monster : deck->Monsters(data_)) {
             arrival.deck.push_back({monster->Master()->name, monster->Level()});
             arrival.rareCards += monster->GetRare() != Monster::Rare::Normal ? 1 : 0;
             arrival.deckValue += ValueOf(monster->Master()->name, monster->Level());
@@ -271,7 +272,7 @@ void PlayerModel::Arrive() {
     }
     arrival.gold = data_.GetGold();
     arrival.wood = data_.GetWood();
-    arrival.basicCardPrice = chests_.empty() ? 0 : chests_.front()->GetPrice();
+    arrival.basicCardPrice = chests_.empty() ? 0 : ChestDraw::GetPrice(data_, *chests_.front());
 }
 
 void PlayerModel::ReseedGame() {

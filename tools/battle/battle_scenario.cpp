@@ -1,6 +1,6 @@
 #include "tools/battle/battle_scenario.h"
 
-#include "state/rules/settings.h"
+#include "state/config/settings.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

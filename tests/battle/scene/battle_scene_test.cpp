@@ -2,8 +2,8 @@
 #include "engine/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "state/config/game_settings.h"
 #include "state/masters/monster_master.h"
-#include "state/rules/game_settings.h"
 #include "tests/battle/scene/battle_scene_fixture.h"
 
 #include <algorithm>

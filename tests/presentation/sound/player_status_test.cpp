@@ -1,4 +1,4 @@
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 #include "tests/presentation/sound/sound_fixture.h"
 
 namespace {

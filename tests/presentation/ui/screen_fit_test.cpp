@@ -4,7 +4,7 @@
 #include "presentation/ui/reference_resolution.h"
 #include "presentation/ui/safe_area_panel.h"
 #include "presentation/ui/ui.h"
-#include "state/rules/settings.h"
+#include "state/config/settings.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/frame_pump.h"
 #include "tests/support/temp_content_folder.h"

@@ -1,7 +1,7 @@
-#include "state/masters/authored_fields.h"
 #include "state/masters/castle_data_master.h"
 #include "state/masters/castle_master.h"
 #include "state/masters/monster_master.h"
+#include "state/util/authored_fields.h"
 #include "tests/support/captured_log.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/task.h"
+#include "state/config/settings.h"
 #include "state/hooks/game_hooks.h"
 #include "state/models/model.h"
 #include "state/persist/file_utils.h"
-#include "state/rules/settings.h"
 #include "state/text/localization.h"
 #include "state/text/localize_master.h"
 #include "tests/support/captured_log.h"

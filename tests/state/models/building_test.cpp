@@ -1,5 +1,5 @@
+#include "state/config/game_settings.h"
 #include "state/models/building.h"
-#include "state/rules/game_settings.h"
 #include "tests/state/build_mode.h"
 #include "tests/state/models/economy_fixture.h"
 
@@ -107,7 +107,7 @@ TEST_F(BuildingTest, RequirementsFollowTheRowOfTheLevel) {
     const auto mine = MakeBuilding(Kind::Mine, 1, ThreeRows);
     EXPECT_EQ(mine->NeedLevelUpAttacks(), 2);
     EXPECT_EQ(mine->NeedLevelUpGold(), 2000);
-    EXPECT_EQ(mine->NeedLevelUpWood(), 4);
+    EXPECT_EQ(mine->NeedLevelUpWood(*data_), 4);
     EXPECT_EQ(mine->NeedLevelUPs(), (std::vector<Row>{ThreeRows[0]}));
     EXPECT_FALSE(mine->IsMaxLevel());
 
@@ -116,8 +116,8 @@ TEST_F(BuildingTest, RequirementsFollowTheRowOfTheLevel) {
     EXPECT_EQ(mine->CurrentNeedLevelUP(), nullptr);
     EXPECT_EQ(mine->NeedLevelUpAttacks(), -1);
     EXPECT_EQ(mine->NeedLevelUpGold(), 999999999);
-    EXPECT_EQ(mine->NeedLevelUpWood(), GameSettings::MaxWood());
-    EXPECT_FALSE(mine->CanUseLevelUp());
+    EXPECT_EQ(mine->NeedLevelUpWood(*data_), data_->MaxWood());
+    EXPECT_FALSE(mine->CanUseLevelUp(*data_));
 }
 
 TEST_F(BuildingTest, TheRequirementGeneratorScalesWithTheMultiplier) {
@@ -132,9 +132,9 @@ TEST_F(BuildingTest, TheCheckIgnoresGoldButThePaidLevelUpChecksEverythingFirst) 
     const auto mine = MakeBuilding(Kind::Mine, 0, ThreeRows);
     data_->UseGold(data_->GetGold() - 999);
     data_->AddWood(2, false);
-    EXPECT_TRUE(mine->CanUseLevelUp()) << "stage and wood suffice; gold is not tested";
+    EXPECT_TRUE(mine->CanUseLevelUp(*data_)) << "stage and wood suffice; gold is not tested";
 
-    EXPECT_FALSE(mine->PayAndLevelUP());
+    EXPECT_FALSE(mine->PayAndLevelUP(*data_));
     EXPECT_EQ(notices_, (std::vector<std::string>{"confirm:Not enough gold"}));
     EXPECT_EQ(data_->GetGold(), 999);
     EXPECT_EQ(data_->GetWood(), 2);
@@ -143,11 +143,11 @@ TEST_F(BuildingTest, TheCheckIgnoresGoldButThePaidLevelUpChecksEverythingFirst) 
 
     data_->AddGold(1, false);
     data_->UseWood(1);
-    EXPECT_FALSE(mine->PayAndLevelUP()) << "wood short";
+    EXPECT_FALSE(mine->PayAndLevelUP(*data_)) << "wood short";
     EXPECT_EQ(data_->GetGold(), 1000);
 
     data_->AddWood(1, false);
-    EXPECT_TRUE(mine->PayAndLevelUP());
+    EXPECT_TRUE(mine->PayAndLevelUP(*data_));
     EXPECT_EQ(data_->GetGold(), 0);
     EXPECT_EQ(data_->GetWood(), 0);
     EXPECT_EQ(mine->level, 1);
@@ -155,7 +155,7 @@ TEST_F(BuildingTest, TheCheckIgnoresGoldButThePaidLevelUpChecksEverythingFirst) 
 
     data_->AddGold(5000, false);
     data_->AddWood(10, false);
-    EXPECT_FALSE(mine->PayAndLevelUP()) << "stage 2 not reached";
+    EXPECT_FALSE(mine->PayAndLevelUP(*data_)) << "stage 2 not reached";
     EXPECT_EQ(data_->GetGold(), 5000);
     EXPECT_EQ(data_->GetWood(), 10);
 }
@@ -165,7 +165,7 @@ TEST_F(BuildingTest, RaisingAnOwnedMineCollectsItsPoolAndRestartsIt) {
     data_->AddBuilding(mine);
     Advance(3600);
     const int gold = data_->GetGold();
-    EXPECT_TRUE(mine->LevelUP());
+    EXPECT_TRUE(mine->LevelUP(*data_));
     EXPECT_EQ(data_->GetGold(), gold + 1555);
     EXPECT_EQ(mine->level, 2);
     EXPECT_EQ(mine->PoolValue(), 0);
@@ -173,7 +173,7 @@ TEST_F(BuildingTest, RaisingAnOwnedMineCollectsItsPoolAndRestartsIt) {
     const auto temple = MakeBuilding(Kind::Temple, 1, {{0, 0, 0}, {0, 0, 0}});
     data_->AddBuilding(temple);
     Advance(43200);
-    EXPECT_TRUE(temple->LevelUP());
+    EXPECT_TRUE(temple->LevelUP(*data_));
     EXPECT_EQ(data_->GetPrayer(), 500 + 24);
 }
 
@@ -184,22 +184,20 @@ TEST_F(BuildingTest, EachDeckBuildingLevelAddsADeck) {
     data_->castle.AddReward(4, 0, 0, true);
     for (const int decks : {2, 3, 4}) {
         data_->AddWood(10, false);
-        ASSERT_TRUE(deckBuilding->PayAndLevelUP());
+        ASSERT_TRUE(deckBuilding->PayAndLevelUP(*data_));
         EXPECT_EQ(data_->Decks().size(), static_cast<std::size_t>(decks)) << "level " << deckBuilding->level;
     }
     EXPECT_TRUE(deckBuilding->IsMaxLevel());
 }
 
-TEST_F(BuildingTest, TheListHasOneBuildingPerKindOnceLoaded) {
-    DataCenter::loaded = false;
-    auto before = Building::GetBuildings();
-    Finish(before);
-    EXPECT_TRUE(before.Get().empty());
+TEST_F(BuildingTest, TheListHasOneBuildingPerKindOfTheGame) {
+    auto none = Building::GetBuildings(nullptr);
+    Finish(none);
+    EXPECT_TRUE(none.Get().empty());
 
-    DataCenter::loaded = true;
     const auto mine = MakeBuilding(Kind::Mine, 2);
     data_->AddBuilding(mine);
-    auto task = Building::GetBuildings();
+    auto task = Building::GetBuildings(data_);
     Finish(task);
     const auto list = task.Get();
     ASSERT_EQ(list.size(), 5u);
@@ -214,16 +212,16 @@ TEST_F(BuildingTest, TheListHasOneBuildingPerKindOnceLoaded) {
     EXPECT_EQ(list[0]->NeedLevelUpGold(), 1000);
     EXPECT_EQ(Model::PooLResourceMasters.size(), 4u);
 
-    Building::Relese(&list);
+    Building::Relese(&list, data_.get());
     for (const auto& master : Model::PooLResourceMasters) {
         EXPECT_LE(master->retainCounter, 0) << master->name;
     }
-    Building::Relese(nullptr);
+    Building::Relese(nullptr, data_.get());
 }
 
 TEST_F(BuildingTest, AKindWhoseMasterCannotLoadIsLeftOutOfTheListAndTold) {
     content_.Write("Assets/Model/Building/Temple.asset", "not a record");
-    auto task = Building::GetBuildings();
+    auto task = Building::GetBuildings(data_);
     Finish(task);
     const auto list = task.Get();
     std::vector<Kind> kinds;
@@ -232,7 +230,7 @@ TEST_F(BuildingTest, AKindWhoseMasterCannotLoadIsLeftOutOfTheListAndTold) {
     }
     EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Warehouse, Kind::Mine, Kind::Deck, Kind::Chat}));
     EXPECT_TRUE(log_.Contains("the Temple master cannot load"));
-    Building::Relese(&list);
+    Building::Relese(&list, data_.get());
 }
 
 TEST_F(BuildingTest, AMasterNamedAfterNoKindCountsAsAMine) {

@@ -1,3 +1,5 @@
+#include "state/config/game_settings.h"
+#include "state/config/settings.h"
 #include "state/hooks/game_hooks.h"
 #include "state/masters/castle_data_master.h"
 #include "state/masters/castle_master.h"
@@ -5,9 +7,7 @@
 #include "state/models/game_data.h"
 #include "state/persist/payload_reader.h"
 #include "state/persist/payload_writer.h"
-#include "state/rules/game_settings.h"
-#include "state/rules/settings.h"
-#include "state/startup/data_center.h"
+#include "state/util/network_clock.h"
 #include "tests/state/build_mode.h"
 #include "tests/state/models/make_daily_event.h"
 #include "tests/support/captured_log.h"
@@ -42,17 +42,17 @@ protected:
                                          {"level": 1, "castleMaster": "Assets/Model/CastleMaster/Tower.asset"}]})");
         content_.Write("Assets/Model/CastleMaster/Keep.asset", R"({"castleLevel": 3})");
         content_.Write("Assets/Model/CastleMaster/Tower.asset", R"({"castleLevel": 7})");
-        DataCenter::data = root_;
-        DataCenter::loaded = true;
         // The tutorial lasts until stage 4 has been reached once.
         castle_.AddReward(4, 0, 0, true);
         castle_.AddReward(-4, 0, 0, true);
-        ASSERT_FALSE(Settings::IsTutorial());
+        ASSERT_FALSE(root_->IsTutorial());
     }
     void TearDown() override { Settings::ShouldSave = true; }
 
     // A time-server answer ahead of (or behind) the device clock by `skew` seconds.
-    void TrustClock(double skew = 0) { DataCenter::SetNetworkTime(clock_.now.AddSeconds(skew), clock_.now); }
+    void TrustClock(double skew = 0) {
+        NetworkClock::SetNetworkTime(clock_.now.AddSeconds(skew), clock_.now);
+    }
     void Advance(double seconds) { clock_.Advance(seconds); }
     // Spends counts down to `left`; the first spend from full restarts the interval at the next tick.
     void SpendTo(int left) {
@@ -65,10 +65,9 @@ protected:
     // Writes nothing: only the dirty mark is of interest.
     void MarkRootClean() {
         Settings::ShouldSave = false;
-        ASSERT_TRUE(DataCenter::data->Save(nullptr));
-        ASSERT_FALSE(DataCenter::data->IsSave());
+        ASSERT_TRUE(root_->Save(nullptr));
+        ASSERT_FALSE(root_->IsSave());
     }
-    void SetTutorial(bool tutorial) { DataCenter::loaded = !tutorial; }
 
     support::TempDataFolder folder_;
     support::TempContentFolder content_;
@@ -150,11 +149,10 @@ TEST_F(CastleTest, SpendingFromFullRestartsTheIntervalAtTheNextTrustedTick) {
 }
 
 TEST_F(CastleTest, TheTutorialSpendsNothingAndAnEmptyCastleRefuses) {
-    SetTutorial(true);
-    EXPECT_TRUE(castle_.UseAttackCount());
-    EXPECT_EQ(castle_.LimitAttackCount(), 30);
-    EXPECT_FALSE(castle_.IsRecoveryAttackCount());
-    SetTutorial(false);
+    GameData beginner;
+    EXPECT_TRUE(beginner.castle.UseAttackCount());
+    EXPECT_EQ(beginner.castle.LimitAttackCount(), 30);
+    EXPECT_FALSE(beginner.castle.IsRecoveryAttackCount());
     SpendTo(0);
     EXPECT_FALSE(castle_.UseAttackCount());
     EXPECT_EQ(castle_.LimitAttackCount(), 0);
@@ -232,9 +230,9 @@ TEST_F(CastleTest, RewardsGoToTheRootNotForced) {
     EXPECT_EQ(root_->GetWood(), 7);
     EXPECT_TRUE(root_->IsSave());
     castle_.AddReward(0, 0, 100, false);
-    EXPECT_EQ(root_->GetWood(), GameSettings::MaxWood());
+    EXPECT_EQ(root_->GetWood(), root_->MaxWood());
     castle_.AddReward(0, 0, 1, false);
-    EXPECT_EQ(root_->GetWood(), GameSettings::MaxWood()) << "at the cap";
+    EXPECT_EQ(root_->GetWood(), root_->MaxWood()) << "at the cap";
 }
 
 TEST_F(CastleTest, BattlesAboveStageTenPostToTheRankingUnlessSkipped) {
@@ -276,9 +274,9 @@ TEST_F(CastleTest, GoldRewardsDrawTheBaseThenTheBossBonus) {
     EXPECT_EQ(castle_.RewardRandomGold(), 2000 - 100 + 1300 + 20000 + 1000);
     EXPECT_EQ(random.Draws(), (std::vector<support::ScriptedRandom::Draw>{
                                   {0, 62}, {0, 100}, {0, 125}, {0, 100}, {0, 1250}, {0, 100}}));
-    SetTutorial(true);
-    EXPECT_EQ(castle_.RewardRandomGold(), 0);
-    EXPECT_EQ(castle_.RewardRandomWood(), 0);
+    const GameData beginner;
+    EXPECT_EQ(beginner.castle.RewardRandomGold(), 0);
+    EXPECT_EQ(beginner.castle.RewardRandomWood(), 0);
 }
 
 TEST_F(CastleTest, WoodRewards) {

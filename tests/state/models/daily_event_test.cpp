@@ -1,3 +1,4 @@
+#include "state/config/settings.h"
 #include "state/masters/monster_master.h"
 #include "state/models/castle.h"
 #include "state/models/daily_event.h"
@@ -6,8 +7,6 @@
 #include "state/models/monster.h"
 #include "state/persist/payload_reader.h"
 #include "state/persist/payload_writer.h"
-#include "state/rules/settings.h"
-#include "state/startup/data_center.h"
 #include "tests/state/models/make_daily_event.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
@@ -28,7 +27,6 @@ protected:
         deck_ = std::make_shared<Deck>();
         root_->AddDeck(deck_);
         root_->SetCurrentDeck(deck_);
-        DataCenter::data = root_;
     }
     void TearDown() override { Settings::ShouldSave = true; }
 
@@ -146,7 +144,7 @@ TEST_F(DailyEventTest, TargetsAndRewardsByRarity) {
     // The lowest-level branch leaves the rare Imp alone; at castle level 1 its reward is
     // CreateRandonValue(0) = 0 without a draw, raised to 1.
     random.Queue({50, 0, 0, 99});
-    DailyEvent imp(Kind::ChiceMonsterBattle, 1);
+    DailyEvent imp(Kind::ChiceMonsterBattle, 1, root_->Monsters());
     EXPECT_EQ(imp.targetAssetsName, "Imp");
     EXPECT_EQ(imp.reward, 1);
     EXPECT_EQ(imp.targetCount, 5);
@@ -156,7 +154,7 @@ TEST_F(DailyEventTest, TargetsAndRewardsByRarity) {
     const auto dragonAt =
         std::ranges::find_if(owned, [](const auto& m) { return m->Master()->name == "Dragon"; });
     random.Queue({49, static_cast<int>(dragonAt - owned.begin()), 2, 0});
-    DailyEvent dragon(Kind::ChiceMonsterBattle, 18);
+    DailyEvent dragon(Kind::ChiceMonsterBattle, 18, root_->Monsters());
     EXPECT_EQ(dragon.targetAssetsName, "Dragon");
     EXPECT_EQ(dragon.reward, 1);
     EXPECT_EQ(dragon.targetCount, 7);
@@ -165,13 +163,13 @@ TEST_F(DailyEventTest, TargetsAndRewardsByRarity) {
     const auto goblinAt =
         std::ranges::find_if(owned, [](const auto& m) { return m->Master()->name == "Goblin"; });
     random.Queue({0, static_cast<int>(goblinAt - owned.begin()), 2, 99, 2, 99});
-    DailyEvent goblin(Kind::ChiceMonsterBattle, 1);
+    DailyEvent goblin(Kind::ChiceMonsterBattle, 1, root_->Monsters());
     EXPECT_EQ(goblin.targetAssetsName, "Goblin");
     EXPECT_EQ(goblin.reward, 1);
     EXPECT_EQ(goblin.targetCount, 3);
     EXPECT_EQ(random.Remaining(), 0u);
 
-    const DailyEvent unknown(static_cast<Kind>(7), 10);
+    const DailyEvent unknown(static_cast<Kind>(7), 10, root_->Monsters());
     DailyEvent empty;
     empty.kind = static_cast<Kind>(7);
     EXPECT_EQ(unknown, empty) << "a kind without rules draws nothing and stays empty";
@@ -184,7 +182,7 @@ TEST_F(DailyEventTest, AMonsterWhoseMasterDidNotLoadIsNoCandidate) {
     for (const int branch : {0, 50}) {
         support::ScriptedRandom random;
         random.Queue({branch, 0, 2, 99, 2, 99});
-        const DailyEvent event(Kind::ChiceMonsterBattle, 1);
+        const DailyEvent event(Kind::ChiceMonsterBattle, 1, root_->Monsters());
         EXPECT_EQ(event.targetAssetsName, "Goblin") << "branch draw " << branch;
         EXPECT_EQ(random.Draws()[1], (support::ScriptedRandom::Draw{0, 1})) << "branch draw " << branch;
     }
@@ -195,27 +193,27 @@ TEST_F(DailyEventTest, WinsCountWhileTheTargetIsInTheCurrentDeckUntilTheCount) {
     DailyEvent inDeck = MakeDailyEvent("Goblin", 0, 2, 3);
     DailyEvent notInDeck = MakeDailyEvent("Orc", 0, 2, 3);
     MarkRootClean();
-    notInDeck.Progress();
+    notInDeck.Progress(*root_);
     EXPECT_EQ(notInDeck.progess, 0);
     EXPECT_FALSE(root_->IsSave());
     for (int win = 0; win < 4; ++win) {
-        inDeck.Progress();
+        inDeck.Progress(*root_);
     }
     EXPECT_EQ(inDeck.progess, 2) << "a clear task stays clear";
     EXPECT_TRUE(inDeck.IsClear());
     EXPECT_TRUE(root_->IsSave());
 
     MarkRootClean();
-    inDeck.Done();
+    inDeck.Done(*root_);
     EXPECT_TRUE(inDeck.IsDone());
     EXPECT_FALSE(inDeck.IsClear());
     EXPECT_TRUE(root_->IsSave());
-    inDeck.Progress();
+    inDeck.Progress(*root_);
     EXPECT_EQ(inDeck.progess, 2);
 
     deck_->RemoveMonster(*root_->Monsters().front());
     DailyEvent fresh = MakeDailyEvent("Goblin", 0, 2, 3);
-    fresh.Progress();
+    fresh.Progress(*root_);
     EXPECT_EQ(fresh.progess, 0) << "owned but not in the current deck";
 }
 

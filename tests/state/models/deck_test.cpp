@@ -39,7 +39,7 @@ TEST_F(DeckTest, MonstersComeNewestFirstOnceEachAndRewriteTheIds) {
     deck.monsterIds.push_back("not-owned");
     MarkClean(deck);
 
-    EXPECT_EQ(deck.Monsters(), (std::vector<std::shared_ptr<Monster>>{owned[2], owned[0]}));
+    EXPECT_EQ(deck.Monsters(*data_), (std::vector<std::shared_ptr<Monster>>{owned[2], owned[0]}));
     EXPECT_EQ(deck.monsterIds, (std::vector<std::string>{owned[2]->GetId(), owned[0]->GetId()}));
     EXPECT_FALSE(deck.IsSave()) << "the rewrite waits for the deck's next change";
     EXPECT_TRUE(deck.IsJoinMonster(*owned[2]));
@@ -57,15 +57,6 @@ TEST_F(DeckTest, RemovingTakesTheFirstOccurrenceAndAlwaysMarksDirty) {
     EXPECT_TRUE(deck.IsSave());
     deck.RemoveMonster(*owned[0]);
     EXPECT_EQ(deck.monsterIds, (std::vector<std::string>{owned[0]->GetId()}));
-}
-
-TEST_F(DeckTest, WithoutASavedGameADeckListsNothing) {
-    const auto owned = OwnMonsters(1);
-    Deck deck;
-    deck.AddMonster(*owned[0]);
-    DataCenter::data.reset();
-    EXPECT_TRUE(deck.Monsters().empty());
-    EXPECT_EQ(deck.monsterIds.size(), 1u) << "ids are kept until the game is back";
 }
 
 } // namespace

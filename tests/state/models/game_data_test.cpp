@@ -1,6 +1,6 @@
+#include "state/config/game_settings.h"
 #include "state/models/game_data.h"
 #include "state/persist/storage_manager.h"
-#include "state/rules/game_settings.h"
 #include "tests/state/build_mode.h"
 #include "tests/state/models/economy_fixture.h"
 #include "tests/state/models/make_daily_event.h"
@@ -44,6 +44,7 @@ TEST_F(GameDataTest, GoldPassesTheMaximumOnceAndSaturatesAtTheIntRange) {
 }
 
 TEST_F(GameDataTest, WoodStopsAtTheCapEvenWhenForced) {
+    EXPECT_EQ(data_->MaxWood(), 10) << "no warehouse";
     data_->AddWood(5, false);
     data_->AddWood(50, true);
     EXPECT_EQ(data_->GetWood(), 10);
@@ -53,8 +54,28 @@ TEST_F(GameDataTest, WoodStopsAtTheCapEvenWhenForced) {
     EXPECT_FALSE(data_->IsSave()) << "nothing changed";
 
     data_->AddBuilding(MakeBuilding(Building::Kind::Warehouse, 2));
+    EXPECT_EQ(data_->MaxWood(), 30);
     data_->AddWood(50, false);
     EXPECT_EQ(data_->GetWood(), 30);
+}
+
+TEST_F(GameDataTest, ACopysCastleChangesTheCopyOnly) {
+    data_->castle.AddReward(4, 0, 0, true);
+    GameData copy(*data_);
+    EXPECT_EQ(copy.castle, data_->castle);
+    EXPECT_FALSE(copy.IsTutorial());
+    MarkClean(*data_);
+    MarkClean(copy);
+    copy.castle.AddReward(1, 300, 2, true);
+    EXPECT_TRUE(copy.IsSave());
+    EXPECT_EQ(copy.GetGold(), data_->GetGold() + 300);
+    EXPECT_FALSE(data_->IsSave());
+    EXPECT_EQ(data_->castle.Attacks(), 4);
+
+    copy = *data_;
+    copy.castle.AddExp(1);
+    EXPECT_TRUE(copy.IsSave()) << "an assigned game keeps its own castle";
+    EXPECT_FALSE(data_->IsSave());
 }
 
 TEST_F(GameDataTest, ShortfallsShowTheirNoticeAndChangeNothing) {
@@ -279,11 +300,6 @@ TEST_F(GameDataTest, SaveProcWritesChangedModelsAndDeletesDestroyedOnes) {
     data_->SaveProc();
     EXPECT_FALSE(std::filesystem::exists(root / "GameData/GameData.data")) << "no user id yet";
     data_->userId = "player";
-    DataCenter::loaded = false;
-    data_->SaveProc();
-    EXPECT_FALSE(std::filesystem::exists(root / "GameData/GameData.data")) << "not loaded";
-
-    DataCenter::loaded = true;
     data_->SaveProc();
     EXPECT_TRUE(std::filesystem::exists(root / "GameData/GameData.data"));
     EXPECT_TRUE(std::filesystem::exists(root / "GameData/GameData.data.dup"));

@@ -4,7 +4,6 @@
 #include "state/models/monster.h"
 #include "state/models/weapon.h"
 #include "state/persist/storage_manager.h"
-#include "state/startup/data_center.h"
 #include "tests/state/build_mode.h"
 #include "tests/state/masters/monster_content_fixture.h"
 
@@ -171,14 +170,14 @@ class MonsterBattleCountTest : public MonsterContentTest {
 protected:
     void SetUp() override {
         MonsterContentTest::SetUp();
-        DataCenter::data = std::make_shared<GameData>();
         auto deck = std::make_shared<Deck>();
-        DataCenter::data->AddDeck(deck);
-        DataCenter::data->SetCurrentDeck(deck);
+        game_.AddDeck(deck);
+        game_.SetCurrentDeck(deck);
         inDeck_ = MakeMonster(Monster::Rare::Normal, 1, 1);
         outside_ = MakeMonster(Monster::Rare::Normal, 1, 1);
         deck->AddMonster(*inDeck_);
     }
+    GameData game_;
     std::shared_ptr<Monster> inDeck_;
     std::shared_ptr<Monster> outside_;
 };
@@ -197,16 +196,16 @@ TEST_F(MonsterBattleCountTest, GoBattleRaisesDeckMonstersAndLowersTheOthersWithi
         auto& monster = c.inDeck ? *inDeck_ : *outside_;
         monster.battleCount = c.before;
         MarkClean(monster);
-        monster.GoBattle();
+        monster.GoBattle(game_);
         EXPECT_EQ(monster.BattleCount(), c.after) << c.inDeck << " " << c.before;
         EXPECT_EQ(monster.IsSave(), c.dirty) << c.inDeck << " " << c.before;
     }
 }
 
-TEST_F(MonsterBattleCountTest, WithoutASavedGameEveryMonsterCountsAsOutsideTheDeck) {
-    DataCenter::data.reset();
+TEST_F(MonsterBattleCountTest, InAGameWithoutADeckEveryMonsterCountsAsOutsideTheDeck) {
+    GameData withoutDeck;
     inDeck_->battleCount = 3;
-    inDeck_->GoBattle();
+    inDeck_->GoBattle(withoutDeck);
     EXPECT_EQ(inDeck_->BattleCount(), 2);
 }
 

@@ -1,6 +1,6 @@
+#include "state/config/player_prefs_keys.h"
 #include "state/persist/binary_date_time.h"
 #include "state/persist/player_prefs_ex.h"
-#include "state/persist/player_prefs_keys.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/memory_preferences.h"

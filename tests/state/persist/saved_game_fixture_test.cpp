@@ -44,7 +44,7 @@ TEST_F(SavedGameFixtureTest, TheGameOfAnEarlierBuildLoadsWithItsMonstersDeckAndB
     const auto deck = game.CurrentDeck();
     ASSERT_NE(deck, nullptr);
     EXPECT_EQ(deck->GetId(), "3c0e5407-2936-45d8-bfab-da74ca723fac");
-    EXPECT_EQ(deck->Monsters().size(), 8u);
+    EXPECT_EQ(deck->Monsters(game).size(), 8u);
     EXPECT_FALSE(deck->IsJoinMonster(*levelled));
     const auto swappedIn = MonsterById("a77528c8-c471-4d5b-9c23-ebf8f646f9bf");
     ASSERT_NE(swappedIn, nullptr);

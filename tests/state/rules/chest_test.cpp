@@ -29,7 +29,7 @@ protected:
     int& Counter() { return data_->castle.buyMissingSuperRareCardCount; }
     void OwnSuperRare() { data_->AddMonster(Owned(dragon_), 1); }
     std::string Draw(const ChestMaster& chest, const std::vector<std::shared_ptr<MonsterMaster>>& pool) {
-        const auto master = ChestDraw::ChoiceRandomCard(chest, pool);
+        const auto master = ChestDraw::ChoiceRandomCard(*data_, chest, pool);
         return master ? master->name : "none";
     }
 
@@ -42,16 +42,16 @@ protected:
 
 TEST_F(ChestTest, GoldPricesRiseWithEveryCardOfTheChest) {
     const auto chest = MakeChest("Chest1", 75, 25);
-    EXPECT_EQ(chest->GetPrice(), 3000);
-    EXPECT_EQ(chest->Get10Price(), 31350);
+    EXPECT_EQ(ChestDraw::GetPrice(*data_, *chest), 3000);
+    EXPECT_EQ(ChestDraw::Get10Price(*data_, *chest), 31350);
     data_->castle.AddBuyChestCount(*chest);
-    EXPECT_EQ(chest->GetPrice(), 3030);
-    EXPECT_EQ(chest->Get10Price(), 31650);
+    EXPECT_EQ(ChestDraw::GetPrice(*data_, *chest), 3030);
+    EXPECT_EQ(ChestDraw::Get10Price(*data_, *chest), 31650);
 
     const auto stray = MakeChest("Chest9", 75, 25);
-    EXPECT_EQ(stray->GetPrice(), 3030) << "priced with the first chest's counter";
+    EXPECT_EQ(ChestDraw::GetPrice(*data_, *stray), 3030) << "priced with the first chest's counter";
     data_->castle.AddBuyChestCount(*stray);
-    EXPECT_EQ(chest->GetPrice(), 3030) << "and counting no purchase";
+    EXPECT_EQ(ChestDraw::GetPrice(*data_, *chest), 3030) << "and counting no purchase";
 
     ChestMaster defaults;
     EXPECT_EQ(defaults.superRareRate, 0);
@@ -64,7 +64,7 @@ TEST_F(ChestTest, APrayerChestChargesPrayersAtAFixedPrice) {
     EXPECT_EQ(chest->GetPrayer(), 50);
     EXPECT_EQ(chest->Get10Prayer(), 500);
     random_.Queue({0, 99, 0});
-    ASSERT_EQ(ChestDraw::Buy(chest, 1, {slime_}).size(), 1u);
+    ASSERT_EQ(ChestDraw::Buy(*data_, chest, 1, {slime_}).size(), 1u);
     EXPECT_EQ(data_->GetGold(), 100000);
     EXPECT_EQ(data_->GetPrayer(), 450);
     EXPECT_EQ(data_->castle.buyChest3Count, 1);
@@ -165,16 +165,17 @@ TEST_F(ChestTest, ACardRaisesTheOwnedMonsterOrAddsANewOne) {
     const auto topSlime = Owned(slime_, 18);
     data_->AddMonster(topSlime, 1);
     const int count = topSlime->Count();
-    EXPECT_EQ(ChestDraw::Grant(*chest, slime_).castleExp, 8) << "a level-18 card gives double experience";
+    EXPECT_EQ(ChestDraw::Grant(*data_, *chest, slime_).castleExp, 8)
+        << "a level-18 card gives double experience";
     EXPECT_EQ(topSlime->Count(), count);
 
     const auto ownedWolf = Owned(wolf_);
     ownedWolf->count = 5;
     data_->AddMonster(ownedWolf, 1);
-    EXPECT_EQ(ChestDraw::Grant(*chest, wolf_).castleExp, 8);
+    EXPECT_EQ(ChestDraw::Grant(*data_, *chest, wolf_).castleExp, 8);
     EXPECT_EQ(ownedWolf->Level(), 3) << "a level-up by the card is followed by one more when due";
 
-    const auto card = ChestDraw::Grant(*chest, dragon_);
+    const auto card = ChestDraw::Grant(*data_, *chest, dragon_);
     EXPECT_TRUE(card.isNew);
     EXPECT_EQ(card.castleExp, 20);
     ASSERT_EQ(data_->monsters.size(), 3u);
@@ -189,7 +190,7 @@ TEST_F(ChestTest, ACardOfAKindOwnedWithoutItsMasterGoesToTheOwnedMonster) {
     owned->assetName = owned->CreateAssetName(*wolf_);
     data_->monsters.push_back(owned);
 
-    const auto card = ChestDraw::Grant(*chest, wolf_);
+    const auto card = ChestDraw::Grant(*data_, *chest, wolf_);
     EXPECT_FALSE(card.isNew);
     ASSERT_EQ(data_->monsters.size(), 1u) << "no second monster of that kind";
     EXPECT_EQ(owned->Count(), 0);
@@ -207,7 +208,7 @@ TEST_F(ChestTest, OnlyTheFirstCardOfATenDrawIsForcedAndEachCardCountsOnce) {
     for (int card = 0; card < 10; ++card) {
         random_.Queue({0, 99, 0});
     }
-    const auto cards = ChestDraw::Buy(chest, 10, {slime_, dragon_});
+    const auto cards = ChestDraw::Buy(*data_, chest, 10, {slime_, dragon_});
     ASSERT_EQ(cards.size(), 10u);
     EXPECT_EQ(cards[0].master, dragon_);
     for (std::size_t i = 1; i < cards.size(); ++i) {
@@ -230,7 +231,7 @@ TEST_F(ChestTest, ATenDrawGivesAtMostOneCastleLevel) {
     for (int card = 0; card < 10; ++card) {
         random_.Queue({50, 99, 0});
     }
-    ASSERT_EQ(ChestDraw::Buy(chest, 10, {dragon_}).size(), 10u);
+    ASSERT_EQ(ChestDraw::Buy(*data_, chest, 10, {dragon_}).size(), 10u);
     EXPECT_EQ(data_->castle.Level(), 2) << "400 experience would cover levels 1 and 2";
     EXPECT_EQ(data_->castle.Exp(), 400 - 80);
     EXPECT_TRUE(helps_.empty());
@@ -238,18 +239,18 @@ TEST_F(ChestTest, ATenDrawGivesAtMostOneCastleLevel) {
 
 TEST_F(ChestTest, APurchaseIsRefusedBeforeAnythingIsPaid) {
     const auto chest = MakeChest("Chest1", 75, 25);
-    EXPECT_TRUE(ChestDraw::Buy(chest, 1, {}).empty()) << "no monster met";
-    EXPECT_TRUE(ChestDraw::Buy(nullptr, 10, {slime_}).empty()) << "no chest";
+    EXPECT_TRUE(ChestDraw::Buy(*data_, chest, 1, {}).empty()) << "no monster met";
+    EXPECT_TRUE(ChestDraw::Buy(*data_, nullptr, 10, {slime_}).empty()) << "no chest";
     EXPECT_EQ(data_->GetGold(), 100000);
 
     data_->UseGold(100000 - 2999);
-    EXPECT_TRUE(ChestDraw::Buy(chest, 1, {slime_}).empty());
+    EXPECT_TRUE(ChestDraw::Buy(*data_, chest, 1, {slime_}).empty());
     EXPECT_EQ(notices_, (std::vector<std::string>{"confirm:Not enough gold"}));
     EXPECT_EQ(data_->GetGold(), 2999);
     EXPECT_EQ(data_->castle.buyChest1Count, 0);
     EXPECT_TRUE(data_->monsters.empty());
 
-    EXPECT_THROW(ChestDraw::Buy(chest, 2, {slime_}), std::invalid_argument);
+    EXPECT_THROW(ChestDraw::Buy(*data_, chest, 2, {slime_}), std::invalid_argument);
     EXPECT_EQ(random_.Remaining(), 0u);
 }
 
@@ -261,14 +262,15 @@ TEST_F(ChestTest, TheMonstersMetAreThoseOfTheCastlesUpToTheStage) {
     content_.Write("Assets/Model/Monster/Slime.asset", "{}");
     content_.Write("Assets/Model/Monster/Bat.asset", "{}");
     std::vector<std::string> names;
-    for (const auto& master : ChestDraw::MetMonsters()) {
+    for (const auto& master : ChestDraw::MetMonsters(*data_)) {
         names.push_back(master->name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Slime", "Bat"}));
 }
 
 TEST_F(ChestTest, NoMonsterMetRefusesTheChestsOwnPurchase) {
-    EXPECT_TRUE(ChestDraw::Buy(MakeChest("Chest1", 75, 25), 1).empty()) << "the stage castle has no asset";
+    EXPECT_TRUE(ChestDraw::Buy(*data_, MakeChest("Chest1", 75, 25), 1).empty())
+        << "the stage castle has no asset";
     EXPECT_EQ(data_->GetGold(), 100000);
 }
 

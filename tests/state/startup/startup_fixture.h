@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/preferences.h"
+#include "state/config/player_prefs_keys.h"
 #include "state/hooks/startup_hooks.h"
 #include "state/masters/init_monsters_master.h"
 #include "state/models/deck.h"
@@ -9,7 +10,6 @@
 #include "state/models/monster.h"
 #include "state/persist/file_utils.h"
 #include "state/persist/player_prefs_ex.h"
-#include "state/persist/player_prefs_keys.h"
 #include "state/persist/storage_manager.h"
 #include "state/startup/data_center.h"
 #include "state/startup/player_status.h"

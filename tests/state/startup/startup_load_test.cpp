@@ -89,7 +89,7 @@ TEST_F(StartupLoadTest, ASavedGameIsReadBackFolderByFolder) {
                             [](const auto& monster) { return monster->Master() != nullptr; }));
     ASSERT_NE(game.CurrentDeck(), nullptr);
     EXPECT_EQ(game.CurrentDeck()->GetId(), deckId);
-    EXPECT_EQ(game.CurrentDeck()->Monsters().size(), 8u);
+    EXPECT_EQ(game.CurrentDeck()->Monsters(game).size(), 8u);
     // Only a new game switches the banner off.
     EXPECT_FALSE(engine::GetPreferences().HasKey(Key(PlayerPrefsKeys::AdHideTime)));
 }
@@ -177,7 +177,7 @@ TEST_F(StartupLoadTest, ANewGameStartsWholeWhicheverFileOfItsFirstSaveFails) {
         LoadGame();
         EXPECT_EQ(Game().monsters.size(), std::size_t{Starters});
         ASSERT_NE(Game().CurrentDeck(), nullptr);
-        EXPECT_EQ(Game().CurrentDeck()->Monsters().size(), 8u);
+        EXPECT_EQ(Game().CurrentDeck()->Monsters(Game()).size(), 8u);
         ASSERT_TRUE(Game().SaveProc());
         Quit();
         LoadGame();
@@ -351,6 +351,7 @@ TEST_F(StartupLoadTest, APauseDuringTheLoadSavesNothingButKeepsTheBannerTap) {
     // The monsters' masters load over the next frames.
     DataCenter::Load();
     ASSERT_FALSE(DataCenter::loaded);
+    ASSERT_TRUE(Game().IsLoading());
     Game().AddPrayer(1);
     PlayerStatus::AdTapTime = engine::UtcNow();
     DataCenter::SetNetworkTime(engine::UtcNow(), engine::UtcNow());

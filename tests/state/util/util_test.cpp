@@ -1,5 +1,5 @@
 #include "engine/main_thread_dispatcher.h"
-#include "state/rules/settings.h"
+#include "state/config/settings.h"
 #include "state/util/util.h"
 #include "tests/state/build_mode.h"
 #include "tests/support/captured_log.h"

@@ -55,9 +55,6 @@ public:
     static constexpr int MaxCastleLevel = MonsterLevel + 2;
     static constexpr int MaxMonsterLevel = MonsterLevel + 2;
 
-    // True while the saved game is not loaded or the castle has not yet reached stage 4.
-    static bool IsTutorial();
-
     // Read from the settings file, with placeholder defaults.
     static std::string ReviewUrl();
     static std::string GetAdMobAppId();

@@ -1,25 +1,25 @@
+#include "state/util/network_clock.h"
+
 #include "engine/clock.h"
 #include "platform/network_status.h"
 #include "platform/settings_file.h"
-#include "state/rules/settings.h"
-#include "state/startup/data_center.h"
+#include "state/config/settings.h"
 #include "state/util/util.h"
 
 #include <cmath>
 
-std::unique_ptr<NTP> DataCenter::ntp_;
-NTP::Scheduler DataCenter::scheduler_;
-std::function<bool()> DataCenter::connectionCheck_;
-std::mutex DataCenter::networkMutex_;
-std::optional<engine::DateTime> DataCenter::networkTime_;
-engine::DateTime DataCenter::networkDateGetedTime_;
-double DataCenter::networkDateGetedBoot_ = 0;
-// Here rather than beside the saved game: every use of the data center links this file.
-const engine::RunStaticReset DataCenter::reset_{engine::ResetOrder::Holders, [] {
-                                                    Reset();
-                                                    scheduler_ = {};
-                                                    connectionCheck_ = {};
-                                                }};
+std::unique_ptr<NTP> NetworkClock::ntp_;
+NTP::Scheduler NetworkClock::scheduler_;
+std::function<bool()> NetworkClock::connectionCheck_;
+std::mutex NetworkClock::networkMutex_;
+std::optional<engine::DateTime> NetworkClock::networkTime_;
+engine::DateTime NetworkClock::networkDateGetedTime_;
+double NetworkClock::networkDateGetedBoot_ = 0;
+const engine::RunStaticReset NetworkClock::reset_{engine::ResetOrder::Holders, [] {
+                                                      DropTimeClient();
+                                                      scheduler_ = {};
+                                                      connectionCheck_ = {};
+                                                  }};
 
 namespace {
 
@@ -31,7 +31,7 @@ bool UsesNetworkTime() {
 
 } // namespace
 
-std::optional<engine::DateTime> DataCenter::GetNetworkTime() {
+std::optional<engine::DateTime> NetworkClock::GetNetworkTime() {
     if (!UsesNetworkTime()) {
         return engine::UtcNow();
     }
@@ -56,12 +56,12 @@ std::optional<engine::DateTime> DataCenter::GetNetworkTime() {
     return engine::DateTime{serverTime->ticks + advance, engine::DateTimeKind::Utc};
 }
 
-bool DataCenter::IsGotNetwordTime() {
+bool NetworkClock::IsGotNetwordTime() {
     std::lock_guard lock(networkMutex_);
     return networkTime_.has_value();
 }
 
-void DataCenter::LoadNetworkDate() {
+void NetworkClock::LoadNetworkDate() {
     if (!scheduler_) {
         return;
     }
@@ -71,7 +71,7 @@ void DataCenter::LoadNetworkDate() {
             [](double seconds, std::function<void()> action) { Schedule(seconds, std::move(action)); },
             [] { return IsGotNetwordTime(); }, &Util::DebugLog);
     }
-    if (!ntp_->GetNetworkTime(&DataCenter::GetNetworkDate)) {
+    if (!ntp_->GetNetworkTime(&NetworkClock::GetNetworkDate)) {
         return;
     }
     std::lock_guard lock(networkMutex_);
@@ -80,7 +80,7 @@ void DataCenter::LoadNetworkDate() {
     networkDateGetedBoot_ = engine::GetClock().BootSeconds();
 }
 
-void DataCenter::GetNetworkDate(std::optional<engine::DateTime> networkTime) {
+void NetworkClock::GetNetworkDate(std::optional<engine::DateTime> networkTime) {
     if (networkTime) {
         std::lock_guard lock(networkMutex_);
         networkTime_ = networkTime;
@@ -100,7 +100,8 @@ void DataCenter::GetNetworkDate(std::optional<engine::DateTime> networkTime) {
     });
 }
 
-void DataCenter::SetNetworkTime(std::optional<engine::DateTime> serverTime, engine::DateTime requestedAtUtc) {
+void NetworkClock::SetNetworkTime(std::optional<engine::DateTime> serverTime,
+                                  engine::DateTime requestedAtUtc) {
     const engine::Clock& clock = engine::GetClock();
     const double sinceRequest = engine::SecondsBetween(requestedAtUtc, clock.UtcNow());
     std::lock_guard lock(networkMutex_);
@@ -109,30 +110,42 @@ void DataCenter::SetNetworkTime(std::optional<engine::DateTime> serverTime, engi
     networkDateGetedBoot_ = clock.BootSeconds() - sinceRequest;
 }
 
-void DataCenter::ClearNetworkTime() {
+void NetworkClock::ClearNetworkTime() {
     std::lock_guard lock(networkMutex_);
     networkTime_.reset();
 }
 
-void DataCenter::SetScheduler(NTP::Scheduler scheduler) {
+void NetworkClock::StopNetworkTime() {
+    ClearNetworkTime();
+    if (ntp_ != nullptr) {
+        ntp_->Stop();
+    }
+}
+
+void NetworkClock::DropTimeClient() {
+    ntp_.reset();
+    ClearNetworkTime();
+}
+
+void NetworkClock::SetScheduler(NTP::Scheduler scheduler) {
     scheduler_ = std::move(scheduler);
 }
 
-void DataCenter::SetConnectionCheck(std::function<bool()> check) {
+void NetworkClock::SetConnectionCheck(std::function<bool()> check) {
     connectionCheck_ = std::move(check);
 }
 
-std::vector<std::string> DataCenter::TimeServers() {
+std::vector<std::string> NetworkClock::TimeServers() {
     return platform::SettingsFile::GetStringList(
         TimeServersKey, std::vector<std::string>(NTP::DefaultURLs.begin(), NTP::DefaultURLs.end()));
 }
 
-std::optional<std::string> DataCenter::CheckTimeServers() {
+std::optional<std::string> NetworkClock::CheckTimeServers() {
     return platform::SettingsFile::CheckStringList(
         TimeServersKey, "a list of \"host\", \"host:port\" or \"[IPv6]:port\" texts", &NTP::IsServerAddress);
 }
 
-void DataCenter::Schedule(double seconds, std::function<void()> action) {
+void NetworkClock::Schedule(double seconds, std::function<void()> action) {
     if (scheduler_) {
         scheduler_(seconds, std::move(action));
     }

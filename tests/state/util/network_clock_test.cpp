@@ -1,5 +1,5 @@
-#include "state/rules/settings.h"
-#include "state/startup/data_center.h"
+#include "state/config/settings.h"
+#include "state/util/network_clock.h"
 #include "tests/state/build_mode.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
@@ -28,10 +28,10 @@ protected:
 
     void SetUp() override {
         clock.offsetSeconds = 9 * 3600;
-        DataCenter::SetScheduler([this](double seconds, std::function<void()> action) {
+        NetworkClock::SetScheduler([this](double seconds, std::function<void()> action) {
             pump.GetWorld().Timers().AfterSeconds(owner.View(), seconds, std::move(action));
         });
-        DataCenter::SetConnectionCheck([this] { return online; });
+        NetworkClock::SetConnectionCheck([this] { return online; });
     }
 
     void UseServers(const std::vector<std::string>& servers) {
@@ -45,7 +45,7 @@ protected:
         for (int i = 0; i < frames; ++i) {
             clock.Advance(support::FramePump::FrameSeconds);
             pump.Step();
-            DataCenter::GetNetworkTime();
+            NetworkClock::GetNetworkTime();
         }
     }
     // Steps until the condition holds; false after the frame limit.
@@ -58,7 +58,7 @@ protected:
     // Lets the request set up now start, then waits for its worker to end.
     void StartAndFinishRequest() {
         Step(FramesPerSecond);
-        ASSERT_TRUE(DataCenter::TimeClient()->WaitUntilIdle(Guard));
+        ASSERT_TRUE(NetworkClock::TimeClient()->WaitUntilIdle(Guard));
     }
     // The first request gets an answer too short to use.
     void FailOneRequestWithAShortAnswer(TimeServer& server) {
@@ -66,7 +66,7 @@ protected:
         shortReply.size = 40;
         server.SetReply(shortReply);
         UseServers({server.Address()});
-        DataCenter::LoadNetworkDate();
+        NetworkClock::LoadNetworkDate();
         StartAndFinishRequest();
     }
     bool Logged(const std::string& prefix) const {
@@ -90,12 +90,12 @@ const DateTime ServerTime = DateTime::FromCivil({2026, 1, 1, 0, 0, 0, 0}, DateTi
 TEST_F(TrustedClockTest, AnswerBecomesTheTrustedTimeAdvancedByTheTimeSinceBoot) {
     TimeServer server;
     UseServers({server.Address()});
-    DataCenter::LoadNetworkDate();
-    EXPECT_FALSE(DataCenter::GetNetworkTime());
+    NetworkClock::LoadNetworkDate();
+    EXPECT_FALSE(NetworkClock::GetNetworkTime());
     StartAndFinishRequest();
 
     // Stamped when the request was set up, a second before it went out.
-    auto trusted = DataCenter::GetNetworkTime();
+    auto trusted = NetworkClock::GetNetworkTime();
     ASSERT_TRUE(trusted);
     EXPECT_EQ(trusted->kind, DateTimeKind::Utc);
     EXPECT_EQ(engine::SecondsBetween(ServerTime, *trusted), 1.0);
@@ -104,7 +104,7 @@ TEST_F(TrustedClockTest, AnswerBecomesTheTrustedTimeAdvancedByTheTimeSinceBoot) 
     // Setting the device clock back a day moves nothing; time passing does.
     clock.now = clock.now.AddSeconds(-86'400);
     Step(FramesPerSecond);
-    trusted = DataCenter::GetNetworkTime();
+    trusted = NetworkClock::GetNetworkTime();
     ASSERT_TRUE(trusted);
     EXPECT_EQ(engine::SecondsBetween(ServerTime, *trusted), 2.0);
     EXPECT_EQ(server.Requests(), 1);
@@ -113,7 +113,7 @@ TEST_F(TrustedClockTest, AnswerBecomesTheTrustedTimeAdvancedByTheTimeSinceBoot) 
 TEST_F(TrustedClockTest, ShortAnswerIsRetriedFiveSecondsLater) {
     TimeServer server;
     FailOneRequestWithAShortAnswer(server);
-    EXPECT_FALSE(DataCenter::IsGotNetwordTime());
+    EXPECT_FALSE(NetworkClock::IsGotNetwordTime());
     server.SetReply(TimeServer::Kind::Answer);
 
     // The failure reaches the main thread on the next frame and starts the 5 s retry, whose
@@ -121,7 +121,7 @@ TEST_F(TrustedClockTest, ShortAnswerIsRetriedFiveSecondsLater) {
     Step(1 + 5 * FramesPerSecond - 1);
     EXPECT_EQ(server.Requests(), 1);
     StartAndFinishRequest();
-    EXPECT_TRUE(DataCenter::IsGotNetwordTime());
+    EXPECT_TRUE(NetworkClock::IsGotNetwordTime());
     EXPECT_EQ(server.Requests(), 2);
 }
 
@@ -129,9 +129,9 @@ TEST_F(TrustedClockTest, AFailuresRetryKeepsATimeThatArrivedMeanwhile) {
     TimeServer server;
     FailOneRequestWithAShortAnswer(server);
     Step();
-    DataCenter::SetNetworkTime(ServerTime, engine::UtcNow());
+    NetworkClock::SetNetworkTime(ServerTime, engine::UtcNow());
     Step(6 * FramesPerSecond);
-    EXPECT_TRUE(DataCenter::IsGotNetwordTime()) << "the retry leaves a held time alone";
+    EXPECT_TRUE(NetworkClock::IsGotNetwordTime()) << "the retry leaves a held time alone";
     EXPECT_EQ(server.Requests(), 1);
 }
 
@@ -140,16 +140,16 @@ TEST_F(TrustedClockTest, SilentServerIsRefusedAsBusyThenStoppedAndTheNextHostAsk
     silent.SetReply(TimeServer::Kind::Silent);
     TimeServer answering;
     UseServers({silent.Address(), answering.Address()});
-    DataCenter::LoadNetworkDate();
+    NetworkClock::LoadNetworkDate();
     Step(FramesPerSecond);
     ASSERT_TRUE(silent.WaitForRequests(1));
 
-    NTP& ntp = *DataCenter::TimeClient();
+    NTP& ntp = *NetworkClock::TimeClient();
     ASSERT_TRUE(StepUntil([&] { return ntp.ServerNumber() == 1 && ntp.Pending(); }, 20 * FramesPerSecond));
     EXPECT_TRUE(Logged("Abort: "));
     EXPECT_TRUE(Logged("NTP Stop"));
     StartAndFinishRequest();
-    EXPECT_TRUE(DataCenter::IsGotNetwordTime());
+    EXPECT_TRUE(NetworkClock::IsGotNetwordTime());
     EXPECT_EQ(silent.Requests(), 1);
     EXPECT_EQ(answering.Requests(), 1);
 }
@@ -159,13 +159,13 @@ TEST_F(TrustedClockTest, WithoutAConnectionNothingIsAsked) {
     UseServers({server.Address()});
     online = false;
     Step(10 * FramesPerSecond);
-    EXPECT_EQ(DataCenter::TimeClient(), nullptr);
+    EXPECT_EQ(NetworkClock::TimeClient(), nullptr);
 
     online = true;
     Step(1);
-    ASSERT_NE(DataCenter::TimeClient(), nullptr);
+    ASSERT_NE(NetworkClock::TimeClient(), nullptr);
     StartAndFinishRequest();
-    EXPECT_TRUE(DataCenter::IsGotNetwordTime());
+    EXPECT_TRUE(NetworkClock::IsGotNetwordTime());
 }
 
 TEST_F(TrustedClockTest, DevelopmentBuildWithoutNetworkTimeAnswersTheDeviceClock) {
@@ -173,12 +173,57 @@ TEST_F(TrustedClockTest, DevelopmentBuildWithoutNetworkTimeAnswersTheDeviceClock
     const bool useNetworkTime = Settings::UseNetworkTime;
     Settings::ProductionMode = false;
     Settings::UseNetworkTime = false;
-    const auto trusted = DataCenter::GetNetworkTime();
+    const auto trusted = NetworkClock::GetNetworkTime();
     Settings::ProductionMode = production;
     Settings::UseNetworkTime = useNetworkTime;
     ASSERT_TRUE(trusted);
     EXPECT_EQ(*trusted, clock.now);
-    EXPECT_EQ(DataCenter::TimeClient(), nullptr);
+    EXPECT_EQ(NetworkClock::TimeClient(), nullptr);
+}
+
+TEST(NetworkClockTest, ServerTimeAdvancesByTheTimeSinceBootAsAUtcInstant) {
+    support::FakeClock clock;
+    clock.offsetSeconds = 9 * 3600;
+    const support::FreshRun run;
+    EXPECT_FALSE(NetworkClock::GetNetworkTime());
+
+    const DateTime server = DateTime::FromCivil({2026, 3, 1, 12, 0, 0, 0}, DateTimeKind::Unspecified);
+    NetworkClock::SetNetworkTime(server, clock.now);
+    clock.Advance(90);
+    auto trusted = NetworkClock::GetNetworkTime();
+    ASSERT_TRUE(trusted);
+    EXPECT_EQ(*trusted, (DateTime{server.ticks, DateTimeKind::Utc}.AddSeconds(90)));
+    const engine::CivilTime local = engine::ToLocal(*trusted).ToCivil();
+    EXPECT_EQ(local.hour, 21) << "local time is for display";
+    EXPECT_EQ(local.minute, 1);
+    EXPECT_EQ(local.second, 30);
+
+    // A laptop closed for an hour: the monotonic clock stood still, the time did not.
+    clock.Suspend(3600);
+    trusted = NetworkClock::GetNetworkTime();
+    ASSERT_TRUE(trusted);
+    EXPECT_EQ(engine::SecondsBetween({server.ticks, DateTimeKind::Utc}, *trusted), 3690.0);
+
+    NetworkClock::ClearNetworkTime();
+    EXPECT_FALSE(NetworkClock::IsGotNetwordTime());
+}
+
+// Next to a daylight-saving switch the local offset of the answer and of now differ by an hour;
+// the trusted time never goes through local time, so it moves by the seconds that passed.
+TEST(NetworkClockTest, AcrossADaylightSavingSwitchTheTrustedTimeMovesByTheSecondsThatPassed) {
+    support::FakeClock clock;
+    clock.zone = support::NewYorkOffsetSeconds;
+    const support::FreshRun run;
+    // 01:30 EDT, half an hour before the clocks go back to 01:00 EST.
+    clock.now = DateTime::FromCivil({2026, 11, 1, 5, 30, 0, 0}, DateTimeKind::Utc);
+    NetworkClock::SetNetworkTime(DateTime{clock.now.ticks, DateTimeKind::Unspecified}, clock.now);
+    for (const double step : {1800.0, 1800.0, 3600.0, 4 * 3600.0}) {
+        const DateTime before = *NetworkClock::GetNetworkTime();
+        clock.Advance(step);
+        const DateTime after = *NetworkClock::GetNetworkTime();
+        EXPECT_EQ(engine::SecondsBetween(before, after), step);
+        EXPECT_EQ(after, clock.now);
+    }
 }
 
 } // namespace

@@ -43,8 +43,6 @@ public:
     static std::string FireBaseGuestMail();
     static std::string FireBaseGuestPassword();
 
-    // 10 per warehouse level + 10 when the saved game owns a warehouse, else 10.
-    static int MaxWood();
     // The wood cap with a warehouse of that level (0 or less: none built), within the int range.
     static int MaxWoodFor(int warehouseLevel);
 

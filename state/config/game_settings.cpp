@@ -1,15 +1,12 @@
-#include "state/rules/game_settings.h"
+#include "state/config/game_settings.h"
 
 #include "engine/preferences.h"
 #include "platform/settings_file.h"
-#include "state/models/game_data.h"
-#include "state/persist/player_prefs_keys.h"
-#include "state/startup/data_center.h"
-#include "state/util/clamp_to_int.h"
-#include "state/util/color_extension.h"
+#include "state/config/player_prefs_keys.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -26,20 +23,15 @@ std::string GameSettings::FireBaseGuestPassword() {
     return platform::SettingsFile::GetString("guestAccountPassword", "");
 }
 
-int GameSettings::MaxWood() {
-    const auto& data = DataCenter::data;
-    const auto warehouse = data ? data->GetBuilding(Building::Kind::Warehouse) : nullptr;
-    return MaxWoodFor(warehouse ? warehouse->level : 0);
-}
-
 int GameSettings::MaxWoodFor(int warehouseLevel) {
     // A level from an edited file may be anything: below 0 counts as no warehouse, and the cap stops at
     // the int range.
-    return ClampToInt(10 * std::int64_t{std::max(warehouseLevel, 0)} + 10);
+    const std::int64_t cap = 10 * std::int64_t{std::max(warehouseLevel, 0)} + 10;
+    return static_cast<int>(std::min<std::int64_t>(cap, std::numeric_limits<int>::max()));
 }
 
 engine::Color GameSettings::NGColor() {
-    return ColorExtension::ToHex("#ffa500");
+    return engine::ParseHtmlColor("#ffa500").value_or(engine::Color{});
 }
 
 float GameSettings::MusicSoundVolume() {

@@ -1,40 +1,14 @@
-#include "state/masters/building_master.h"
-#include "state/models/building.h"
-#include "state/models/game_data.h"
-#include "state/persist/player_prefs_keys.h"
-#include "state/rules/game_settings.h"
-#include "state/rules/settings.h"
-#include "state/startup/data_center.h"
+#include "state/config/game_settings.h"
+#include "state/config/player_prefs_keys.h"
+#include "state/config/settings.h"
 #include "tests/support/captured_log.h"
-#include "tests/support/fresh_run.h"
 #include "tests/support/memory_preferences.h"
-#include "tests/support/temp_content_folder.h"
 #include "tests/support/temp_data_folder.h"
 
 #include <gtest/gtest.h>
 #include <limits>
 
 namespace {
-
-// The game-wide rules read the saved game of the run.
-class SavedGameSettingsTest : public ::testing::Test {
-protected:
-    support::TempContentFolder content_;
-    support::FreshRun run_;
-};
-
-TEST_F(SavedGameSettingsTest, MaxWoodFollowsTheWarehouse) {
-    EXPECT_EQ(GameSettings::MaxWood(), 10) << "no saved game";
-    DataCenter::data = std::make_shared<GameData>();
-    EXPECT_EQ(GameSettings::MaxWood(), 10) << "no warehouse";
-    auto master = std::make_shared<BuildingMaster>();
-    master->name = "Warehouse";
-    auto warehouse = std::make_shared<Building>();
-    warehouse->SetMasterNoSync(master);
-    warehouse->level = 3;
-    DataCenter::data->AddBuilding(warehouse);
-    EXPECT_EQ(GameSettings::MaxWood(), 40);
-}
 
 TEST(GameSettingsTest, TheWoodCapOfAnyWarehouseLevelStaysInRange) {
     struct Case {
@@ -45,22 +19,6 @@ TEST(GameSettingsTest, TheWoodCapOfAnyWarehouseLevelStaysInRange) {
                          Case{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}}) {
         EXPECT_EQ(GameSettings::MaxWoodFor(c.level), c.cap) << "level " << c.level;
     }
-}
-
-TEST_F(SavedGameSettingsTest, EveryRunIsTheTutorialUntilTheCastleReachesStageFour) {
-    content_.Write(
-        "Resources/CastleDataMaster",
-        R"({"enemyCastleLevels": [{"level": 9, "castleMaster": "Assets/Model/CastleMaster/Keep.asset"}]})");
-    DataCenter::data = std::make_shared<GameData>();
-
-    EXPECT_TRUE(Settings::IsTutorial()) << "not loaded";
-    DataCenter::loaded = true;
-    DataCenter::data->castle.AddReward(3, 0, 0, true);
-    EXPECT_TRUE(Settings::IsTutorial()) << "best stage 3";
-    DataCenter::data->castle.AddReward(1, 0, 0, true);
-    EXPECT_FALSE(Settings::IsTutorial()) << "best stage 4";
-    DataCenter::data->castle.AddReward(-4, 0, 0, true);
-    EXPECT_FALSE(Settings::IsTutorial()) << "the best stage never decreases";
 }
 
 TEST(SettingsTest, ComputedConstants) {

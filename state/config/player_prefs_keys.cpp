@@ -1,4 +1,4 @@
-#include "state/persist/player_prefs_keys.h"
+#include "state/config/player_prefs_keys.h"
 
 #include "engine/enum_names.h"
 

@@ -1,13 +1,6 @@
-#include "state/rules/settings.h"
+#include "state/config/settings.h"
 
 #include "platform/settings_file.h"
-#include "state/models/game_data.h"
-#include "state/startup/data_center.h"
-
-bool Settings::IsTutorial() {
-    const auto& data = DataCenter::data;
-    return !DataCenter::loaded || !data || data->castle.MaxAttacks() < 4;
-}
 
 std::string Settings::ReviewUrl() {
     return platform::SettingsFile::GetString("reviewUrl", "https://castle-cards.invalid/review");
