@@ -69,6 +69,12 @@ bool IsCharacterReference(std::string_view name) {
     });
 }
 
+// An element's name in a message, cut short like any quote of the picture's text.
+std::string Tag(std::string_view name) {
+    constexpr std::size_t MaxShown = 40;
+    return "<" + std::string(name.substr(0, MaxShown)) + (name.size() > MaxShown ? "...>" : ">");
+}
+
 std::string_view WithoutLeadingSpace(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) {
         text.remove_prefix(1);
@@ -94,7 +100,7 @@ public:
             return "holds no svg element";
         }
         if (!open_.empty()) {
-            return Malformed("<" + std::string(open_.back()) + "> is not closed");
+            return Malformed(Tag(open_.back()) + " is not closed");
         }
         return std::nullopt;
     }
@@ -181,7 +187,7 @@ private:
         const std::string_view name = Name();
         SkipSpace();
         if (open_.empty() || open_.back() != name || !Next(">")) {
-            return Malformed("</" + std::string(name.substr(0, 40)) + "> closes no open element");
+            return Malformed("the end tag of " + Tag(name) + " closes no open element");
         }
         ++at_;
         open_.pop_back();
@@ -219,7 +225,7 @@ private:
                 return std::nullopt;
             }
             if (at_ == before) {
-                return Malformed("attributes of <" + std::string(name) + "> run together");
+                return Malformed("attributes of " + Tag(name) + " run together");
             }
             if (auto fault = Attribute(name)) {
                 return fault;
@@ -231,7 +237,7 @@ private:
         const std::string_view name = Name();
         SkipSpace();
         if (name.empty() || !Next("=")) {
-            return Malformed("a malformed attribute of <" + std::string(element) + ">");
+            return Malformed("a malformed attribute of " + Tag(element));
         }
         ++at_;
         SkipSpace();
@@ -239,7 +245,7 @@ private:
         const std::size_t end =
             quote == '"' || quote == '\'' ? text_.find(quote, at_ + 1) : std::string_view::npos;
         if (end == std::string_view::npos) {
-            return Malformed("an attribute value of <" + std::string(element) + "> is not quoted");
+            return Malformed("an attribute value of " + Tag(element) + " is not quoted");
         }
         const std::string_view value = text_.substr(at_ + 1, end - at_ - 1);
         at_ = end + 1;

@@ -718,7 +718,7 @@ TEST(ContentRulesTest, HostileContentIsReportedNeverRun) {
          {"Prefabs/Scene/BattleScene.json", "(file)", "is missing: the scene BattleScene is built from it"}},
         {"a malformed SVG",
          svg("<svg width=\"8\" height=\"8\"><g></svg>"),
-         {bad, "(file)", "is not well-formed XML: </svg> closes no open element on line 1"}},
+         {bad, "(file)", "is not well-formed XML: the end tag of <svg> closes no open element on line 1"}},
         {"an empty SVG", svg(""), {bad, "(file)", "is empty"}},
         {"a binary SVG",
          svg(std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16)),
