@@ -15,6 +15,18 @@ inline nlohmann::json NestedTemplate(std::size_t depth) {
     return document;
 }
 
+// The same template as compact JSON text, written without the library's serialiser, which
+// recurses once per level.
+inline std::string NestedTemplateText(std::size_t depth) {
+    std::string opening;
+    std::string closing;
+    for (std::size_t level = 1; level < depth; ++level) {
+        opening += "{\"children\":[";
+        closing += "]}";
+    }
+    return opening + "{}" + closing;
+}
+
 // An 8 x 8 SVG picture whose elements nest depth levels deep, the svg root being level 1.
 inline std::string NestedSvg(std::size_t depth) {
     std::string opening = "<svg width=\"8\" height=\"8\">";

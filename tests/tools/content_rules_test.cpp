@@ -705,8 +705,7 @@ TEST(ContentRulesTest, HostileContentIsReportedNeverRun) {
          },
          {mapFile, "(root)", pastExtent}},
         {"a template nested 20,000 deep",
-         // Written without indentation, which would take twenty thousand levels of it.
-         [](auto& f) { f.Write("Prefabs/Parts/Deep", support::NestedTemplate(20'000).dump()); },
+         [](auto& f) { f.Write("Prefabs/Parts/Deep", support::NestedTemplateText(20'000)); },
          {"Prefabs/Parts/Deep.json", tooDeep, "objects nest deeper than 32 levels"}},
         {"a monster of 2147483647 units",
          [](auto& f) {

@@ -54,7 +54,7 @@ TEST(ValidateCommandTest, AHostilePackUnderAnAddressSpaceLimitIsReportedNeverASi
                            {{"mapData", std::string("Prefabs/Map/") + name}});
         folder.WriteRecord(std::string("Prefabs/Map/") + name, MapOf(half));
     }
-    folder.Write("Prefabs/Parts/Deep", support::NestedTemplate(20'000).dump());
+    folder.Write("Prefabs/Parts/Deep", support::NestedTemplateText(20'000));
     folder.WriteRecord(tools_test::MonsterAddress("Horde"), {{"unitCount", 2147483647}});
     std::filesystem::create_directories(folder.Root() / "Sprites");
     std::ofstream(folder.Root() / "Sprites/Wide.svg") << R"(<svg width="1e8" height="1e8"/>)";
