@@ -15,6 +15,7 @@
 #include "state/models/game_data.h"
 #include "state/persist/storage_manager.h"
 #include "state/startup/data_center.h"
+#include "state/startup/scene_watcher.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -74,7 +75,9 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::ostr
     if (!SettingsReadable(errors) || !EnsureDataDirectory(errors)) {
         return nullptr;
     }
-    return std::unique_ptr<GameSession>(new GameSession(options.headless));
+    std::unique_ptr<GameSession> session(new GameSession(options.headless));
+    SceneWatcher::ChanceSeed = options.seed;
+    return session;
 }
 
 GameSession::GameSession(bool headless)

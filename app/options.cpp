@@ -10,25 +10,26 @@ namespace {
 // Longer runs than this are surely a typing error (over 30,000 years at 64 frames a second).
 constexpr double MaxSeconds = 1e12;
 
-std::optional<std::int64_t> ParseFrames(const std::string& text) {
-    std::int64_t value = 0;
+// The whole text as one number of type T: a sign T cannot hold, or anything after the number, is none.
+template <class T> std::optional<T> ParseNumber(const std::string& text) {
+    T value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end || value < 0) {
+    if (text.empty() || error != std::errc{} || stop != end) {
         return std::nullopt;
     }
     return value;
 }
 
+std::optional<std::int64_t> ParseFrames(const std::string& text) {
+    const std::optional<std::int64_t> frames = ParseNumber<std::int64_t>(text);
+    return frames && *frames >= 0 ? frames : std::nullopt;
+}
+
 std::optional<double> ParseSeconds(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end || !std::isfinite(value) || value < 0 ||
-        value > MaxSeconds) {
-        return std::nullopt;
-    }
-    return value;
+    const std::optional<double> seconds = ParseNumber<double>(text);
+    return seconds && std::isfinite(*seconds) && *seconds >= 0 && *seconds <= MaxSeconds ? seconds
+                                                                                         : std::nullopt;
 }
 
 // Beyond common screens; a screenshot this size still fits in memory (256 MB).
@@ -76,7 +77,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             continue;
         }
         if (argument != "--frames" && argument != "--seconds" && argument != "--data-dir" &&
-            argument != "--script" && argument != "--size") {
+            argument != "--script" && argument != "--size" && argument != "--seed") {
             return Invalid("unknown option \"" + argument + "\"");
         }
         if (i + 1 == arguments.size()) {
@@ -107,6 +108,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
                 return Invalid("--script needs a file");
             }
             options.script = value;
+        } else if (argument == "--seed") {
+            if (options.seed) {
+                return Invalid("--seed given twice");
+            }
+            options.seed = ParseNumber<std::uint32_t>(value);
+            if (!options.seed) {
+                return Invalid("--seed needs a whole number from 0 to 4294967295, not \"" + value + "\"");
+            }
         } else if (argument == "--size") {
             if (options.size) {
                 return Invalid("--size given twice");
@@ -137,13 +146,14 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string Usage() {
     return "usage: castle-cards [--headless] [--frames N | --seconds S | --script FILE] [--size WxH]\n"
-           "                    [--data-dir DIR]\n"
+           "                    [--data-dir DIR] [--seed N]\n"
            "  --headless      run without a window, at a fixed 1/64 s per frame\n"
            "  --frames N      stop after N frames\n"
            "  --seconds S     stop after S seconds of game time\n"
            "  --script FILE   run the steps of FILE (taps, keys, waits, screenshots, checks), then stop\n"
            "  --size WxH      the screen's size in pixels (headless), or the window's at the start\n"
            "  --data-dir DIR  keep saved games and preferences in DIR\n"
+           "  --seed N        draw the game's chance from seed N (0 to 4294967295), not the clock\n"
            "  --help          show this text\n";
 }
 

@@ -25,6 +25,8 @@ struct Options {
     std::optional<std::filesystem::path> script;
     // The headless screen's size, or the window's size at the start.
     std::optional<ScreenSize> size;
+    // The game's chance from this seed instead of the clock: a repeatable run.
+    std::optional<std::uint32_t> seed;
 };
 
 struct ParsedOptions {

@@ -42,7 +42,9 @@ void RegisterBars(engine::templates::ComponentRegistry& registry) {
         table.Reference("text", &SwitchButton::text)
             .Media("onSprite", &SwitchButton::onSprite)
             .Media("offSprite", &SwitchButton::offSprite)
-            .Property<bool>("enable", [](SwitchButton& button, bool enable) { button.SetEnable(enable); });
+            .Property<bool>(
+                "enable", [](const SwitchButton& button) { return button.Enable(); },
+                [](SwitchButton& button, bool enable) { button.SetEnable(enable); });
     });
 }
 

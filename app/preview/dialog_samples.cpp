@@ -33,8 +33,8 @@ const Sample AlertMessage{
     "No se pudo establecer la conexión. Busca un lugar con mejor señal e inténtalo de nuevo, por favor.",
     "连接失败。请到信号较好的地方再试一次。"};
 const Sample ConfirmMessage{
-    "祈りを10消費して攻撃回数を回復しますか？", "Spend 10 prayers to restore your attack count?",
-    "¿Quieres gastar 10 oraciones para recuperar tus intentos de ataque?", "消耗10祈祷恢复攻击次数吗？"};
+    "祈りを10消費して出撃回数を回復しますか？", "Spend 10 prayers to restore your attack count?",
+    "¿Quieres gastar 10 oraciones para recuperar tus ataques?", "消耗10祈祷恢复出击次数吗？"};
 const Sample InputMessage{"チャットで使う名前を入力してください。", "Enter the name to use in the chat.",
                           "Escribe el nombre que quieres usar en el chat.", "请输入聊天时使用的名字。"};
 const Sample InputPlaceholder{"名前", "Name", "Nombre", "名字"};

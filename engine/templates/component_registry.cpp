@@ -9,6 +9,11 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) const {
     return found != types_.end() ? &found->second : nullptr;
 }
 
+const ComponentType* ComponentRegistry::TypeOf(const Component& component) const {
+    const auto found = names_.find(std::type_index(typeid(component)));
+    return found != names_.end() ? Find(found->second) : nullptr;
+}
+
 ComponentRegistry& GetComponentRegistry() {
     static ComponentRegistry registry = [] {
         ComponentRegistry engineTypes;

@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::templates {
@@ -22,6 +24,22 @@ class ObjectResolver {
 public:
     virtual ~ObjectResolver() = default;
     virtual GameObject* Find(std::string_view path) const = 0;
+};
+
+// The objects and components of a copied tree, each paired with its copy.
+class CopyMap {
+public:
+    void Add(const Object& original, Object& copy) { copies_[&original] = &copy; }
+    // The copy of what the handle points at when that lies in the copied tree; else the handle as
+    // it is, still pointing outside.
+    template <class U> Ref<U> Remap(const Ref<U>& original) const {
+        const U* target = original.Get();
+        const auto found = target != nullptr ? copies_.find(target) : copies_.end();
+        return found != copies_.end() ? Ref<U>(static_cast<U*>(found->second)) : original;
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> copies_;
 };
 
 // One authored field of a component type.
@@ -42,6 +60,8 @@ struct FieldSpec {
     // For object references: whether a component is what the field wants; none: any object will do.
     std::function<bool(const Component&)> wants;
     std::function<void(Component&, const nlohmann::json&, const ObjectResolver&)> apply;
+    // Gives a copy the field's value from its original; none for a field set only from a template.
+    std::function<void(const Component& from, Component& to, const CopyMap&)> copy;
 };
 
 // A component type templates name: how to add one to an object, and its fields by name.
@@ -70,11 +90,13 @@ public:
         spec.apply = [member](Component& component, const nlohmann::json& json, const ObjectResolver&) {
             ReadValue(json, static_cast<T&>(component).*member);
         };
+        spec.copy = CopyOf(member);
         type_.fields[name] = std::move(spec);
         return *this;
     }
 
-    // A value set through the class's own setter.
+    // A value set through the class's own setter; with a getter a copy carries it over, without one
+    // (a list the setter adds to) a copy keeps the class's default.
     template <class V> FieldTable& Property(const char* name, std::function<void(T&, V)> setter) {
         FieldSpec spec;
         spec.expected = ExpectedForm<V>();
@@ -88,6 +110,15 @@ public:
             setter(static_cast<T&>(component), std::move(value));
         };
         type_.fields[name] = std::move(spec);
+        return *this;
+    }
+    template <class V>
+    FieldTable& Property(const char* name, std::function<V(const T&)> getter,
+                         std::function<void(T&, V)> setter) {
+        Property<V>(name, setter);
+        type_.fields[name].copy = [getter, setter](const Component& from, Component& to, const CopyMap&) {
+            setter(static_cast<T&>(to), getter(static_cast<const T&>(from)));
+        };
         return *this;
     }
 
@@ -108,6 +139,9 @@ public:
                               const ObjectResolver& resolver) {
             static_cast<T&>(component).*member = Resolve<U>(json.get<std::string>(), resolver);
         };
+        spec.copy = [member](const Component& from, Component& to, const CopyMap& copies) {
+            static_cast<T&>(to).*member = copies.Remap(static_cast<const T&>(from).*member);
+        };
         type_.fields[name] = std::move(spec);
         return *this;
     }
@@ -127,6 +161,13 @@ public:
                 refs.push_back(Resolve<U>(path.get<std::string>(), resolver));
             }
         };
+        spec.copy = [member](const Component& from, Component& to, const CopyMap& copies) {
+            auto& refs = static_cast<T&>(to).*member;
+            refs.clear();
+            for (const Ref<U>& original : static_cast<const T&>(from).*member) {
+                refs.push_back(copies.Remap(original));
+            }
+        };
         type_.fields[name] = std::move(spec);
         return *this;
     }
@@ -140,8 +181,15 @@ private:
         spec.apply = [member](Component& component, const nlohmann::json& json, const ObjectResolver&) {
             ReadValue(json, static_cast<T&>(component).*member);
         };
+        spec.copy = CopyOf(member);
         type_.fields[name] = std::move(spec);
         return *this;
+    }
+
+    template <class M, class C> static auto CopyOf(M C::*member) {
+        return [member](const Component& from, Component& to, const CopyMap&) {
+            static_cast<T&>(to).*member = static_cast<const T&>(from).*member;
+        };
     }
 
     template <class U> static FieldSpec ReferenceSpec() {
@@ -183,13 +231,17 @@ public:
         if (describe) {
             describe(table);
         }
+        names_[std::type_index(typeid(T))] = name;
         types_[std::move(name)] = std::move(type);
     }
 
     const ComponentType* Find(std::string_view name) const;
+    // The type of a live component, by its class; null for one no template can name.
+    const ComponentType* TypeOf(const Component& component) const;
 
 private:
     std::map<std::string, ComponentType, std::less<>> types_;
+    std::unordered_map<std::type_index, std::string> names_;
 };
 
 ComponentRegistry& GetComponentRegistry();

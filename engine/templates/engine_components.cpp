@@ -45,8 +45,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<ui::Text>("Text", [](FieldTable<ui::Text>& table) {
         GraphicFields(table);
         table
-            .Property<std::string>("text",
-                                   [](ui::Text& text, std::string value) { text.SetText(std::move(value)); })
+            .Property<std::string>(
+                "text", [](const ui::Text& text) { return text.GetText(); },
+                [](ui::Text& text, std::string value) { text.SetText(std::move(value)); })
             .Field("fontSize", &ui::Text::fontSize)
             .Field("alignment", &ui::Text::alignment)
             .Field("horizontalOverflow", &ui::Text::horizontalOverflow)
@@ -55,8 +56,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     });
     registry.Register<ui::Button>("Button", [](FieldTable<ui::Button>& table) {
         table
-            .Property<bool>("interactable",
-                            [](ui::Button& button, bool value) { button.SetInteractable(value); })
+            .Property<bool>(
+                "interactable", [](const ui::Button& button) { return button.Interactable(); },
+                [](ui::Button& button, bool value) { button.SetInteractable(value); })
             .Field("pressedColor", &ui::Button::pressedColor)
             .Field("disabledColor", &ui::Button::disabledColor);
     });
@@ -78,7 +80,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
             .Field("lineType", &ui::InputField::lineType)
             .Field("interactable", &ui::InputField::interactable)
             .Property<std::string>(
-                "text", [](ui::InputField& field, std::string text) { field.SetText(std::move(text)); });
+                "text", [](const ui::InputField& field) { return field.GetText(); },
+                [](ui::InputField& field, std::string text) { field.SetText(std::move(text)); });
     });
     registry.Register<ui::Slider>("Slider", [](FieldTable<ui::Slider>& table) {
         table.Field("minValue", &ui::Slider::minValue)
@@ -87,13 +90,18 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
             .Field("interactable", &ui::Slider::interactable)
             .Reference("fillRect", &ui::Slider::fillRect)
             .Reference("handleRect", &ui::Slider::handleRect)
-            .Property<float>("value", [](ui::Slider& slider, float value) { slider.SetValue(value); });
+            .Property<float>(
+                "value", [](const ui::Slider& slider) { return slider.Value(); },
+                [](ui::Slider& slider, float value) { slider.SetValue(value); });
     });
     registry.Register<ui::Toggle>("Toggle", [](FieldTable<ui::Toggle>& table) {
         table.Reference("graphic", &ui::Toggle::graphic)
-            .Property<bool>("isOn", [](ui::Toggle& toggle, bool on) { toggle.SetIsOn(on); })
-            .Property<bool>("interactable",
-                            [](ui::Toggle& toggle, bool value) { toggle.SetInteractable(value); });
+            .Property<bool>(
+                "isOn", [](const ui::Toggle& toggle) { return toggle.IsOn(); },
+                [](ui::Toggle& toggle, bool on) { toggle.SetIsOn(on); })
+            .Property<bool>(
+                "interactable", [](const ui::Toggle& toggle) { return toggle.Interactable(); },
+                [](ui::Toggle& toggle, bool value) { toggle.SetInteractable(value); });
     });
     registry.Register<drawing::SpriteRenderer>(
         "SpriteRenderer", [](FieldTable<drawing::SpriteRenderer>& table) {

@@ -3,6 +3,7 @@
 #include "engine/ui/utf8.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace engine::ui {
 namespace {
@@ -13,6 +14,26 @@ std::uint64_t layoutCount = 0;
 bool BreaksAround(char32_t codePoint) {
     return (codePoint >= 0x2E80 && codePoint <= 0x9FFF) || (codePoint >= 0xF900 && codePoint <= 0xFAFF) ||
            (codePoint >= 0xFF00 && codePoint <= 0xFFEF) || (codePoint >= 0x20000 && codePoint <= 0x3FFFD);
+}
+
+// Marks no line may start with: closing brackets and punctuation, the prolonged sound mark, small
+// kana, iteration marks.
+bool ClosesBefore(char32_t codePoint) {
+    static constexpr std::u32string_view Marks =
+        U")]},.!?:;%\u2019\u201D\u2025\u2026\u3001\u3002\u3005\u3009\u300B\u300D\u300F\u3011\u3015"
+        U"\u3017\u3019\u301C\u301F\u3041\u3043\u3045\u3047\u3049\u3063\u3083\u3085\u3087\u308E"
+        U"\u3095\u3096\u309D\u309E\u30A0\u30A1\u30A3\u30A5\u30A7\u30A9\u30C3\u30E3\u30E5\u30E7"
+        U"\u30EE\u30F5\u30F6\u30FB\u30FC\uFF01\uFF05\uFF09\uFF0C\uFF0E\uFF1A\uFF1B\uFF1F\uFF3D"
+        U"\uFF5D\uFF5E\uFF61\uFF63\uFF64\uFF65";
+    return Marks.find(codePoint) != std::u32string_view::npos;
+}
+
+// Marks no line may end with: opening brackets and quotes.
+bool OpensAfter(char32_t codePoint) {
+    static constexpr std::u32string_view Marks =
+        U"([{\u2018\u201C\u3008\u300A\u300C\u300E\u3010\u3014\u3016\u3018\u301D\uFF08\uFF3B\uFF5B"
+        U"\uFF62";
+    return Marks.find(codePoint) != std::u32string_view::npos;
 }
 
 // A piece of one style with no break opportunity inside: a word, a run of spaces, one wide
@@ -30,11 +51,16 @@ std::vector<Piece> SplitPieces(const std::vector<StyledRun>& runs) {
     std::vector<Piece> pieces;
     enum class Class { None, Word, Space };
     Class last = Class::None;
+    // The last mark opened what follows, so no break comes after it.
+    bool opened = false;
     for (std::size_t r = 0; r < runs.size(); ++r) {
         bool runStart = true;
         for (const char32_t codePoint : DecodeUtf8(runs[r].text)) {
             std::string character;
             AppendUtf8(character, codePoint);
+            // A closing mark stays with the character before it, unless a space or newline parts them.
+            const bool held = opened || (ClosesBefore(codePoint) && !pieces.empty() && last != Class::Space &&
+                                         !pieces.back().newline);
             if (codePoint == '\n') {
                 pieces.push_back({"", r, false, true});
                 last = Class::None;
@@ -46,15 +72,16 @@ std::vector<Piece> SplitPieces(const std::vector<StyledRun>& runs) {
                 }
                 last = Class::Space;
             } else if (BreaksAround(codePoint)) {
-                pieces.push_back({character, r});
+                pieces.push_back({character, r, false, false, held});
                 last = Class::None;
             } else if (last == Class::Word && !runStart) {
                 pieces.back().text += character;
             } else {
                 // A word that goes on across a style change keeps together.
-                pieces.push_back({character, r, false, false, last == Class::Word});
+                pieces.push_back({character, r, false, false, last == Class::Word || held});
                 last = Class::Word;
             }
+            opened = last != Class::Space && codePoint != '\n' && OpensAfter(codePoint);
             runStart = false;
         }
     }

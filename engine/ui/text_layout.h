@@ -34,7 +34,9 @@ struct TextLayoutRequest {
 
 // Breaks styled runs into lines that fit the box (at spaces, between wide characters, inside a
 // word only when it alone is wider than the box; a newline always breaks), aligns them, and with
-// truncation drops the lines below the box (the first line always stays).
+// truncation drops the lines below the box (the first line always stays). As Japanese and Chinese
+// setting asks, no line starts with a closing mark (、。」！ and the like: the character before it
+// goes along) and none ends with an opening one (「（).
 std::vector<PlacedRun> LayOutText(const std::vector<StyledRun>& runs, const TextLayoutRequest& request,
                                   const TextMeasurer& measurer);
 

@@ -96,6 +96,10 @@ void ConfirmDialog::Start() {
 }
 
 void ConfirmDialog::Confirm() {
+    // A question on its way out (closed without OK) answers nothing more: OK then would charge.
+    if (isClosing) {
+        return;
+    }
     GameData* data = DataCenter::data.get();
     if ((usePrayer > 0 || useGold > 0) && data == nullptr) {
         return;

@@ -53,6 +53,10 @@ void InputDialog::Start() {
 }
 
 void InputDialog::FinishInput() {
+    // A dialog on its way out answers nothing more.
+    if (isClosing) {
+        return;
+    }
     const std::string text = inputText ? inputText->GetText() : std::string();
     const auto length = static_cast<std::int64_t>(engine::ui::Utf16Length(text));
     if (length > maxLength) {

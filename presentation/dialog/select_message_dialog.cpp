@@ -21,6 +21,11 @@ void SelectMessageDialog::Show(engine::World& world, const std::string& title,
                                                list->Render(
                                                    messages,
                                                    [&dialog, callback](std::int32_t index) {
+                                                       // One answer: a row tapped during the close
+                                                       // finds the dialog on its way out.
+                                                       if (dialog.isClosing) {
+                                                           return;
+                                                       }
                                                        PlayerStatus::PlaySEToSelect();
                                                        if (callback) {
                                                            callback(index, dialog);

@@ -150,8 +150,19 @@ engine::Routine PartialFade::Pulse() {
         co_return;
     }
     const engine::Vector3 scale = target->GetTransform().localScale;
+    restingScale_ = scale;
     co_await ScaleTarget(targetGameObject, scale, scale * PulseScale, PulseUpSeconds);
     co_await ScaleTarget(targetGameObject, scale * PulseScale, scale, PulseDownSeconds);
+    restingScale_.reset();
+}
+
+void PartialFade::StopPulse() {
+    pulse_.Stop();
+    const std::optional<engine::Vector3> scale = std::exchange(restingScale_, std::nullopt);
+    engine::GameObject* target = targetGameObject.Get();
+    if (scale && target != nullptr) {
+        target->GetTransform().localScale = *scale;
+    }
 }
 
 void PartialFade::Update() {
@@ -174,7 +185,7 @@ engine::Routine PartialFade::Close() {
     SetFocus(false);
     // The fade-in and the pulse, when still running, end here: stopped with no one holding them.
     fadeIn_.Stop();
-    pulse_.Stop();
+    StopPulse();
     fadeIn_ = {};
     pulse_ = {};
     GetWorld().Destroy(GetGameObject());
@@ -183,5 +194,6 @@ engine::Routine PartialFade::Close() {
 void PartialFade::OnDestroy() {
     // Gone with its screen before the close: the target, when still there, gets its own look back.
     SetFocus(false);
+    StopPulse();
     AddressableParts::OnDestroy();
 }

@@ -8,6 +8,7 @@
 #include "presentation/dialog/addressable_parts.h"
 
 #include <functional>
+#include <optional>
 
 namespace engine {
 class GameObject;
@@ -45,9 +46,13 @@ private:
     engine::Routine Pulse();
     engine::Routine Close();
     void SetFocus(bool focused);
+    // Stops the pulse; a pulse cut short puts the target back at the scale it started from.
+    void StopPulse();
 
     engine::RoutineHandle fadeIn_;
     engine::RoutineHandle pulse_;
+    // The target's scale before the pulse, while the pulse runs.
+    std::optional<engine::Vector3> restingScale_;
     static bool opening_;
     static const engine::RunStaticReset reset_;
 };

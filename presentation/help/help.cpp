@@ -17,8 +17,8 @@ bool Help::Show(engine::World& world, HelpBit helpBit, std::function<void()> cal
             return false;
         }
     }
-    if (data == nullptr || TalkDialog::IsShow(world)) {
-        // Nothing to record it in, or another talk on screen: the help stays unseen.
+    if (data == nullptr) {
+        // Nothing to record it in: a caller waiting on it goes on.
         if (callback) {
             callback();
         }
@@ -26,6 +26,11 @@ bool Help::Show(engine::World& world, HelpBit helpBit, std::function<void()> cal
     }
     data->helpBit = HelpFlgExtentions::Add(data->helpBit, helpBit);
     data->Save();
-    TalkDialog::Show(world, HelpFlgExtentions::TalkReference(helpBit), std::move(callback));
+    const std::string talk = HelpFlgExtentions::TalkReference(helpBit);
+    if (TalkDialog* showing = TalkDialog::Showing(world)) {
+        showing->Queue(talk, std::move(callback));
+    } else {
+        TalkDialog::Show(world, talk, std::move(callback));
+    }
     return true;
 }

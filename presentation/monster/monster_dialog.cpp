@@ -22,7 +22,8 @@ void MonsterDialog::Render() {
         card->Render(*monster, monster->Level());
     }
     if (engine::ui::Text* text = nameText.Get()) {
-        text->SetText("Lv." + std::to_string(monster->Level()) + " " + monster->GetName().value_or(""));
+        text->SetText(LocalizeMaster::Common().Get(
+            "LevelName", {std::to_string(monster->Level()), monster->GetName().value_or("")}));
     }
     if (engine::ui::Text* text = rareText.Get()) {
         text->SetText(LocalizeMaster::Equip().Get(ToString(monster->GetRare())));

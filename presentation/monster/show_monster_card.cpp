@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "presentation/sprites/atlas_cache.h"
 #include "state/models/monster.h"
+#include "state/text/localize_master.h"
 
 #include <utility>
 
@@ -50,7 +51,7 @@ void ShowMonsterCard::Render(const Monster& shown, int level) {
     }
     const bool showLevel = level > 0;
     if (auto* label = monsterLevelText.Get()) {
-        label->SetText("Lv. " + std::to_string(level));
+        label->SetText(LocalizeMaster::Common().Get("Level", {std::to_string(level)}));
         label->GetGameObject().SetActive(showLevel);
     }
     if (auto* panel = monsterLevelPanel.Get()) {

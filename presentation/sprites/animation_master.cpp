@@ -33,6 +33,7 @@ engine::Routine Play(engine::Ref<engine::GameObject> area, Run run) {
     if (frames.empty() || area.Gone()) {
         co_return;
     }
+    engine::World& world = area->GetWorld();
     engine::GameObject& made = presentation::CreateAreaChild(*area, AnimationMaster::ObjectName);
     auto& image = made.AddComponent<engine::ui::Image>();
     image.preserveAspect = true;
@@ -43,8 +44,9 @@ engine::Routine Play(engine::Ref<engine::GameObject> area, Run run) {
     const engine::Ref<engine::ui::Image> picture(image);
     const int count = static_cast<int>(frames.size());
     UI::Animation stepper(run.duration);
-    while (stepper.IsNext(made.GetWorld().DeltaTime())) {
-        if (picture.Gone()) {
+    while (stepper.IsNext(world.DeltaTime())) {
+        // The run ends with its area, which takes the object made under it along.
+        if (area.Gone() || picture.Gone()) {
             co_return;
         }
         picture->sprite =

@@ -86,7 +86,8 @@ engine::Routine PopUp(int value, engine::Ref<engine::GameObject> area, Digits di
     if (area.Gone()) {
         co_return;
     }
-    engine::GameObject& numbersObject = area->GetWorld().CreateObject("Numbers", area.Get());
+    engine::World& world = area->GetWorld();
+    engine::GameObject& numbersObject = world.CreateObject("Numbers", area.Get());
     auto& numbersRect = numbersObject.AddComponent<engine::ui::RectTransform>();
     numbersRect.sizeDelta = {0, 0};
     int digit = 0;
@@ -109,21 +110,29 @@ engine::Routine PopUp(int value, engine::Ref<engine::GameObject> area, Digits di
     const float areaHeight = areaRect != nullptr ? areaRect->Size().y : 0;
     const engine::Vector2 start = numbersRect.anchoredPosition;
     const engine::Vector2 risen = start + engine::Vector2{zero.x * 0.5f, 1.5f * zero.y};
+    // The pop-up ends with its area, which takes the numbers along.
+    const auto gone = [&area, &numbersRef] { return area.Gone() || numbersRef.Gone(); };
     co_await Move(numbers, start, risen, speed * RiseSeconds, true);
-    if (numbersRef.Gone()) {
+    if (gone()) {
         co_return;
     }
     GameObjectExtentions::SetAlpha(*numbersRef, 1);
     co_await Move(numbers, numbers->anchoredPosition, {risen.x + zero.x, -0.5f * areaHeight},
                   speed * DropSeconds, false);
-    co_await UI::Wait(area->GetWorld(), speed);
+    if (gone()) {
+        co_return;
+    }
+    UI::Animation hold(speed);
+    while (!gone() && hold.IsNext(world.DeltaTime())) {
+        co_await engine::NextFrame{};
+    }
     UI::Animation fade(speed * FadeSeconds);
-    while (!numbersRef.Gone() && fade.IsNext(numbersRef->GetWorld().DeltaTime())) {
+    while (!gone() && fade.IsNext(world.DeltaTime())) {
         GameObjectExtentions::SetAlpha(*numbersRef, 1 - fade.timeStep);
         co_await engine::NextFrame{};
     }
-    if (!numbersRef.Gone()) {
-        numbersRef->GetWorld().Destroy(*numbersRef);
+    if (!gone()) {
+        world.Destroy(*numbersRef);
     }
 }
 

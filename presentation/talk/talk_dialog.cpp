@@ -109,6 +109,15 @@ bool TalkDialog::IsShow(const engine::World& world) {
     return world.Find(Path) != nullptr;
 }
 
+TalkDialog* TalkDialog::Showing(const engine::World& world) {
+    GameObject* object = world.Find(Path);
+    return object != nullptr ? object->GetComponent<TalkDialog>() : nullptr;
+}
+
+void TalkDialog::Queue(std::string talkId, std::function<void()> then) {
+    queued_.push_back({std::move(talkId), std::move(then)});
+}
+
 engine::Task<> TalkDialog::LoadScript(Ref<TalkDialog> dialog, std::string talkId) {
     std::shared_ptr<TalksMaster> script =
         co_await ResourceMaster::Create<TalksMaster>(TalksMaster::AddressOf(talkId));
@@ -226,6 +235,10 @@ void TalkDialog::TapNext() {
 }
 
 void TalkDialog::TapSkipButton() {
+    // A talk on its way out asks nothing more.
+    if (isClosing) {
+        return;
+    }
     // The confirmation may outlive the talk (it ended, or left with its scene): then OK does nothing.
     const Ref<TalkDialog> self(this);
     ConfirmDialog::Show(GetWorld(), Localization::MultiLine::Get("SkipConfirm", localize), [self] {
@@ -243,10 +256,39 @@ std::string TalkDialog::GetName(const std::string& nameId) const {
 }
 
 void TalkDialog::AfterClose() {
-    if (callback) {
-        callback();
+    // No longer on screen: a talk asked for from here on (the next in the queue, or one the
+    // callback asks for) is not refused as a second copy of this one.
+    GetWorld().Destroy(GetGameObject());
+    if (queued_.empty()) {
+        if (callback) {
+            callback();
+        }
+    } else {
+        PlayQueued();
     }
     Dialog::AfterClose();
+}
+
+void TalkDialog::PlayQueued() {
+    engine::World& world = GetWorld();
+    QueuedTalk next = std::move(queued_.front());
+    queued_.pop_front();
+    std::function<void()> both = [first = std::move(callback), then = std::move(next.callback)] {
+        if (first) {
+            first();
+        }
+        if (then) {
+            then();
+        }
+    };
+    Show(world, next.talkId, both);
+    TalkDialog* following = Showing(world);
+    if (following == nullptr) {
+        // The next talk could not open: whoever waits goes on.
+        both();
+        return;
+    }
+    following->queued_ = std::move(queued_);
 }
 
 void TalkDialog::OnDestroy() {

@@ -12,6 +12,7 @@
 #include "presentation/talk/talks_master.h"
 #include "state/text/localization.h"
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,6 +62,13 @@ public:
     static void Show(engine::World& world, std::shared_ptr<TalksMaster> talksMaster,
                      std::function<void()> callback = {});
     static bool IsShow(const engine::World& world);
+    // The talk on screen, or null.
+    static TalkDialog* Showing(const engine::World& world);
+
+    // Plays the talk at talkId once this one has closed, after any queued before it; this talk's
+    // callback, and each queued one's, run in turn once the last of them has closed, so whoever
+    // waits on a talk goes on with none left on screen. The queue goes with this talk's scene.
+    void Queue(std::string talkId, std::function<void()> then);
 
     void Dispatch();
     bool CanTap() const;
@@ -92,6 +100,14 @@ private:
     engine::Ref<engine::ui::Image> Picture(Side side) const;
     static float EdgeX(Side side, float distance) { return side == Side::Right ? distance : -distance; }
 
+    struct QueuedTalk {
+        std::string talkId;
+        std::function<void()> callback;
+    };
+    // Opens the first queued talk and hands it the rest of the queue and the callbacks to run.
+    void PlayQueued();
+
+    std::deque<QueuedTalk> queued_;
     // The script came from this dialog's own load, so the dialog lets go of it.
     bool ownsTalks_ = false;
     // Frame time summed since the dialog opened.

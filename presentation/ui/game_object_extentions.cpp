@@ -2,6 +2,7 @@
 
 #include "engine/drawing/sprite_renderer.h"
 #include "engine/game_object.h"
+#include "engine/templates/object_clone.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -29,4 +30,8 @@ void GameObjectExtentions::SetScaleX(engine::GameObject& obj, float x) {
 
 void GameObjectExtentions::SetScaleY(engine::GameObject& obj, float y) {
     obj.GetTransform().localScale.y = y;
+}
+
+engine::GameObject& GameObjectExtentions::Clone(const engine::GameObject& obj) {
+    return engine::templates::CloneObject(obj, obj.Parent());
 }

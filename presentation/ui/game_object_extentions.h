@@ -4,7 +4,7 @@ namespace engine {
 class GameObject;
 }
 
-// Alpha and scale of scene objects.
+// Alpha, scale and copies of scene objects.
 class GameObjectExtentions {
 public:
     // The object's alpha and, unless onlyThis, that of every descendant: a UI image that holds a
@@ -12,4 +12,8 @@ public:
     static void SetAlpha(engine::GameObject& obj, float alpha, bool onlyThis = false);
     static void SetScaleX(engine::GameObject& obj, float x);
     static void SetScaleY(engine::GameObject& obj, float y);
+    // A copy of the object and everything below it under the same parent, at the same local
+    // position and scale: every component and field a template can give, references inside the
+    // copy pointing into it. Its behaviours wake at once when it is active.
+    static engine::GameObject& Clone(const engine::GameObject& obj);
 };

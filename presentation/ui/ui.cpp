@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
+#include "presentation/ui/game_object_extentions.h"
 #include "state/startup/player_status.h"
 
 #include <algorithm>
@@ -50,6 +51,10 @@ void UI::SetParentSize(engine::ui::RectTransform* rect) {
     engine::Transform& transform = rect->GetGameObject().GetTransform();
     transform.localRotationZ = 0;
     transform.localScale = {1, 1, 1};
+}
+
+engine::GameObject& UI::Clone(const engine::GameObject& go) {
+    return GameObjectExtentions::Clone(go);
 }
 
 std::vector<engine::GameObject*> UI::GetTapGameObjects(const engine::World& world) {

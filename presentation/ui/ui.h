@@ -78,6 +78,8 @@ public:
     static void SetSafeAreaSize(const engine::World& world, engine::ui::RectTransform& target,
                                 bool insertMargin);
     static void SetParentSize(engine::ui::RectTransform* rect);
+    // A copy of go under go's parent with go's local position and scale (see GameObjectExtentions::Clone).
+    static engine::GameObject& Clone(const engine::GameObject& go);
 
     // Pointer tests, as of the frame's layout.
     static std::vector<engine::GameObject*> GetTapGameObjects(const engine::World& world);

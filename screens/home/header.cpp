@@ -7,6 +7,7 @@
 #include "state/config/game_settings.h"
 #include "state/models/game_data.h"
 #include "state/startup/data_center.h"
+#include "state/text/localize_master.h"
 #include "state/util/date_time_extensions.h"
 #include "state/util/util.h"
 
@@ -67,7 +68,7 @@ void Header::RenderClock() {
     if (DataCenter::GetNetworkTime()) {
         Show(timeText, DateTimeExtensions::ToShortTimePattern(engine::LocalNow()), White);
     } else {
-        Show(timeText, "Loading...", GameSettings::NGColor());
+        Show(timeText, LocalizeMaster::Common().Get("Loading"), GameSettings::NGColor());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "state/models/building.h"
 #include "state/models/game_data.h"
 #include "state/startup/data_center.h"
+#include "state/text/localize_master.h"
 #include "state/util/util.h"
 
 #include <algorithm>
@@ -135,7 +136,7 @@ void MainScene::Render() {
         castleImage->sprite = CastleSprite(castle.Level());
     }
     const bool maxLevel = castle.IsMaxLevel();
-    SetText(expText, maxLevel ? std::string("Max") : std::to_string(castle.Exp()));
+    SetText(expText, maxLevel ? LocalizeMaster::Common().Get("Max") : std::to_string(castle.Exp()));
     if (expBar) {
         GameObjectExtentions::SetScaleX(*expBar, maxLevel ? 1.0f : castle.ExpProgress());
     }
@@ -156,7 +157,7 @@ void MainScene::RenderSkipBattleButton() {
         SetActive(skipBattleButton, true);
         text += " / " + std::to_string(castle.MaxAttacks());
     } else if (castle.Attacks() == castle.MaxEnemyLevel()) {
-        text += " [Max]";
+        text = LocalizeMaster::Common().Get("StageMax", {text});
     }
     SetText(attacksText, std::move(text));
 }

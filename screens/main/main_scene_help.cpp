@@ -58,8 +58,7 @@ engine::Task<> MainScene::HelpSequence() {
                                     screen.Spotlight(ObjectOf(screen.goBattleButton),
                                                      [](MainScene& lit) { lit.GoBattleButtonTap(); });
                                 }));
-    // One help talk a visit: another asked while the first is open would be lost, or would light
-    // its spotlight over the talk. It comes on a later visit.
+    // One help talk a visit: the next one comes on a later visit.
     if (!firstTalk) {
         co_await NextHelp(*data);
         // The screen went while the building list was on its way: no bonus.

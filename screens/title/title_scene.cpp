@@ -11,6 +11,7 @@
 #include "screens/screen_hooks.h"
 #include "state/config/game_settings.h"
 #include "state/startup/data_center.h"
+#include "state/text/localize_master.h"
 
 #include <functional>
 
@@ -21,9 +22,7 @@ void TitleScene::SelectLang::ReadFields(engine::JsonFields& fields) {
 void TitleScene::Start() {
     GetWorld().SetTargetFrameRate(GameSettings::NormalFPSTimer);
     Music::GetInstance().PlayBGM(titleMusicReference);
-    if (versionText) {
-        versionText->SetText("Version " + std::string(platform::AppVersion()));
-    }
+    RenderVersion();
     StartRoutine(TitleRoutine());
     StartRoutine(TapRoutine());
     if (langButton) {
@@ -101,4 +100,11 @@ void TitleScene::ChooseLanguage(int index) {
     }
     // The language button's label, and every other text on screen, change at once.
     SwitchLanguage(selectLangs[static_cast<std::size_t>(index)].systemLanguage);
+    RenderVersion();
+}
+
+void TitleScene::RenderVersion() {
+    if (versionText) {
+        versionText->SetText(LocalizeMaster::Common().Get("Version", {std::string(platform::AppVersion())}));
+    }
 }

@@ -51,6 +51,7 @@ private:
     engine::Routine TitleRoutine();
     engine::Routine TapRoutine();
     void ChooseLanguage(int index);
+    void RenderVersion();
 
     bool gameStarted_ = false;
 };

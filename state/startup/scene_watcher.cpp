@@ -22,6 +22,7 @@
 float SceneWatcher::BeforeAdShowTime = 0;
 bool SceneWatcher::Enable = true;
 bool SceneWatcher::EnableAdBanner = true;
+std::optional<std::uint32_t> SceneWatcher::ChanceSeed;
 
 namespace {
 
@@ -29,6 +30,7 @@ const engine::RunStaticReset reset{engine::ResetOrder::Values, [] {
                                        SceneWatcher::BeforeAdShowTime = 0;
                                        SceneWatcher::Enable = true;
                                        SceneWatcher::EnableAdBanner = true;
+                                       SceneWatcher::ChanceSeed.reset();
                                    }};
 
 StartupHooks& Hooks() {
@@ -162,7 +164,7 @@ void SceneWatcher::RunLoadProc() {
     isRunLoadProc_ = true;
     DebugCode::Run().Forget();
     const std::int64_t milliseconds = engine::ToUtc(engine::UtcNow()).ticks / 10'000;
-    engine::GetRandom().Seed(static_cast<std::uint32_t>(milliseconds % 1000));
+    engine::GetRandom().Seed(ChanceSeed.value_or(static_cast<std::uint32_t>(milliseconds % 1000)));
     StartupHooks::Call(Hooks().initBackend);
     AdHideObserver.Subscribe(OwnerLifetime(), [this](bool hide) { OnAdHideRequest(hide); });
     modelTimingInterval_ = 0;

@@ -9,7 +9,9 @@
 #include "state/hooks/startup_hooks.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,9 @@ public:
     static bool Enable;
     // False makes the banner decision negative (battle, scene changes).
     static bool EnableAdBanner;
+    // Seeds the game's chance after the load in place of the clock's milliseconds, so a run
+    // repeats (a script run, the screenshot walk). Empty: the clock.
+    static std::optional<std::uint32_t> ChanceSeed;
 
     static constexpr std::array<std::string_view, 4> ScenesWithoutBanner{"SplashScene", "TitleScene",
                                                                          "BattleScene", "ShopScene"};

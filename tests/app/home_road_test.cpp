@@ -11,6 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int RoadSeed = 3;
+
 // The shipped game, headless, through the home road's script on a data folder of its own.
 class HomeRoadTest : public ::testing::Test {
 protected:
@@ -24,10 +26,13 @@ protected:
     }
 
     // The script's exit status; a failed step's report, which names the step, goes to the test's
-    // failure message.
+    // failure message. The battle's chance comes from a seed, so every run plays the same battle,
+    // and with this one the first battle is won.
     int RunScript(const std::string& script) const {
-        const std::string command = std::string("env -u CASTLE_CARDS_CONTENT '") + CASTLE_CARDS_BINARY +
-                                    "' --headless --script '" + CASTLE_CARDS_HOME_SCRIPTS + "/" + script +
+        // A Japanese device, whatever the machine running the test speaks.
+        const std::string command = std::string("env -u CASTLE_CARDS_CONTENT LC_ALL=ja_JP.UTF-8 '") +
+                                    CASTLE_CARDS_BINARY + "' --headless --seed " + std::to_string(RoadSeed) +
+                                    " --script '" + CASTLE_CARDS_HOME_SCRIPTS + "/" + script +
                                     "' --data-dir '" + data_.string() + "' >'" + Report().string() + "' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -43,22 +48,8 @@ protected:
     fs::path data_;
 };
 
-// The battle's chance is seeded from the clock at start, so the first battle can be lost: the
-// road gets five fresh games to win it, and every report is kept for the failure message.
-constexpr int RoadAttempts = 5;
-
 TEST_F(HomeRoadTest, AFreshGameWinsItsFirstBattleAndTheNextRunLoadsIt) {
-    std::string reports;
-    bool won = false;
-    for (int attempt = 1; attempt <= RoadAttempts && !won; ++attempt) {
-        std::error_code ignored;
-        fs::remove_all(data_, ignored);
-        won = RunScript("home_road.txt") == 0;
-        if (!won) {
-            reports += "attempt " + std::to_string(attempt) + ":\n" + ReportText();
-        }
-    }
-    ASSERT_TRUE(won) << reports;
+    ASSERT_EQ(RunScript("home_road.txt"), 0) << ReportText();
     ASSERT_TRUE(fs::exists(data_ / "GameData" / "GameData.data"));
     const auto written = fs::last_write_time(data_ / "GameData" / "GameData.data");
     EXPECT_EQ(RunScript("home_return.txt"), 0)

@@ -42,12 +42,15 @@ TEST(OptionsTest, ReadsGoodCommandLines) {
     }
 }
 
-TEST(OptionsTest, ReadsTheScriptAndTheScreenSize) {
+TEST(OptionsTest, ReadsTheScriptTheScreenSizeAndTheSeed) {
     const ParsedOptions parsed = ParseOptions({"--headless", "--script", "steps.txt", "--size", "1280x720"});
     ASSERT_EQ(parsed.outcome, ParsedOptions::Outcome::Run) << parsed.error;
     EXPECT_EQ(parsed.options.script, std::filesystem::path("steps.txt"));
     EXPECT_EQ(parsed.options.size, (ScreenSize{1280, 720}));
     EXPECT_EQ(ParseOptions({"--size", "1x8192"}).options.size, (ScreenSize{1, 8192}));
+    EXPECT_EQ(ParseOptions({"--seed", "4294967295"}).options.seed, 4294967295u);
+    EXPECT_EQ(ParseOptions({"--seed", "0", "--headless"}).options.seed, 0u);
+    EXPECT_FALSE(ParseOptions({"--headless"}).options.seed.has_value());
 }
 
 TEST(OptionsTest, BadCommandLinesPrintTheUsageAndExitWithTwo) {
@@ -82,6 +85,11 @@ TEST(OptionsTest, BadCommandLinesPrintTheUsageAndExitWithTwo) {
         {"--size", "x1280"},
         {"--size", "8193x100"},
         {"--size", "1x1", "--size", "2x2"},
+        {"--seed"},
+        {"--seed", "-1"},
+        {"--seed", "4294967296"},
+        {"--seed", "7e2"},
+        {"--seed", "1", "--seed", "2"},
     };
     for (const auto& arguments : cases) {
         std::ostringstream output;

@@ -1,6 +1,7 @@
 #include "engine/battery.h"
 #include "screens/home/header.h"
 #include "state/config/game_settings.h"
+#include "state/text/localize_master.h"
 #include "state/util/util.h"
 #include "tests/screens/screen_fixture.h"
 
@@ -62,11 +63,17 @@ TEST_F(HeaderTest, TheBatteryPictureFollowsTheLevelAndAnUnknownLevelReadsEmpty) 
     }
 }
 
-TEST_F(HeaderTest, TheClockWaitsForTrustedTimeInOrange) {
+TEST_F(HeaderTest, TheClockWaitsForTrustedTimeInOrangeInThePlayersLanguage) {
     DataCenter::ClearNetworkTime();
-    Refresh();
-    EXPECT_EQ(header_->timeText->GetText(), "Loading...");
-    EXPECT_EQ(header_->timeText->color, GameSettings::NGColor());
+    for (const auto& [language, text] :
+         {std::pair{Language::English, "Loading..."}, std::pair{Language::Spanish, "Cargando"},
+          std::pair{Language::Japanese, "読込中…"}, std::pair{Language::ChineseSimplified, "加载中…"}}) {
+        Localization::SetCurrentLanguage(language);
+        LocalizeMaster::ReflashAll();
+        Refresh();
+        EXPECT_EQ(header_->timeText->GetText(), text);
+        EXPECT_EQ(header_->timeText->color, GameSettings::NGColor());
+    }
     DataCenter::SetNetworkTime(clock_.now, clock_.now);
     Refresh();
     EXPECT_EQ(header_->timeText->GetText().size(), 5u) << header_->timeText->GetText();

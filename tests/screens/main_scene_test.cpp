@@ -2,6 +2,7 @@
 #include "screens/main/main_scene.h"
 #include "state/config/game_settings.h"
 #include "state/startup/scene_watcher.h"
+#include "state/text/localize_master.h"
 #include "state/util/util.h"
 #include "tests/screens/screen_fixture.h"
 #include "tests/state/models/make_daily_event.h"
@@ -154,6 +155,10 @@ TEST_F(MainSceneTest, TheStageCounterShowsTheFrontierAndTheLastStage) {
     GoToStage(LastStage);
     screen_->RenderSkipBattleButton();
     EXPECT_EQ(screen_->attacksText->GetText(), "20 [Max]");
+    Localization::SetCurrentLanguage(Language::Spanish);
+    LocalizeMaster::ReflashAll();
+    screen_->RenderSkipBattleButton();
+    EXPECT_EQ(screen_->attacksText->GetText(), "20 [Máx.]");
 }
 
 TEST_F(MainSceneTest, TheMineIsLeftAloneAtTheGoldCap) {

@@ -10,6 +10,8 @@
 #include "tests/support/frame_pump.h"
 #include "tests/support/ui_builder.h"
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +34,10 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         WriteStages();
+        // The shipped shared words ("Loading...", "Max") in every language.
+        std::ifstream common(std::string(CASTLE_CARDS_CONTENT_DIR) + "/Resources/Localize/Common.json");
+        content_.Write("Resources/Localize/Common",
+                       {std::istreambuf_iterator<char>(common), std::istreambuf_iterator<char>()});
         data_->userId = "player-1";
         StartupHooks::Instance().transScene = [this](const std::string& scene, float interval) {
             loads_.push_back({scene, interval, World().FrameCount()});

@@ -1,6 +1,8 @@
 #include "engine/ui/button.h"
+#include "platform/app_version.h"
 #include "presentation/localization/title_text_localization.h"
 #include "screens/title/title_scene.h"
+#include "state/text/localize_master.h"
 #include "tests/screens/screen_fixture.h"
 
 #include <gmock/gmock.h>
@@ -34,6 +36,7 @@ protected:
         title.tapArea = World().Find("TapArea");
         title.langButton = button.GetComponent<engine::ui::Button>();
         title.selectLangs = {{Language::English, "English"}, {Language::Spanish, "Español"}};
+        title.versionText = &TextObject("Version");
         title_ = &title;
         auto& hooks = screens::ScreenHooks::Instance();
         hooks.afterCoreDataLoad = [this] { ++grantChecks_; };
@@ -80,12 +83,14 @@ TEST_F(TitleSceneTest, ATapDuringTheTitleAnimationIsIgnored) {
     EXPECT_EQ(loads_.size(), 1u);
 }
 
-TEST_F(TitleSceneTest, TheLanguageButtonLiesInFrontOfTheTapAreaAndRelabelsItselfOnAChoice) {
+TEST_F(TitleSceneTest, TheLanguageButtonLiesInFrontOfTheTapAreaAndRelabelsItAndTheVersionOnAChoice) {
     DataCenter::loaded = true;
     Localization::SetCurrentLanguage(Language::Japanese);
     localizedLabel_->ResetLang();
+    LocalizeMaster::ReflashAll();
     Step();
     EXPECT_EQ(label_->GetText(), "日本語");
+    EXPECT_EQ(title_->versionText->GetText(), "バージョン " + std::string(platform::AppVersion()));
     StepSeconds(3.1);
     TapAt(OnLanguageButton);
     EXPECT_TRUE(loads_.empty()) << "the button is in front of the tap area";
@@ -94,6 +99,7 @@ TEST_F(TitleSceneTest, TheLanguageButtonLiesInFrontOfTheTapAreaAndRelabelsItself
     choose_(1);
     EXPECT_EQ(Localization::CurrentLanguage(), Language::Spanish);
     EXPECT_EQ(label_->GetText(), "Español");
+    EXPECT_EQ(title_->versionText->GetText(), "Versión " + std::string(platform::AppVersion()));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/behaviour.h"
 #include "engine/templates/component_registry.h"
+#include "engine/templates/object_clone.h"
 #include "engine/templates/template_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -195,6 +196,53 @@ TEST_F(TemplateLoaderTest, TemplatesLoadByAddressAndAsBuiltIns) {
     EXPECT_EQ(InstantiateAddress(world, "Prefabs/Parts/Missing"), nullptr);
     EXPECT_TRUE(IsTemplateAddress("Prefabs/Parts/Badge"));
     EXPECT_FALSE(IsTemplateAddress("Assets/Model/Monster/Goblin.asset"));
+}
+
+// A part added only in code, which no template can name.
+class Scribble final : public Component {};
+
+TEST_F(TemplateLoaderTest, ACloneCopiesWhatATemplateCanSayAtItsCurrentValuesAndPointsIntoItself) {
+    World& world = pump_.GetWorld();
+    GameObject& screen = world.CreateObject("Screen");
+    GameObject& outside = world.CreateObject("Outside");
+    GameObject* original = Instantiate(world, Dialog(), "Prefabs/Dialog/HelloDialog", &screen);
+    ASSERT_NE(original, nullptr);
+    auto& greeter = *original->GetComponent<Greeter>();
+    greeter.label->SetText("Changed");
+    greeter.greeting = "bye";
+    greeter.panel = outside;
+    greeter.buttons[0]->GetGameObject().AddComponent<Scribble>();
+    original->GetTransform().localScale = {0.5f, 0.5f, 1};
+
+    GameObject& copy = CloneObject(*original, &screen);
+    EXPECT_EQ(screen.Children().back(), &copy);
+    EXPECT_EQ(copy.Name(), "HelloDialog");
+    EXPECT_EQ(copy.GetTransform().localScale, (Vector3{0.5f, 0.5f, 1}));
+    EXPECT_EQ(copy.GetComponent<ui::RectTransform>()->anchorMax, (Vector2{1, 1}));
+    auto* copied = copy.GetComponent<Greeter>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->greeting, "bye");
+    EXPECT_EQ(copied->repeat, 3);
+    EXPECT_EQ(copied->next.address, "Assets/Next.asset");
+    EXPECT_EQ(copied->labelTextAtAwake, "Changed") << "woke with its fields in place";
+    EXPECT_EQ(copied->panel.Get(), &outside) << "a reference outside the copy stays";
+    ASSERT_TRUE(copied->label);
+    EXPECT_EQ(&copied->label->GetGameObject().Root(), &copy.Root())
+        << "a reference inside points into the copy";
+    EXPECT_EQ(copied->label->GetGameObject().Parent()->Parent(), &copy);
+    ASSERT_EQ(copied->buttons.size(), 2u);
+    const GameObject& cancel = copied->buttons[1]->GetGameObject();
+    EXPECT_EQ(cancel.Parent()->Parent(), &copy);
+    EXPECT_FALSE(cancel.ActiveSelf());
+    EXPECT_FALSE(copied->buttons[1]->Interactable());
+    EXPECT_EQ(cancel.GetTransform().localPosition, (Vector3{1, 2, 3}));
+    const GameObject& panel = *copy.Children().at(0);
+    EXPECT_EQ(panel.Tag(), "Dialog");
+    EXPECT_EQ(panel.Layer(), 5);
+    EXPECT_EQ(panel.GetComponent<ui::Image>()->sprite, "Sprites/Frame");
+    EXPECT_EQ(panel.Children()[0]->GetComponent<ui::Text>()->fontSize, 40);
+    EXPECT_EQ(copied->buttons[0]->GetGameObject().GetComponent<Scribble>(), nullptr);
+    EXPECT_EQ(greeter.label->GetGameObject().Parent()->Parent(), original) << "the original keeps its own";
 }
 
 } // namespace

@@ -152,6 +152,45 @@ TEST_F(CommonDialogTest, AConfirmedCostIsChargedAndTheCallbackRunsBeforeTheClose
     EXPECT_EQ(closes, 0);
 }
 
+TEST_F(CommonDialogTest, AClosingDialogAnswersNothingMore) {
+    int oks = 0;
+    int closes = 0;
+    ConfirmDialog::Show(
+        World(), "Restore?", [&] { ++oks; }, 10, std::nullopt, [&] { ++closes; });
+    Settle();
+    ConfirmDialog& confirm = Only<ConfirmDialog>();
+    Tap(confirm.closeButton->GetGameObject());
+    ASSERT_TRUE(confirm.isClosing);
+    Tap(confirm.confirmButton->GetGameObject());
+    Settle();
+    EXPECT_EQ(oks, 0) << "OK inside the close animation";
+    EXPECT_EQ(DataCenter::data->GetPrayer(), 500);
+    EXPECT_EQ(closes, 1);
+
+    std::vector<std::string> typed;
+    int cancelled = 0;
+    InputDialog::Show(
+        World(), "Name?", "Name", [&](const std::string& text) { typed.push_back(text); }, 0,
+        [&] { ++cancelled; });
+    Settle();
+    InputDialog& input = Only<InputDialog>();
+    input.inputText->SetText("Derez");
+    Tap(input.closeButton->GetGameObject());
+    Tap(input.okButton->GetGameObject());
+    Settle();
+    EXPECT_TRUE(typed.empty());
+    EXPECT_EQ(cancelled, 1);
+
+    std::vector<int> answers;
+    SelectMessageDialog::Show(World(), "Pick", {"Zero", "One", "Two"},
+                              [&](int index, SelectMessageDialog&) { answers.push_back(index); });
+    Settle();
+    Tap(*World().Find("Cell 1"));
+    Tap(*World().Find("Cell 2"));
+    Settle();
+    EXPECT_EQ(answers, std::vector<int>{1}) << "a second row tapped during the close";
+}
+
 TEST_F(CommonDialogTest, InputIsMeasuredIn16BitUnitsAgainstTheLimitAndTheOneUnitMinimum) {
     const std::string smile = "\xF0\x9F\x98\x80"; // one code point, two 16-bit units
     struct Case {

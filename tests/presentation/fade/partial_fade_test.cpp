@@ -102,6 +102,17 @@ TEST_F(PartialFadeTest, ATapOnTheTargetRunsTheCallbackOnceAndTheCloseGivesTheIma
     EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
 }
 
+TEST_F(PartialFadeTest, AQuickTapPutsTheTargetBackAtItsScale) {
+    card_->GetTransform().localScale = {0.9f, 0.9f, 1};
+    Open();
+    support::TapAt(pump_, OnTarget);
+    EXPECT_EQ(taps_, 1);
+    EXPECT_GT(card_->GetTransform().localScale.x, 0.9f) << "tapped mid-pulse";
+    pump_.Step(30);
+    ASSERT_EQ(Overlay(), nullptr);
+    EXPECT_EQ(card_->GetTransform().localScale, (engine::Vector3{0.9f, 0.9f, 1}));
+}
+
 TEST_F(PartialFadeTest, WithATapObjectOnlyATapOnThatObjectCounts) {
     Open(button_);
     support::TapAt(pump_, OnTarget);

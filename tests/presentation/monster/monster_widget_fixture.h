@@ -6,6 +6,7 @@
 #include "presentation/ui/presentation_components.h"
 #include "tests/support/frame_pump.h"
 #include "tests/support/fresh_run.h"
+#include "tests/support/memory_preferences.h"
 #include "tests/support/shipped_content.h"
 #include "tests/support/ui_builder.h"
 
@@ -34,5 +35,7 @@ protected:
     support::ShippedContent content_{CASTLE_CARDS_CONTENT_DIR};
     support::FramePump pump_;
     engine::GameObject& canvas_;
+    // A language a test picks stays with it.
+    support::MemoryPreferences preferences_;
     support::FreshRun fresh_;
 };

@@ -1,8 +1,12 @@
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "presentation/monster/show_monster_card.h"
+#include "presentation/ui/game_object_extentions.h"
+#include "presentation/ui/ui.h"
 #include "state/masters/monster_master.h"
 #include "state/models/monster.h"
+#include "state/text/localize_master.h"
 #include "tests/presentation/monster/monster_widget_fixture.h"
 
 namespace {
@@ -26,6 +30,10 @@ TEST_F(ShowMonsterCardTest, ACardByNameShowsPictureFrameLevelAndCost) {
     EXPECT_EQ(card_.monsterLevelText->GetText(), "Lv. 7");
     EXPECT_TRUE(card_.monsterLevelPanel->ActiveSelf());
     EXPECT_EQ(card_.costText->GetText(), std::to_string(card_.monster->Cost()));
+    Localization::SetCurrentLanguage(Language::Spanish);
+    LocalizeMaster::ReflashAll();
+    card_.Render(*card_.monster, 7);
+    EXPECT_EQ(card_.monsterLevelText->GetText(), "Nv. 7");
 }
 
 TEST_F(ShowMonsterCardTest, LevelZeroHidesTheLevelAndAShownMonsterLeavesTheHeldOneAlone) {
@@ -64,6 +72,30 @@ TEST_F(ShowMonsterCardTest, ALoadThatEndsAfterTheCardWentLetsItsMasterGo) {
     world().Destroy(card_.GetGameObject());
     pump_.Step(8);
     EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
+}
+
+TEST_F(ShowMonsterCardTest, ACloneOfACardSitsBesideItAndShowsItsOwnMonster) {
+    card_.Render("Dragon", 7);
+    pump_.Step(3);
+    engine::GameObject& original = card_.GetGameObject();
+    original.GetComponent<engine::ui::RectTransform>()->anchoredPosition = {40, -20};
+    original.GetTransform().localScale = {0.8f, 0.8f, 1};
+    for (engine::GameObject* copy : {&UI::Clone(original), &GameObjectExtentions::Clone(original)}) {
+        EXPECT_EQ(copy->Parent(), original.Parent());
+        EXPECT_EQ(copy->GetComponent<engine::ui::RectTransform>()->anchoredPosition,
+                  (engine::Vector2{40, -20}));
+        EXPECT_EQ(copy->GetTransform().localScale, (engine::Vector3{0.8f, 0.8f, 1}));
+        auto* cloned = copy->GetComponent<ShowMonsterCard>();
+        ASSERT_NE(cloned, nullptr);
+        EXPECT_EQ(cloned->monsterLevelText->GetText(), "Lv. 7") << "the text as it stood";
+        EXPECT_EQ(cloned->monster, nullptr) << "the monster is the original's own";
+        cloned->Render("Goblin", 2);
+        pump_.Step(3);
+        EXPECT_EQ(cloned->monsterImage->sprite, "Sprites/Monster/Goblin");
+        EXPECT_EQ(&cloned->monsterImage->GetGameObject().Root(), &copy->Root());
+        EXPECT_EQ(Picture(), "Sprites/Monster/Dragon") << "the original keeps its picture";
+        EXPECT_EQ(card_.monsterLevelText->GetText(), "Lv. 7");
+    }
 }
 
 } // namespace

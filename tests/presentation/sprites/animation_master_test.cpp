@@ -91,6 +91,14 @@ TEST_F(AnimationMasterTest, TwoRunsOnOneAreaPlaySideBySideAndNoFramesEndAtOnce) 
     EXPECT_EQ(Runs().size(), 2u);
 }
 
+TEST_F(AnimationMasterTest, ARunEndsWithItsArea) {
+    const engine::RoutineHandle run = host_.StartRoutine(master_.Animation(area_));
+    pump_.Step(5);
+    world().Destroy(area_);
+    pump_.Step(2);
+    EXPECT_TRUE(run.IsDone());
+}
+
 TEST(AnimationMasterContent, TheCardRevealsHaveEightFramesAndASound) {
     support::FramePump pump;
     support::ShippedContent content(CASTLE_CARDS_CONTENT_DIR);

@@ -108,4 +108,19 @@ TEST_F(NumberMasterTest, ThePopUpShowsEveryDigitRisesDropsHoldsFadesAndGoes) {
     }
 }
 
+TEST_F(NumberMasterTest, ThePopUpEndsWithItsAreaInEveryPhase) {
+    // Rising, dropping, holding, fading.
+    for (const int frames : {5, 25, 60, 110}) {
+        GameObject& area = support::MakeUiObject(world(), area_, "Doomed");
+        const engine::RoutineHandle popUp =
+            host_.StartRoutine(master_->ShowRightDownNumerEnumerator(42, area));
+        pump_.Step(frames);
+        ASSERT_FALSE(popUp.IsDone()) << frames;
+        world().Destroy(area);
+        pump_.Step(2);
+        EXPECT_TRUE(popUp.IsDone()) << frames;
+        EXPECT_EQ(Numbers(), nullptr) << frames;
+    }
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/component.h"
+#include "engine/random.h"
 #include "engine/world.h"
 #include "tests/state/startup/startup_fixture.h"
 #include "tests/support/time_server.h"
@@ -105,6 +106,16 @@ protected:
     std::vector<engine::Vector3> particles_;
     std::vector<std::uint64_t> sounds_;
 };
+
+TEST_F(SceneWatcherTest, AChanceSeedMakesTheDrawsAfterTheLoadRepeat) {
+    SceneWatcher::ChanceSeed = 1234;
+    StartDriver();
+    engine::DefaultRandom expected;
+    expected.Seed(1234);
+    for (int draw = 0; draw < 20; ++draw) {
+        EXPECT_EQ(engine::GetRandom().Range(0, 1'000'000), expected.Range(0, 1'000'000)) << draw;
+    }
+}
 
 TEST_F(SceneWatcherTest, AnAdTapPaysOnlyEightSecondsAfterItAndAtMostOncePerHour) {
     StartDriver();
