@@ -11,20 +11,25 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sstream>
 #include <string>
 
 namespace {
 
+std::unique_ptr<app::GameSession> OpenHeadless(const std::filesystem::path& data, std::ostream& errors) {
+    app::Options options;
+    options.headless = true;
+    options.dataDirectory = data;
+    return app::GameSession::Open(options, errors);
+}
+
 TEST(GameSessionTest, StartUpRegistersTheGamesBehavioursAndPointsTheUiSoundsAtTheNamedSounds) {
     support::TempDataFolder folder;
     support::FreshRun fresh;
     UiSounds::Instance() = {};
-    app::Options options;
-    options.headless = true;
-    options.dataDirectory = folder.Data();
     std::ostringstream errors;
-    const auto session = app::GameSession::Open(options, errors);
+    const auto session = OpenHeadless(folder.Data(), errors);
     ASSERT_NE(session, nullptr) << errors.str();
 
     EXPECT_NE(engine::templates::GetComponentRegistry().Find("SafeAreaPanel"), nullptr);
@@ -37,11 +42,8 @@ TEST(GameSessionTest, StartUpRegistersTheGamesBehavioursAndPointsTheUiSoundsAtTh
 TEST(GameSessionTest, ClosingWhileTheTitleMusicLoadsEndsTheTaskThatWaitsForIt) {
     support::TempDataFolder folder;
     support::FreshRun fresh;
-    app::Options options;
-    options.headless = true;
-    options.dataDirectory = folder.Data();
     std::ostringstream errors;
-    const auto session = app::GameSession::Open(options, errors);
+    const auto session = OpenHeadless(folder.Data(), errors);
     ASSERT_NE(session, nullptr) << errors.str();
     engine::World& world = session->GetWorld();
     constexpr float FrameSeconds = 1.0f / 64;
@@ -89,11 +91,9 @@ TEST(GameSessionTest, AnUnusableSettingStopsTheRunNamingTheFileTheFieldAndWhatWa
         support::FreshRun fresh;
         support::CapturedLog log;
         folder.WriteSettings(c.settings);
-        app::Options options;
-        options.headless = true;
-        options.dataDirectory = folder.Data() / "game";
+        const std::filesystem::path data = folder.Data() / "game";
         std::ostringstream errors;
-        const auto session = app::GameSession::Open(options, errors);
+        const auto session = OpenHeadless(data, errors);
         if (c.says.empty()) {
             EXPECT_NE(session, nullptr) << errors.str();
             continue;
@@ -106,7 +106,7 @@ TEST(GameSessionTest, AnUnusableSettingStopsTheRunNamingTheFileTheFieldAndWhatWa
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
         EXPECT_NE(error.find("the game does not start"), std::string::npos) << error;
         EXPECT_FALSE(log.Contains("built-in default")) << "nothing runs on the defaults";
-        EXPECT_FALSE(std::filesystem::exists(*options.dataDirectory)) << "nothing was made";
+        EXPECT_FALSE(std::filesystem::exists(data)) << "nothing was made";
     }
 }
 
