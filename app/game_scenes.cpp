@@ -1,59 +1,63 @@
 #include "app/game_scenes.h"
 
-#include "battle/scene/battle_presentation_hooks.h"
-#include "battle/scene/battle_scene_registration.h"
-#include "engine/game_object.h"
-#include "engine/templates/template_loader.h"
+#include "battle/results/battle_scene_registration.h"
 #include "engine/world.h"
 #include "presentation/fade/fade_manager.h"
 #include "presentation/sound/sound_setup.h"
-#include "screens/screen_hooks.h"
-#include "state/hooks/startup_hooks.h"
+#include "presentation/ui/screen_registration.h"
+#include "screens/screen_components.h"
 #include "state/startup/scene_watcher.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace app {
 namespace {
 
-engine::GameObject* BuildScene(engine::World& world, const std::string& name) {
-    return engine::templates::InstantiateAddress(world, SceneFolder + name);
+// Every screen of the game: each folder's list, and the battle.
+constexpr auto GameScreens = [] {
+    std::array<const ScreenRegistration*, screens::Screens.size() + 1> all{};
+    *std::ranges::copy(screens::Screens, all.begin()).out = &battle::BattleSceneRegistration;
+    return all;
+}();
+
+const ScreenRegistration* FindScreen(std::string_view scene) {
+    const auto found = std::ranges::find(GameScreens, scene, &ScreenRegistration::sceneName);
+    return found != GameScreens.end() ? *found : nullptr;
 }
 
-// The home screens share the header and the footer, each from a template of its own, drawn over
-// the screen's own canvas.
-void BuildHomeScene(engine::World& world, const std::string& name) {
-    engine::GameObject* canvas = BuildScene(world, name);
-    if (canvas == nullptr) {
-        return;
-    }
-    engine::templates::InstantiateAddress(world, HeaderTemplate, canvas);
-    engine::templates::InstantiateAddress(world, FooterTemplate, canvas);
+// The driver and the managers start on the first scene and stay for the whole run.
+void StartRun(engine::World& scene) {
+    scene.CreateObject("SceneWatcher").AddComponent<SceneWatcher>();
+    scene.CreateObject("FadeManager").AddComponent<FadeManager>();
+    presentation::CreateSoundManager(scene);
 }
 
 } // namespace
 
 void RegisterGameScenes(engine::World& world) {
-    screens::RegisterScreenDialogs(world);
-    // Every scene change of the rules and the screens goes through the fader.
-    StartupHooks::Instance().transScene = [](const std::string& scene, float interval) {
-        if (FadeManager* fader = FadeManager::Instance()) {
-            fader->LoadScene(scene, interval);
-        }
-    };
-    // The driver and the managers start on the first scene and stay for the whole run.
-    world.Scenes().Register(FirstSceneName, [](engine::World& scene) {
-        scene.CreateObject("SceneWatcher").AddComponent<SceneWatcher>();
-        scene.CreateObject("FadeManager").AddComponent<FadeManager>();
-        presentation::CreateSoundManager(scene);
-        BuildScene(scene, FirstSceneName);
-    });
-    world.Scenes().Register(TitleSceneName, [](engine::World& scene) { BuildScene(scene, TitleSceneName); });
-    for (const char* name : HomeScenes) {
-        world.Scenes().Register(name, [name](engine::World& scene) { BuildHomeScene(scene, name); });
+    for (const ScreenRegistration* screen : GameScreens) {
+        world.Scenes().Register(std::string(screen->sceneName), [screen](engine::World& scene) {
+            if (screen->sceneName == FirstSceneName) {
+                StartRun(scene);
+            }
+            screen->Build(scene);
+        });
     }
-    battle::RegisterBattlePresentationHooks(world);
-    battle::RegisterBattleScene(world);
+}
+
+void GameScenes::LoadScene(const std::string& scene, float fadeSeconds) {
+    if (FadeManager* fader = FadeManager::Instance()) {
+        fader->LoadScene(scene, fadeSeconds);
+        return;
+    }
+    world_.LoadScene(scene);
+}
+
+bool GameScenes::ShowsBanner(std::string_view scene) const {
+    const ScreenRegistration* screen = FindScreen(scene);
+    return screen == nullptr || screen->ShowsBanner();
 }
 
 } // namespace app

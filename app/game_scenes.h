@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include "state/services/scene_port.h"
 
 namespace engine {
 class World;
@@ -10,18 +10,22 @@ namespace app {
 
 // The scene every run starts in.
 inline constexpr const char* FirstSceneName = "SplashScene";
-inline constexpr const char* TitleSceneName = "TitleScene";
-// The screens under the shared header and footer.
-inline constexpr std::array<const char*, 5> HomeScenes{"MainScene", "DeckScene", "BuildingScene", "ShopScene",
-                                                       "SettingScene"};
 
-// The templates the scenes are built from: each one's own, named after it in this folder (the
-// battle's is its own), and the home screens' header and footer.
-inline constexpr const char* SceneFolder = "Prefabs/Scenes/";
-inline constexpr const char* HeaderTemplate = "Prefabs/Home/Header";
-inline constexpr const char* FooterTemplate = "Prefabs/Home/Footer";
-
-// Every scene of the game, by name.
+// Every screen of the game, by its scene's name; the first starts the driver and the managers.
 void RegisterGameScenes(engine::World& world);
+
+// The scenes of the game as the rules and the driver reach them: changes through the scene fader
+// (or at the end of the frame before the fader exists), and the banner policy each screen's
+// registration declares (a scene no screen registers keeps the banner).
+class GameScenes final : public services::ScenePort {
+public:
+    explicit GameScenes(engine::World& world) : world_(world) {}
+
+    void LoadScene(const std::string& scene, float fadeSeconds) override;
+    bool ShowsBanner(std::string_view scene) const override;
+
+private:
+    engine::World& world_;
+};
 
 } // namespace app

@@ -8,12 +8,12 @@
 #include "engine/templates/component_registry.h"
 #include "platform/app_paths.h"
 #include "platform/settings_file.h"
-#include "presentation/dialog/dialog_hooks.h"
-#include "presentation/help/help_hooks.h"
+#include "presentation/dialog/developer_alert.h"
 #include "presentation/sound/music.h"
 #include "presentation/sound/sound_setup.h"
 #include "state/models/game_data.h"
 #include "state/persist/storage_manager.h"
+#include "state/services/services.h"
 #include "state/startup/data_center.h"
 #include "state/startup/scene_watcher.h"
 
@@ -90,9 +90,11 @@ GameSession::GameSession(bool headless)
     engine::audio::SetAudioDevice(audio_.get());
     RegisterGameComponents(engine::templates::GetComponentRegistry());
     presentation::RegisterSoundHooks();
+    services::Services::Install(notices_);
+    services::Services::Install(sounds_);
+    services::Services::Install(scenes_);
     // The developer alert's closing ends the run as a stop signal does: saved, then gone.
-    presentation::RegisterDialogHooks(world_, [] { std::raise(SIGTERM); });
-    presentation::RegisterHelpHooks(world_);
+    presentation::ShowDeveloperAlerts(world_, [] { std::raise(SIGTERM); });
     RegisterGameScenes(world_);
     world_.LoadScene(FirstSceneName);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/game_scenes.h"
 #include "app/options.h"
 #include "engine/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/preferences.h"
 #include "engine/world.h"
+#include "presentation/notices/dialog_notices.h"
+#include "presentation/sound/sound_effects.h"
 
 #include <iosfwd>
 #include <memory>
@@ -12,7 +15,8 @@
 namespace app {
 
 // Everything a run of the game stands on: the data folder, the preference store, the content, the
-// sound back end (SDL's mixer in a window, a recorder in headless runs) and the world on its first scene.
+// sound back end (SDL's mixer in a window, a recorder in headless runs), the world on its first scene
+// and the services the rules reach it by (its notices, sounds and scene changes).
 // Installed for the session's lifetime; leaving it pauses the game, so it is saved, and writes the
 // preferences. The content comes from the compiled-in folder, or from the folder the environment variable
 // CASTLE_CARDS_CONTENT names.
@@ -38,6 +42,9 @@ private:
     // Outlives the world, whose sources hold their voices on it.
     std::unique_ptr<engine::audio::AudioDevice> audio_;
     engine::World world_;
+    presentation::DialogNotices notices_{world_};
+    presentation::SoundEffects sounds_;
+    GameScenes scenes_{world_};
     bool closed_ = false;
     bool saved_ = true;
 };

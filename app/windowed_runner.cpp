@@ -13,22 +13,29 @@
 #include "engine/sdl/sdl_battery.h"
 #include "engine/sdl/sdl_font.h"
 #include "engine/sdl/window_renderer.h"
-#include "state/hooks/startup_hooks.h"
+#include "state/services/services.h"
 
 #include <ostream>
 
 namespace app {
 namespace {
 
-// The game's "move to the background" minimises the window for as long as the window lives.
-class MinimiseOnBackground {
+// The window as the game's front end for as long as the window lives: "move to the background"
+// minimises it; it draws no tap particle.
+class WindowFrontEnd final : public services::FrontEndPort {
 public:
-    explicit MinimiseOnBackground(engine::sdl::SdlWindow& window) {
-        StartupHooks::Instance().moveToBackground = [&window] { window.Minimize(); };
+    explicit WindowFrontEnd(engine::sdl::SdlWindow& window) : window_(window) {
+        services::Services::Install(*this);
     }
-    ~MinimiseOnBackground() { StartupHooks::Instance().moveToBackground = nullptr; }
-    MinimiseOnBackground(const MinimiseOnBackground&) = delete;
-    MinimiseOnBackground& operator=(const MinimiseOnBackground&) = delete;
+    ~WindowFrontEnd() override { services::Services::Uninstall(*this); }
+    WindowFrontEnd(const WindowFrontEnd&) = delete;
+    WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+    void MoveToBackground() override { window_.Minimize(); }
+    void EmitTapParticle(engine::Vector3) override {}
+
+private:
+    engine::sdl::SdlWindow& window_;
 };
 
 // The header reads the machine's battery while the window lives; headless runs keep none, so they
@@ -73,7 +80,7 @@ int RunWindowed(const Options& options, std::ostream& errors) {
         world.MainCamera().SetScreenSize(window.PixelWidth(), window.PixelHeight());
     }
     world.SetRenderer(&windowRenderer);
-    const MinimiseOnBackground background(window);
+    const WindowFrontEnd frontEnd(window);
     const MachineBattery battery;
 
     GameScriptHost host(

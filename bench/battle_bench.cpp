@@ -3,6 +3,7 @@
 // the same mesh and the same start and end points.
 #include "battle/context/battle_context.h"
 #include "battle/objects/battle_object_builder.h"
+#include "battle/objects/unit_spawner.h"
 #include "battle/units/castle_core_animation.h"
 #include "battle/units/monster_core_animation.h"
 #include "engine/assets.h"
@@ -176,27 +177,30 @@ void BM_Battle(benchmark::State& state) {
             castle->hp = 1'000'000'000;
         }
         std::vector<std::shared_ptr<Monster>> monsters;
-        std::vector<std::string> unitTemplates;
         for (const char* name : Monsters) {
             auto task = Monster::Create(name);
             while (!task.IsDone()) {
                 assets.CompleteDue();
             }
             monsters.push_back(task.Get());
+            // Loaded now, so each unit is placed at once.
             auto unitTemplate = monsters.back()->Master()->GetBattleData();
             while (!unitTemplate.IsDone()) {
                 assets.CompleteDue();
             }
-            unitTemplates.push_back(unitTemplate.Get());
         }
+        // The game's spawn: each unit fades in for the summon's time, then joins the battle.
+        battle::UnitSpawner spawner(context, stepper, &unitArea, &weaponArea, battle::UnitLooks{});
         for (int i = 0; i < perSide; ++i) {
             const auto which = static_cast<std::size_t>(i) % monsters.size();
             const float x = 2.0f + static_cast<float>(i % 26);
             const float row = static_cast<float>(i / 26) * 0.8f;
-            battle::BattleObjectBuilder::Spawn(context, monsters[which], unitTemplates[which], enemy,
-                                               {x, 6 + row, 0}, unitArea, weaponArea);
-            battle::BattleObjectBuilder::Spawn(context, monsters[which], unitTemplates[which], player,
-                                               {x, 54 - row, 0}, unitArea, weaponArea);
+            spawner.ShowMonster(monsters[which], {x, 6 + row, 0}, &enemy, 1)
+                .BindTo(stepper.OwnerLifetime())
+                .Forget();
+            spawner.ShowMonster(monsters[which], {x, 54 - row, 0}, &player, 1)
+                .BindTo(stepper.OwnerLifetime())
+                .Forget();
         }
         std::vector<double> frameTimes;
         frameTimes.reserve(Frames);

@@ -4,7 +4,7 @@
 #include "engine/assets.h"
 #include "engine/templates/component_registry.h"
 #include "presentation/dialog/dialog.h"
-#include "presentation/dialog/dialog_catalogue.h"
+#include "presentation/dialog/dialog_registration.h"
 
 #include <string>
 #include <string_view>
@@ -49,19 +49,16 @@ void CheckRoot(const engine::AssetDocument& document, const std::string& file,
 }
 
 void CheckCatalogue(engine::AssetSystem& assets, const ComponentRegistry& registry, Violations& violations) {
-    for (const DialogEntry& entry : DialogCatalogue) {
-        if (registry.Find(entry.className) == nullptr) {
-            continue;
-        }
-        const std::string name = entry.TemplateName();
-        const bool builtIn = entry.source == DialogEntry::Source::BuiltIn;
+    for (const DialogRegistration* entry : app::GameDialogs()) {
+        const std::string name = entry->TemplateName();
+        const bool builtIn = entry->source == DialogRegistration::Source::BuiltIn;
         const std::string file = builtIn ? ContentPack::BuiltInFileOf(name) : ContentPack::FileOf(name);
         if (builtIn ? !assets.ContainsBuiltIn(name) : !assets.Contains(name)) {
-            violations.push_back({file, "(file)", std::string(entry.className) + " has no template"});
+            violations.push_back({file, "(file)", std::string(entry->className) + " has no template"});
             continue;
         }
         CheckRoot(builtIn ? assets.LoadBuiltIn(name) : assets.LoadDependency(name), file, registry,
-                  entry.className, violations);
+                  entry->className, violations);
     }
 }
 

@@ -3,6 +3,6 @@
 #include "tools/content_pack.h"
 #include "tools/violation.h"
 
-// The pack holds the template of every scene the game builds, and the home screens' header and
-// footer.
+// The pack holds every template the game's screens are built from: each screen's own and the bars
+// drawn over it.
 void CheckScenes(const ContentPack& pack, Violations& out);

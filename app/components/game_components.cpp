@@ -1,17 +1,42 @@
 #include "app/components/game_components.h"
 
-#include "battle/objects/battle_components.h"
+#include "battle/results/battle_components.h"
+#include "battle/results/stage_clear_dialog.h"
+#include "battle/results/stage_failed_dialog.h"
+#include "presentation/dialog/dialog_catalogue.h"
 #include "presentation/dialog/dialog_components.h"
-#include "presentation/ui/presentation_components.h"
+#include "presentation/monster/monster_dialog.h"
+#include "presentation/presentation_components.h"
+#include "presentation/talk/talk_dialog.h"
 #include "screens/screen_components.h"
 
+#include <algorithm>
+#include <array>
+
 namespace app {
+namespace {
+
+constexpr std::array<const DialogRegistration*, 4> OtherDialogs{
+    &MonsterDialog::Registration, &TalkDialog::Registration, &StageClearDialog::Registration,
+    &StageFailedDialog::Registration};
+
+constexpr auto AllDialogs = [] {
+    std::array<const DialogRegistration*, CommonDialogs.size() + OtherDialogs.size()> all{};
+    std::ranges::copy(OtherDialogs, std::ranges::copy(CommonDialogs, all.begin()).out);
+    return all;
+}();
+
+} // namespace
 
 void RegisterGameComponents(engine::templates::ComponentRegistry& registry) {
     RegisterPresentationComponents(registry);
     RegisterDialogComponents(registry);
     battle::RegisterBattleComponents(registry);
     screens::RegisterScreenComponents(registry);
+}
+
+std::span<const DialogRegistration* const> GameDialogs() {
+    return AllDialogs;
 }
 
 } // namespace app

@@ -18,7 +18,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
-#include "presentation/dialog/dialog_hooks.h"
+#include "presentation/dialog/developer_alert.h"
+#include "presentation/notices/dialog_notices.h"
+#include "state/services/services.h"
 #include "state/text/localize_master.h"
 
 #include <iostream>
@@ -94,7 +96,10 @@ int main(int argc, char** argv) {
         world.SetRenderer(&renderer);
         world.MainCamera().SetScreenSize(size.width, size.height);
         app::RegisterGameComponents(engine::templates::GetComponentRegistry());
-        presentation::RegisterDialogHooks(world, [] {});
+        // The notices a sample's confirmation may raise (a shortfall) open as they do in the game.
+        presentation::DialogNotices notices(world);
+        services::Services::Install(notices);
+        presentation::ShowDeveloperAlerts(world, [] {});
         Localization::SetCurrentLanguage(language);
         LocalizeMaster::ReflashAll();
         MakeScreen(world);

@@ -1,9 +1,7 @@
 #include "battle/context/battle_context.h"
 
 #include "battle/context/battle_layers.h"
-#include "battle/units/castle_core_animation.h"
-#include "battle/units/monster_core_animation.h"
-#include "battle/weapons/weapon_core_animation.h"
+#include "battle/context/object_core_animation.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/world.h"
@@ -22,17 +20,17 @@ template <class T> void EraseOne(std::vector<T*>& list, const T* item) {
     }
 }
 
-template <class T, class Step> void StepEach(const std::vector<T*>& list, Step step) {
+template <class T> void StepEach(const std::vector<T*>& list, float deltaSeconds) {
     // By index with the count taken now: a step may add units (summons) or weapons.
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count && i < list.size(); ++i) {
         if (list[i]->GetGameObject().Runs()) {
-            step(*list[i]);
+            list[i]->BattleStep(deltaSeconds);
         }
     }
 }
 
-const std::vector<MonsterCoreAnimation*> NoUnits;
+const std::vector<ObjectCoreAnimation*> NoUnits;
 
 } // namespace
 
@@ -86,17 +84,17 @@ void BattleContext::ReportAttack(const engine::GameObject& attacker, const engin
     }
 }
 
-void BattleContext::AddCastle(CastleCoreAnimation& castle) {
+void BattleContext::AddCastle(ObjectCoreAnimation& castle) {
     castles_.push_back(&castle);
 }
 
-void BattleContext::RemoveCastle(CastleCoreAnimation& castle) {
+void BattleContext::RemoveCastle(ObjectCoreAnimation& castle) {
     EraseOne(castles_, &castle);
 }
 
-void BattleContext::AddUnit(MonsterCoreAnimation& unit) {
+void BattleContext::AddUnit(ObjectCoreAnimation& unit) {
     units_.push_back(&unit);
-    const CastleCoreAnimation* goal = unit.goalObject.Get();
+    const ObjectCoreAnimation* goal = unit.GoalCastle();
     auto side = std::find_if(sides_.begin(), sides_.end(), [goal](const Side& s) { return s.goal == goal; });
     if (side == sides_.end()) {
         sides_.push_back({goal, {}});
@@ -105,23 +103,23 @@ void BattleContext::AddUnit(MonsterCoreAnimation& unit) {
     side->units.push_back(&unit);
 }
 
-void BattleContext::RemoveUnit(MonsterCoreAnimation& unit) {
+void BattleContext::RemoveUnit(ObjectCoreAnimation& unit) {
     EraseOne(units_, &unit);
     for (Side& side : sides_) {
         EraseOne(side.units, &unit);
     }
 }
 
-void BattleContext::AddWeapon(WeaponCoreAnimation& weapon) {
+void BattleContext::AddWeapon(BattleBehaviour& weapon) {
     weapons_.push_back(&weapon);
 }
 
-void BattleContext::RemoveWeapon(WeaponCoreAnimation& weapon) {
+void BattleContext::RemoveWeapon(BattleBehaviour& weapon) {
     EraseOne(weapons_, &weapon);
 }
 
-const std::vector<MonsterCoreAnimation*>&
-BattleContext::UnitsMarchingOn(const CastleCoreAnimation* goal) const {
+const std::vector<ObjectCoreAnimation*>&
+BattleContext::UnitsMarchingOn(const ObjectCoreAnimation* goal) const {
     const auto side =
         std::find_if(sides_.begin(), sides_.end(), [goal](const Side& s) { return s.goal == goal; });
     return side != sides_.end() ? side->units : NoUnits;
@@ -134,15 +132,15 @@ void BattleContext::Step(float deltaSeconds) {
 }
 
 void BattleContext::StepCastles(float deltaSeconds) {
-    StepEach(castles_, [&](CastleCoreAnimation& castle) { castle.FireStep(deltaSeconds); });
+    StepEach(castles_, deltaSeconds);
 }
 
 void BattleContext::StepUnits(float deltaSeconds) {
-    StepEach(units_, [&](MonsterCoreAnimation& unit) { unit.UnitStep(deltaSeconds); });
+    StepEach(units_, deltaSeconds);
 }
 
 void BattleContext::StepWeapons(float deltaSeconds) {
-    StepEach(weapons_, [&](WeaponCoreAnimation& weapon) { weapon.FlightStep(deltaSeconds); });
+    StepEach(weapons_, deltaSeconds);
 }
 
 } // namespace battle

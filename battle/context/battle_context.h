@@ -13,10 +13,8 @@
 #include <vector>
 
 class BattleData;
-class CastleCoreAnimation;
-class Monster;
 class MonsterCoreAnimation;
-class WeaponCoreAnimation;
+class ObjectCoreAnimation;
 
 namespace engine {
 class GameObject;
@@ -27,6 +25,8 @@ class NavMesh;
 } // namespace engine
 
 namespace battle {
+
+class BattleBehaviour;
 
 // A posted deck the player fights in a ranking battle: the opponent's castle and monsters.
 struct Opponent {
@@ -92,18 +92,19 @@ public:
     void ReportDamage(const engine::GameObject* source, const engine::GameObject& target, int damage) const;
     void ReportAttack(const engine::GameObject& attacker, const engine::GameObject& target) const;
 
-    void AddCastle(CastleCoreAnimation& castle);
-    void RemoveCastle(CastleCoreAnimation& castle);
-    void AddUnit(MonsterCoreAnimation& unit);
-    void RemoveUnit(MonsterCoreAnimation& unit);
-    void AddWeapon(WeaponCoreAnimation& weapon);
-    void RemoveWeapon(WeaponCoreAnimation& weapon);
+    void AddCastle(ObjectCoreAnimation& castle);
+    void RemoveCastle(ObjectCoreAnimation& castle);
+    // Listed on the side of the castle it marches on now.
+    void AddUnit(ObjectCoreAnimation& unit);
+    void RemoveUnit(ObjectCoreAnimation& unit);
+    void AddWeapon(BattleBehaviour& weapon);
+    void RemoveWeapon(BattleBehaviour& weapon);
 
-    const std::vector<CastleCoreAnimation*>& Castles() const { return castles_; }
+    const std::vector<ObjectCoreAnimation*>& Castles() const { return castles_; }
     // Every unit, in creation order.
-    const std::vector<MonsterCoreAnimation*>& Units() const { return units_; }
+    const std::vector<ObjectCoreAnimation*>& Units() const { return units_; }
     // The units marching on this castle, in creation order.
-    const std::vector<MonsterCoreAnimation*>& UnitsMarchingOn(const CastleCoreAnimation* goal) const;
+    const std::vector<ObjectCoreAnimation*>& UnitsMarchingOn(const ObjectCoreAnimation* goal) const;
 
     // One battle frame: the castles' fire steps, then the units' steps, then the weapons' flight
     // steps, each in creation order. What is added during the step waits for the next frame.
@@ -115,18 +116,18 @@ public:
 
 private:
     struct Side {
-        const CastleCoreAnimation* goal;
-        std::vector<MonsterCoreAnimation*> units;
+        const ObjectCoreAnimation* goal;
+        std::vector<ObjectCoreAnimation*> units;
     };
 
     engine::World& world_;
     engine::Behaviour& host_;
     std::shared_ptr<BattleData> battleData_;
     engine::Subject<MonsterCoreAnimation*> summonMonster_;
-    std::vector<CastleCoreAnimation*> castles_;
-    std::vector<MonsterCoreAnimation*> units_;
+    std::vector<ObjectCoreAnimation*> castles_;
+    std::vector<ObjectCoreAnimation*> units_;
     std::vector<Side> sides_;
-    std::vector<WeaponCoreAnimation*> weapons_;
+    std::vector<BattleBehaviour*> weapons_;
 };
 
 } // namespace battle

@@ -2,27 +2,19 @@
 
 #include "engine/vector.h"
 
-#include <memory>
 #include <string>
 
 class CastleCoreAnimation;
-class Monster;
 class MonsterCoreAnimation;
-class Weapon;
-class WeaponCoreAnimation;
 
-namespace battle {
-class BattleContext;
-}
 namespace engine {
 class GameObject;
 }
 
 namespace battle {
 
-// Builds the battle's objects from their templates: units (the monster's battle data names the
-// template) and weapon objects (the weapon master's), and castles for maps given as shapes
-// rather than templates.
+// Builds the battle's objects: units from their templates (the monster's battle data names the
+// template), and castles for maps given as shapes rather than templates.
 class BattleObjectBuilder {
 public:
     static constexpr float CastleBodyRadius = 1.0f;
@@ -34,15 +26,6 @@ public:
     // (logged) when the template is missing or holds no unit.
     static MonsterCoreAnimation* MakeUnit(engine::GameObject& unitArea, const std::string& unitTemplate,
                                           engine::Vector3 at);
-    // The weapon master's template instance under the parent, inactive once loaded; null (logged)
-    // without a master, a template or a weapon behaviour in it.
-    static WeaponCoreAnimation* MakeWeaponObject(engine::GameObject& parent, const Weapon& weapon);
-
-    // Makes a unit and starts its set-up with every unit on the field, marching on the goal.
-    static MonsterCoreAnimation* Spawn(const std::shared_ptr<BattleContext>& context,
-                                       std::shared_ptr<Monster> monster, const std::string& unitTemplate,
-                                       CastleCoreAnimation& goal, engine::Vector3 at,
-                                       engine::GameObject& unitArea, engine::GameObject& weaponArea);
 };
 
 } // namespace battle

@@ -1,18 +1,22 @@
 #include "battle/results/stage_clear_dialog.h"
 
-#include "battle/results/one_shot_sound.h"
-#include "battle/scene/battle_scene_hooks.h"
+#include "battle/context/one_shot_sound.h"
 #include "engine/game_object.h"
 #include "engine/routine.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
 #include "presentation/dialog/alert_dialog.h"
+#include "presentation/dialog/confirm_dialog.h"
+#include "presentation/dialog/dialog_fields.h"
+#include "presentation/fade/partial_fade.h"
+#include "presentation/help/help.h"
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/ui.h"
-#include "state/hooks/game_hooks.h"
-#include "state/models/daily_event.h"
+#include "state/config/settings.h"
 #include "state/models/game_data.h"
+#include "state/services/services.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
 #include "state/util/string_extenstions.h"
@@ -49,11 +53,8 @@ void StageClearDialog::Show(engine::World& world, std::function<void()> next, in
         nullptr, true);
 }
 
-std::string StageClearDialog::StageText(int rankBattleLevel, int rewardAttacks) {
-    if (rankBattleLevel > 0 || rewardAttacks <= 0) {
-        return "MAX";
-    }
-    return "+" + std::to_string(rewardAttacks);
+std::string StageClearDialog::StageText(int rewardAttacks) {
+    return rewardAttacks > 0 ? "+" + std::to_string(rewardAttacks) : "MAX";
 }
 
 void StageClearDialog::Awake() {
@@ -74,31 +75,35 @@ void StageClearDialog::Render() {
     if (game == nullptr) {
         return;
     }
-    const BattleSceneHooks& hooks = BattleSceneHooks::Instance();
-    SetShown(adRewardButton, !DataCenter::IsTutorial() && hooks.videoIsLoaded && hooks.videoIsLoaded());
+    SetShown(adRewardButton, !DataCenter::IsTutorial() && services::Services::Video().IsLoaded());
     battle::PlayOneShot(stageClearMusicMaster).BindTo(OwnerLifetime()).Forget();
     const Castle& castle = game->castle;
-    SetText(attacksText, StageText(isRankBattleLevel, castle.RewardAttacks()));
-    rewardGold =
-        isRankBattleLevel > 0 ? Util::CreateRandonValue(isRankBattleLevel * 2000) : castle.RewardRandomGold();
+    const BattleReward::Win win = BattleReward::RollWin(castle, isRankBattleLevel);
+    rewardAttacks_ = win.attacks;
+    rewardGold = win.gold;
+    rewardWood = win.wood;
+    SetText(attacksText, StageText(win.attacks));
     SetText(goldText, "+" + Util::ConvertShowGold(rewardGold) + "G");
-    rewardWood = castle.RewardRandomWood();
     SetText(woodText, "+" + std::to_string(rewardWood));
     if (!burstParticleSystemPrefab.empty()) {
         UI::ShowParticle(GetGameObject(), burstParticleSystemPrefab, BurstSeconds, BurstSize);
     }
-    const auto& showHelp = hooks.showHelp;
-    if (showHelp && rewardButton) {
-        showHelp(HelpBit::Reward, [this] {
-            const auto& spotlight = BattleSceneHooks::Instance().spotlight;
-            if (spotlight && rewardButton) {
-                spotlight(rewardButton->GetGameObject(), [this] { GetReward(); });
+    engine::World& world = GetWorld();
+    if (rewardButton) {
+        // The first reward's help ends on the reward button in the spotlight: its tap takes it.
+        Help::Show(world, HelpBit::Reward, [this] {
+            if (rewardButton) {
+                PartialFade::Show(rewardButton->GetGameObject(), [this] { GetReward(); });
             }
         });
     }
-    if (isRankBattleLevel == 0 && castle.Attacks() == castle.MaxEnemyLevel()) {
-        GameHooks::Call(GameHooks::Instance().showHelp, HelpBit::Ending);
+    if (BattleReward::IsLastStageWon(castle, isRankBattleLevel)) {
+        Help::Show(world, HelpBit::Ending);
     }
+}
+
+BattleReward::Win StageClearDialog::Reward() const {
+    return {rewardAttacks_, rewardGold, rewardWood};
 }
 
 void StageClearDialog::GetReward() {
@@ -107,14 +112,8 @@ void StageClearDialog::GetReward() {
         return;
     }
     isGotReward = true;
-    Castle& castle = game->castle;
-    castle.AddReward(isRankBattleLevel > 0 ? 0 : castle.RewardAttacks(), rewardGold, rewardWood, false);
+    BattleReward::TakeWin(*game, Reward());
     battle::PlayOneShot(rewardGetMusicMaster).BindTo(OwnerLifetime()).Forget();
-    if (castle.dailyEvents) {
-        for (DailyEvent& event : *castle.dailyEvents) {
-            event.Progress(*game);
-        }
-    }
     Close();
     if (callback) {
         callback();
@@ -122,19 +121,18 @@ void StageClearDialog::GetReward() {
 }
 
 void StageClearDialog::TapAdRewardButton() {
-    GameHooks::Call(GameHooks::Instance().showConfirm, LocalizeMaster::GetGlobal("System.ShowAdConfirm"),
-                    [this] {
-                        const auto& play = BattleSceneHooks::Instance().videoPlay;
-                        if (!play) {
-                            return;
-                        }
-                        SetShown(rewardButton, false);
-                        play([alive = OwnerLifetime(), this](bool rewarded) {
-                            if (alive.Alive()) {
-                                OnVideo(rewarded);
-                            }
-                        });
-                    });
+    ConfirmDialog::Show(GetWorld(), LocalizeMaster::GetGlobal("System.ShowAdConfirm"),
+                        [this] { WatchVideo().BindTo(OwnerLifetime()).Forget(); });
+}
+
+engine::Task<> StageClearDialog::WatchVideo() {
+    services::VideoPort& video = services::Services::Video();
+    // A video gone meanwhile plays nothing, and the reward button stays.
+    if (!video.IsLoaded()) {
+        co_return;
+    }
+    SetShown(rewardButton, false);
+    OnVideo(co_await video.Play() == services::VideoPort::VideoAction::Reward);
 }
 
 void StageClearDialog::OnVideo(bool rewarded) {
@@ -144,14 +142,36 @@ void StageClearDialog::OnVideo(bool rewarded) {
         return;
     }
     if (DataCenter::data != nullptr) {
-        DataCenter::data->AddGold(2 * rewardGold, false);
+        BattleReward::TakeVideo(*DataCenter::data, Reward());
     }
     StartRoutine([](StageClearDialog& dialog) -> engine::Routine {
         co_await engine::WaitFrames{AlertDelayFrames};
         SetShown(dialog.adRewardButton, false);
-        const std::string message =
-            StringExtenstions::ReplaceArg(LocalizeMaster::GetGlobal("System.ShowAdComplete"),
-                                          {Util::ConvertShowGold(3 * dialog.rewardGold)});
-        AlertDialog::Show(dialog.GetGameObject().GetWorld(), message, [&dialog] { dialog.GetReward(); });
+        const std::string message = StringExtenstions::ReplaceArg(
+            LocalizeMaster::GetGlobal("System.ShowAdComplete"),
+            {Util::ConvertShowGold(BattleReward::GoldWithVideo(dialog.Reward()))});
+        AlertDialog::Show(dialog.GetWorld(), message, [&dialog] { dialog.GetReward(); });
     }(*this));
 }
+
+namespace {
+
+void RegisterStageClearDialogComponents(engine::templates::ComponentRegistry& registry) {
+    registry.Register<StageClearDialog>(
+        "StageClearDialog", [](engine::templates::FieldTable<StageClearDialog>& table) {
+            DialogFields(table)
+                .Document("stageClearMusicMaster", &StageClearDialog::stageClearMusicMaster)
+                .Document("rewardGetMusicMaster", &StageClearDialog::rewardGetMusicMaster)
+                .Reference("attacksText", &StageClearDialog::attacksText)
+                .Reference("goldText", &StageClearDialog::goldText)
+                .Reference("woodText", &StageClearDialog::woodText)
+                .Reference("rewardButton", &StageClearDialog::rewardButton)
+                .Reference("adRewardButton", &StageClearDialog::adRewardButton)
+                .Document("burstParticleSystemPrefab", &StageClearDialog::burstParticleSystemPrefab);
+        });
+}
+
+} // namespace
+
+const DialogRegistration StageClearDialog::Registration{
+    "StageClearDialog", DialogRegistration::Source::Address, Path, &RegisterStageClearDialogComponents};

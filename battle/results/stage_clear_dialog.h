@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/task.h"
 #include "presentation/dialog/dialog.h"
+#include "presentation/dialog/dialog_registration.h"
+#include "state/rules/battle_reward.h"
 
 #include <functional>
 #include <string>
@@ -16,6 +19,7 @@ class Text;
 class StageClearDialog final : public Dialog {
 public:
     static constexpr const char* Path = "Battle/StageClearDialog";
+    static const DialogRegistration Registration;
 
     std::string stageClearMusicMaster;
     std::string rewardGetMusicMaster;
@@ -38,13 +42,19 @@ public:
     void Render();
     void GetReward();
     void TapAdRewardButton();
-    // The stage text: "+1", or "MAX" in the last stage and in a ranking battle.
-    static std::string StageText(int rankBattleLevel, int rewardAttacks);
+    // The stage text of the stage advance: "+1", or "MAX" when it is none (the last stage, a
+    // ranking battle).
+    static std::string StageText(int rewardAttacks);
 
 protected:
     float BackgroundAlpha() override { return 0.9f; }
     void Awake() override;
 
 private:
+    BattleReward::Win Reward() const;
+    // Plays the loaded video and answers what it paid.
+    engine::Task<> WatchVideo();
     void OnVideo(bool rewarded);
+
+    int rewardAttacks_ = 0;
 };

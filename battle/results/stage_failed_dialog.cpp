@@ -1,20 +1,17 @@
 #include "battle/results/stage_failed_dialog.h"
 
-#include "battle/results/one_shot_sound.h"
+#include "battle/context/one_shot_sound.h"
+#include "engine/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "presentation/dialog/dialog_fields.h"
+#include "presentation/help/help.h"
 #include "presentation/ui/button_extensions.h"
 #include "state/config/settings.h"
-#include "state/hooks/game_hooks.h"
 #include "state/models/game_data.h"
+#include "state/rules/battle_reward.h"
 #include "state/startup/data_center.h"
-#include "state/util/util.h"
-
-namespace {
-
-constexpr int PenaltyFreeStages = 10;
-
-} // namespace
 
 void StageFailedDialog::Show(engine::World& world, std::function<void()> next) {
     Dialog::Show<StageFailedDialog>(
@@ -24,16 +21,6 @@ void StageFailedDialog::Show(engine::World& world, std::function<void()> next) {
             dialog.Render();
         },
         nullptr, true);
-}
-
-int StageFailedDialog::LoseAttacks(int attacks, bool productionMode) {
-    if (!productionMode) {
-        return 0;
-    }
-    if (attacks <= PenaltyFreeStages) {
-        return -1;
-    }
-    return -2 - Util::Rand(attacks) / 5;
 }
 
 void StageFailedDialog::Awake() {
@@ -47,11 +34,11 @@ void StageFailedDialog::Awake() {
 void StageFailedDialog::Render() {
     battle::PlayOneShot(stageFailedMusicMaster).BindTo(OwnerLifetime()).Forget();
     const int attacks = DataCenter::data != nullptr ? DataCenter::data->castle.Attacks() : 0;
-    loseAttacks = LoseAttacks(attacks, Settings::ProductionMode);
+    loseAttacks = BattleReward::RollLoss(attacks, Settings::ProductionMode);
     if (attacksText) {
         attacksText->SetText(std::to_string(loseAttacks));
     }
-    GameHooks::Call(GameHooks::Instance().showHelp, HelpBit::Death);
+    Help::Show(GetWorld(), HelpBit::Death);
 }
 
 void StageFailedDialog::GetReward() {
@@ -59,9 +46,26 @@ void StageFailedDialog::GetReward() {
         return;
     }
     applied_ = true;
-    DataCenter::data->castle.AddReward(loseAttacks, 0, 0, false);
+    BattleReward::TakeLoss(*DataCenter::data, loseAttacks);
     Close();
     if (callback) {
         callback();
     }
 }
+
+namespace {
+
+void RegisterStageFailedDialogComponents(engine::templates::ComponentRegistry& registry) {
+    registry.Register<StageFailedDialog>(
+        "StageFailedDialog", [](engine::templates::FieldTable<StageFailedDialog>& table) {
+            DialogFields(table)
+                .Document("stageFailedMusicMaster", &StageFailedDialog::stageFailedMusicMaster)
+                .Reference("failedButton", &StageFailedDialog::failedButton)
+                .Reference("attacksText", &StageFailedDialog::attacksText);
+        });
+}
+
+} // namespace
+
+const DialogRegistration StageFailedDialog::Registration{
+    "StageFailedDialog", DialogRegistration::Source::Address, Path, &RegisterStageFailedDialogComponents};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/dialog/dialog.h"
+#include "presentation/dialog/dialog_registration.h"
 
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@ class Text;
 class StageFailedDialog final : public Dialog {
 public:
     static constexpr const char* Path = "Battle/StageFailedDialog";
+    static const DialogRegistration Registration;
 
     std::string stageFailedMusicMaster;
     engine::Ref<engine::ui::Button> failedButton;
@@ -26,9 +28,6 @@ public:
 
     void Render();
     void GetReward();
-    // The stage counter's change after a defeat at this stage: -1 up to stage 10, above it
-    // -2 - r / 5 with r drawn from 0 to the stage - 1; none outside production.
-    static int LoseAttacks(int attacks, bool productionMode);
 
 protected:
     float BackgroundAlpha() override { return 0.9f; }

@@ -1,7 +1,6 @@
 #include "battle/scene/battle_card.h"
 
 #include "battle/scene/battle_scene.h"
-#include "battle/scene/battle_scene_hooks.h"
 #include "engine/assets.h"
 #include "engine/game_object.h"
 #include "engine/run_statics.h"

@@ -1,17 +1,21 @@
 #include "battle/scene/battle_scene.h"
 
-#include "battle/scene/battle_scene_hooks.h"
+#include "battle/context/battle_stepper.h"
+#include "battle/context/motion.h"
+#include "battle/scene/battle_clock.h"
 #include "battle/units/castle_core_animation.h"
 #include "engine/game_object.h"
-#include "engine/nav/nav_mesh.h"
 #include "engine/run_statics.h"
-#include "engine/ui/button.h"
+#include "engine/templates/template_loader.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
-#include "presentation/ui/button_extensions.h"
+#include "presentation/help/help.h"
+#include "state/config/game_settings.h"
+#include "state/config/settings.h"
 #include "state/models/battle_data.h"
 #include "state/models/game_data.h"
 #include "state/startup/data_center.h"
+#include "state/startup/player_status.h"
 #include "state/text/localize_master.h"
 
 std::optional<battle::Opponent> BattleScene::OtherRank;
@@ -25,40 +29,6 @@ const engine::RunStaticReset reset{engine::ResetOrder::Values, [] {
                                        running.reset();
                                        BattleScene::OtherRank.reset();
                                    }};
-
-} // namespace
-
-BattleData* BattleScene::BattleDataInstance() {
-    const auto context = running.lock();
-    return context != nullptr ? context->Data() : nullptr;
-}
-
-void BattleScene::ShowHelpPaused(HelpBit bit, std::function<void()> closed) {
-    BattleData* data = BattleDataInstance();
-    const auto& show = BattleSceneHooks::Instance().showHelp;
-    if (data == nullptr || (DataCenter::data != nullptr && DataCenter::data->IsShowHelp(bit))) {
-        return;
-    }
-    data->enable = false;
-    const auto resume = [closed = std::move(closed)] {
-        if (BattleData* current = BattleDataInstance()) {
-            current->enable = true;
-        }
-        if (closed) {
-            closed();
-        }
-    };
-    // A talk that never opens must not leave the loop paused.
-    if (!show || !show(bit, resume)) {
-        data->enable = true;
-    }
-}
-
-std::array<BattleCard*, 4> BattleScene::HandCards() const {
-    return {battleCard1.Get(), battleCard2.Get(), battleCard3.Get(), battleCard4.Get()};
-}
-
-namespace {
 
 void SetChildText(engine::GameObject* object, const std::string& text) {
     if (object == nullptr) {
@@ -74,22 +44,44 @@ void SetChildText(engine::GameObject* object, const std::string& text) {
 
 } // namespace
 
+BattleData* BattleScene::BattleDataInstance() {
+    const auto context = running.lock();
+    return context != nullptr ? context->Data() : nullptr;
+}
+
+void BattleScene::ShowHelpPaused(HelpBit bit, std::function<void()> closed) {
+    const auto context = running.lock();
+    BattleData* data = context != nullptr ? context->Data() : nullptr;
+    if (data == nullptr || (DataCenter::data != nullptr && DataCenter::data->IsShowHelp(bit))) {
+        return;
+    }
+    data->enable = false;
+    const auto resume = [closed = std::move(closed)] {
+        if (BattleData* current = BattleDataInstance()) {
+            current->enable = true;
+        }
+        if (closed) {
+            closed();
+        }
+    };
+    // A talk that never opens must not leave the loop paused.
+    if (!Help::Show(context->World(), bit, resume)) {
+        data->enable = true;
+    }
+}
+
+std::array<BattleCard*, 4> BattleScene::HandCards() const {
+    return {battleCard1.Get(), battleCard2.Get(), battleCard3.Get(), battleCard4.Get()};
+}
+
 void BattleScene::Start() {
     GetGameObject().GetWorld().MainCamera().SetPosition(cameraPosition);
     SetChildText(noCostText.Get(), LocalizeMaster::GetGlobal("System.NoSummonPoint"));
     SetChildText(bossImage.Get(), LocalizeMaster::GetGlobal("System.BossBattle"));
-    InitSetting().BindTo(OwnerLifetime()).Forget();
-    if (noCostText) {
-        noCostTextStartPosition = noCostText->GetTransform().localPosition;
-        noCostText->SetActive(false);
-    }
-    if (bossPanel) {
-        bossPanel->SetActive(false);
-    }
-    if (exitButton) {
-        exitButton->GetGameObject().SetActive(!DataCenter::IsTutorial());
-        ButtonExtensions::OnClickWithNgDouble(*exitButton, *this, [this] { TapExitButton(); });
-    }
+    intro_.InitSetting().BindTo(OwnerLifetime()).Forget();
+    hand_.HideNoCostMessage();
+    intro_.HideBossPanel();
+    outcome_.BindExitButton();
     if (attacksTest && DataCenter::data != nullptr) {
         attacksTest->SetText(std::to_string(DataCenter::data->castle.Attacks()));
     }
@@ -126,7 +118,59 @@ void BattleScene::OnDestroy() {
     }
 }
 
-void BattleScene::Adopt(std::shared_ptr<battle::BattleContext> context) {
-    context_ = std::move(context);
+void BattleScene::UpdateLimitTime() {
+    if (context_ == nullptr || context_->Data() == nullptr) {
+        return;
+    }
+    const bool tutorial = DataCenter::IsTutorial();
+    if (!tutorial) {
+        elapsedTime += GetGameObject().GetWorld().DeltaTime();
+        if (limitTimeText && !limitTimeText->GetGameObject().ActiveSelf()) {
+            limitTimeText->GetGameObject().SetActive(true);
+        }
+    }
+    const battle::ClockFace face = battle::BattleClock::Face(elapsedTime, tutorial);
+    if (limitTimeText) {
+        limitTimeText->SetText(face.text);
+        if (face.doublePhase) {
+            limitTimeText->color = GameSettings::NGColor();
+        }
+    }
+    if (face.timeOut && playerCastle && playerCastle->IsAlive()) {
+        playerCastle->Damaged(playerCastle->hp);
+    }
+}
+
+engine::Task<> BattleScene::Summon(std::shared_ptr<Monster> monster, engine::Vector3 position,
+                                   CastleCoreAnimation* castle, std::optional<int> summonUnitCount) {
+    if (spawner_ != nullptr) {
+        co_await spawner_->Summon(std::move(monster), position, castle, summonUnitCount);
+    }
+}
+
+void BattleScene::Adopt(std::shared_ptr<BattleData> data) {
+    auto* stepper = GetGameObject().GetComponent<battle::BattleStepper>();
+    if (stepper == nullptr) {
+        stepper = &GetGameObject().AddComponent<battle::BattleStepper>();
+    }
+    context_ = std::make_shared<battle::BattleContext>(GetGameObject().GetWorld(), std::move(data), *stepper);
+    stepper->SetContext(context_);
+    context_->otherRank = OtherRank;
+    context_->makeEffect = [this](const std::string& address, engine::Vector3 at) -> engine::GameObject* {
+        engine::GameObject* parent = monsterArea.Get();
+        engine::GameObject* effect =
+            parent != nullptr ? engine::templates::InstantiateAddress(parent->GetWorld(), address, parent)
+                              : nullptr;
+        if (effect != nullptr) {
+            battle::PlaceAt(*effect, at);
+        }
+        return effect;
+    };
+    context_->playSound = [](std::string_view sound) {
+        PlayerStatus::PlaySE(std::string(sound), 1.0f, true);
+    };
+    spawner_ = std::make_unique<battle::UnitSpawner>(
+        context_, *this, monsterArea.Get(), weaponArea.Get(),
+        battle::UnitLooks{damageColorSprite, deathAnimation, summonAnimation});
     running = context_;
 }

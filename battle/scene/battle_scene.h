@@ -1,7 +1,12 @@
 #pragma once
 
 #include "battle/context/battle_context.h"
+#include "battle/objects/unit_spawner.h"
 #include "battle/scene/battle_card.h"
+#include "battle/scene/battle_hand.h"
+#include "battle/scene/battle_intro.h"
+#include "battle/scene/battle_outcome.h"
+#include "battle/scene/enemy_spawner.h"
 #include "engine/behaviour.h"
 #include "engine/ref.h"
 #include "engine/task.h"
@@ -21,23 +26,20 @@ class CastleCoreAnimation;
 class CastleMaster;
 class EnemyStatusParts;
 class Monster;
-class MonsterCoreAnimation;
 
 namespace engine {
 class GameObject;
-namespace nav {
-class NavMesh;
-}
 namespace ui {
 class Button;
 class Text;
 } // namespace ui
 } // namespace engine
 
-// The battle's controller: sets the battle up (the battle data, the card queue, the enemy castle
-// and its map, both castles, the weapons and their sounds, the intro and the first-time help),
-// runs its loop (clock, summon points, taps, the ring, the end check and the enemy's summons),
-// ends it and leaves for the main screen.
+// The battle's controller. It runs the loop (the clock, the summon points, taps, the ring, the end
+// check and the enemy's summons) and hands the rest to its parts: the set-up and intro, the hand
+// and its summons, the enemy's summons, and the outcome (the end, the result and the way back).
+// Its fields are the battle's state and the template's references the parts work on. The result
+// dialogs, above the scene, answer its due result (BattleResults beside it on its template).
 class BattleScene final : public engine::Behaviour {
 public:
     static constexpr const char* SceneName = "BattleScene";
@@ -45,7 +47,7 @@ public:
     static constexpr float StartAnimationTime = 1.0f;
     static constexpr float ShowResultTime = 3.0f;
     static constexpr float SummonRange = 5.0f;
-    static constexpr float SummonTime = 1.2f;
+    static constexpr float SummonTime = battle::UnitSpawner::SummonTime;
     static constexpr float SceneFadeTime = 0.3f;
 
     // The ranking opponent of a ranking battle, set before the scene loads; none in a stage battle.
@@ -105,28 +107,37 @@ public:
     const std::shared_ptr<battle::BattleContext>& Context() const { return context_; }
     std::array<BattleCard*, 4> HandCards() const;
 
-    // Dealing: the summoned monster goes to the queue's end, the empty hand slots take the first
-    // queue entries the hand does not show, the preview takes entry 4 (none with fewer cards).
-    void ShowCard(const std::shared_ptr<Monster>& useMonster);
-    void UpdateSummonPoint();
-    void SetSummonArea();
+    // The hand and its summons.
+    void ShowCard(const std::shared_ptr<Monster>& useMonster) { hand_.ShowCard(useMonster); }
+    void UpdateSummonPoint() { hand_.UpdateSummonPoint(); }
+    void SetSummonArea() { hand_.SetSummonArea(); }
     // The tap on the field at a world point (the pointer's, converted by the main camera).
-    void TapScreen(engine::Vector3 worldPoint);
+    void TapScreen(engine::Vector3 worldPoint) { hand_.TapScreen(worldPoint); }
     engine::Task<> Summon(BattleCard& battleCard, engine::Vector3 position, CastleCoreAnimation* castle,
-                          std::optional<int> summonUnitCount);
+                          std::optional<int> summonUnitCount) {
+        return hand_.Summon(battleCard, position, castle, summonUnitCount);
+    }
+    // The summon both sides share; nothing before the set-up has made the battle.
     engine::Task<> Summon(std::shared_ptr<Monster> monster, engine::Vector3 position,
                           CastleCoreAnimation* castle, std::optional<int> summonUnitCount);
-    engine::Task<> CreateEnemyMonster();
+    // The enemy's summons.
+    engine::Task<> CreateEnemyMonster() { return enemy_.CreateEnemyMonster(); }
+    // The loop's clock.
     void UpdateLimitTime();
-    void CheckBattleStatus();
-    engine::Task<> BattleEnd();
-    void TapExitButton();
-    void NextScene();
+    // The outcome.
+    void CheckBattleStatus() { outcome_.CheckBattleStatus(); }
+    engine::Task<> BattleEnd() { return outcome_.BattleEnd(); }
+    void TapExitButton() { outcome_.TapExitButton(); }
+    void NextScene() { outcome_.NextScene(); }
 
     // How the battle ended, for the simulator and tests: none while it runs.
-    enum class Result { None, Win, Lose };
-    Result BattleResult() const { return result_; }
-    bool Left() const { return left_; }
+    using Result = battle::BattleOutcome::Result;
+    Result BattleResult() const { return outcome_.BattleResult(); }
+    bool Left() const { return outcome_.Left(); }
+    // The result, once it is due for its dialog (3 s after the fall).
+    engine::Subject<Result>& ResultDue() { return outcome_.ResultDue(); }
+    // Both castles stood on the field.
+    bool CastlesSet() const { return intro_.CastlesSet(); }
 
 protected:
     void Start() override;
@@ -134,36 +145,14 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Task<> InitSetting();
-    engine::Task<bool> LoadMap();
-    engine::Task<> LoadRankMonsters();
-    bool InitCastles(engine::GameObject& map);
-    engine::Task<> ShowAnimationMap(engine::Ref<engine::GameObject> map);
-    engine::Routine ShowBossPanel();
-    void ShowHelp();
-    void ShowNoCostMessage();
-    void AddAnimationToSummonText();
-    engine::Task<> ShowMonster(std::shared_ptr<Monster> monster, engine::Vector3 position,
-                               CastleCoreAnimation* castle, std::optional<int> summonUnitCount);
-    engine::Task<> ShowMonsterAnimation(engine::Ref<MonsterCoreAnimation> unit,
-                                        std::shared_ptr<Monster> monster,
-                                        engine::Ref<CastleCoreAnimation> castle);
-    void OnSummonRequest(MonsterCoreAnimation& unit);
-    std::vector<std::shared_ptr<Monster>> ChooseEnemyMonsters();
-    void ShowWinResult();
-    engine::Task<> ExitGame();
-    void SetUpFailed(const std::string& why);
-    // Makes the battle's context the running one.
-    void Adopt(std::shared_ptr<battle::BattleContext> context);
+    friend class battle::BattleIntro;
+    // Makes the battle of this data the running one, with its spawner.
+    void Adopt(std::shared_ptr<BattleData> data);
 
     std::shared_ptr<battle::BattleContext> context_;
-    std::unique_ptr<engine::nav::NavMesh> navMesh_;
-    engine::Vector3 noCostTextStartPosition;
-    int shownPoints_ = 0;
-    Result result_ = Result::None;
-    bool castlesSet_ = false;
-    bool ending_ = false;
-    bool ended_ = false;
-    bool left_ = false;
-    bool exiting_ = false;
+    std::unique_ptr<battle::UnitSpawner> spawner_;
+    battle::BattleIntro intro_{*this};
+    battle::BattleHand hand_{*this};
+    battle::EnemySpawner enemy_{*this};
+    battle::BattleOutcome outcome_{*this};
 };

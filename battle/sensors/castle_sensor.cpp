@@ -1,8 +1,7 @@
 #include "battle/sensors/castle_sensor.h"
 
 #include "battle/context/battle_context.h"
-#include "battle/units/castle_core_animation.h"
-#include "battle/units/monster_core_animation.h"
+#include "battle/context/object_core_animation.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 
@@ -10,16 +9,17 @@
 
 namespace {
 
-MonsterCoreAnimation* UnitOf(const engine::physics::TriggerContact& contact) {
+ObjectCoreAnimation* UnitOf(const engine::physics::TriggerContact& contact) {
     if (contact.otherTag != battle::BattleContext::MonsterTag || !contact.other) {
         return nullptr;
     }
-    return contact.other->GetComponent<MonsterCoreAnimation>();
+    ObjectCoreAnimation* object = contact.other->GetComponent<ObjectCoreAnimation>();
+    return object != nullptr && object->AsUnit() != nullptr ? object : nullptr;
 }
 
 } // namespace
 
-void CastleSensor::Set(CastleCoreAnimation& castle, float attackRange) {
+void CastleSensor::Set(ObjectCoreAnimation& castle, float attackRange) {
     belongsCastle = castle;
     if (auto* circle = Circle()) {
         circle->radius = attackRange;
@@ -30,23 +30,23 @@ engine::physics::CircleCollider* CastleSensor::Circle() const {
     return GetGameObject().GetComponent<engine::physics::CircleCollider>();
 }
 
-bool CastleSensor::IsAlly(const MonsterCoreAnimation* unit) const {
-    return !belongsCastle || unit == nullptr || unit->goalObject.Get() != belongsCastle.Get();
+bool CastleSensor::IsAlly(const ObjectCoreAnimation* unit) const {
+    return !belongsCastle || unit == nullptr || unit->GoalCastle() != belongsCastle.Get();
 }
 
-bool CastleSensor::IsIntersects(const MonsterCoreAnimation& unit) const {
+bool CastleSensor::IsIntersects(const ObjectCoreAnimation& unit) const {
     const auto* circle = Circle();
     const auto* body = unit.Body();
     return circle != nullptr && body != nullptr && circle->WorldBounds().Overlaps(body->WorldBounds());
 }
 
-bool CastleSensor::Listed(const MonsterCoreAnimation* unit) const {
+bool CastleSensor::Listed(const ObjectCoreAnimation* unit) const {
     return std::any_of(
         targetObjectCoreAnimations.begin(), targetObjectCoreAnimations.end(),
-        [unit](const engine::Ref<MonsterCoreAnimation>& listed) { return listed.Get() == unit; });
+        [unit](const engine::Ref<ObjectCoreAnimation>& listed) { return listed.Get() == unit; });
 }
 
-void CastleSensor::AddTargetIfCan(MonsterCoreAnimation& unit) {
+void CastleSensor::AddTargetIfCan(ObjectCoreAnimation& unit) {
     if (!IsAlly(&unit) && IsIntersects(unit)) {
         targetObjectCoreAnimations.emplace_back(unit);
     }
@@ -56,36 +56,36 @@ void CastleSensor::OnTriggerEnter(const engine::physics::TriggerContact& contact
     if (!belongsCastle || !belongsCastle->IsAlive()) {
         return;
     }
-    MonsterCoreAnimation* unit = UnitOf(contact);
+    ObjectCoreAnimation* unit = UnitOf(contact);
     if (unit != nullptr && !Listed(unit) && !IsAlly(unit)) {
         targetObjectCoreAnimations.emplace_back(unit);
     }
 }
 
 void CastleSensor::OnTriggerExit(const engine::physics::TriggerContact& contact) {
-    MonsterCoreAnimation* unit = UnitOf(contact);
+    ObjectCoreAnimation* unit = UnitOf(contact);
     if (unit != nullptr && !IsAlly(unit)) {
-        std::erase_if(targetObjectCoreAnimations, [unit](const engine::Ref<MonsterCoreAnimation>& listed) {
+        std::erase_if(targetObjectCoreAnimations, [unit](const engine::Ref<ObjectCoreAnimation>& listed) {
             return listed.Get() == unit;
         });
     }
 }
 
-MonsterCoreAnimation* CastleSensor::GetNearMonster() {
+ObjectCoreAnimation* CastleSensor::GetNearMonster() {
     if (!belongsCastle || !belongsCastle->IsAlive() || targetObjectCoreAnimations.empty()) {
         return nullptr;
     }
-    const auto usable = [](const MonsterCoreAnimation* unit) {
+    const auto usable = [](const ObjectCoreAnimation* unit) {
         return unit != nullptr && !unit->GetGameObject().Destroying() && unit->IsAlive();
     };
-    if (MonsterCoreAnimation* kept = target.Get(); usable(kept) && Listed(kept) && IsIntersects(*kept)) {
+    if (ObjectCoreAnimation* kept = target.Get(); usable(kept) && Listed(kept) && IsIntersects(*kept)) {
         return kept;
     }
     const engine::Vector2 from = belongsCastle->Position2D();
-    MonsterCoreAnimation* best = nullptr;
+    ObjectCoreAnimation* best = nullptr;
     float bestDistance = 0;
-    std::erase_if(targetObjectCoreAnimations, [&](const engine::Ref<MonsterCoreAnimation>& listed) {
-        MonsterCoreAnimation* unit = listed.Get();
+    std::erase_if(targetObjectCoreAnimations, [&](const engine::Ref<ObjectCoreAnimation>& listed) {
+        ObjectCoreAnimation* unit = listed.Get();
         if (!usable(unit)) {
             return true;
         }

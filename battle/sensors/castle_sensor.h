@@ -6,8 +6,7 @@
 
 #include <vector>
 
-class CastleCoreAnimation;
-class MonsterCoreAnimation;
+class ObjectCoreAnimation;
 
 namespace engine::physics {
 class CircleCollider;
@@ -17,16 +16,17 @@ class CircleCollider;
 // asks for the nearest whenever it is ready to fire.
 class CastleSensor final : public engine::Behaviour, public engine::physics::TriggerListener {
 public:
-    engine::Ref<CastleCoreAnimation> belongsCastle;
-    std::vector<engine::Ref<MonsterCoreAnimation>> targetObjectCoreAnimations;
-    engine::Ref<MonsterCoreAnimation> target;
+    engine::Ref<ObjectCoreAnimation> belongsCastle;
+    // Units only.
+    std::vector<engine::Ref<ObjectCoreAnimation>> targetObjectCoreAnimations;
+    engine::Ref<ObjectCoreAnimation> target;
 
-    void Set(CastleCoreAnimation& castle, float attackRange);
-    void AddTargetIfCan(MonsterCoreAnimation& unit);
-    bool IsIntersects(const MonsterCoreAnimation& unit) const;
+    void Set(ObjectCoreAnimation& castle, float attackRange);
+    void AddTargetIfCan(ObjectCoreAnimation& unit);
+    bool IsIntersects(const ObjectCoreAnimation& unit) const;
     // Only units marching on the owner are enemies.
-    bool IsAlly(const MonsterCoreAnimation* unit) const;
-    MonsterCoreAnimation* GetNearMonster();
+    bool IsAlly(const ObjectCoreAnimation* unit) const;
+    ObjectCoreAnimation* GetNearMonster();
 
     void OnTriggerEnter(const engine::physics::TriggerContact& contact) override;
     void OnTriggerExit(const engine::physics::TriggerContact& contact) override;
@@ -34,5 +34,5 @@ public:
     engine::physics::CircleCollider* Circle() const;
 
 private:
-    bool Listed(const MonsterCoreAnimation* unit) const;
+    bool Listed(const ObjectCoreAnimation* unit) const;
 };

@@ -1,8 +1,7 @@
 #include "battle/sensors/target_sensor.h"
 
 #include "battle/context/battle_context.h"
-#include "battle/units/castle_core_animation.h"
-#include "battle/units/monster_core_animation.h"
+#include "battle/context/object_core_animation.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/world.h"
@@ -27,11 +26,11 @@ float DistanceSquared(engine::Vector2 a, engine::Vector2 b) {
 
 } // namespace
 
-void TargetSensor::Set(MonsterCoreAnimation& owner, std::function<void(ObjectCoreAnimation*)> report) {
+void TargetSensor::Set(ObjectCoreAnimation& owner, std::function<void(ObjectCoreAnimation*)> report) {
     belongsMonster = owner;
     callback = std::move(report);
-    if (owner.Monster()) {
-        Init(*owner.Monster());
+    if (const Monster* monster = owner.FightingMonster()) {
+        Init(*monster);
     }
 }
 
@@ -52,25 +51,30 @@ bool TargetSensor::IsIntersects(const ObjectCoreAnimation& object) const {
 }
 
 bool TargetSensor::IsAlly(const ObjectCoreAnimation* object) const {
-    return !belongsMonster || belongsMonster->IsAlly(object);
+    return !belongsMonster || battle::IsAlly(*belongsMonster, object);
 }
 
 bool TargetSensor::IsAttackToTarget(const ObjectCoreAnimation* object) const {
+    return IsAttackToTarget(belongsMonster.Get(), object);
+}
+
+bool TargetSensor::IsAttackToTarget(const ObjectCoreAnimation* attacker, const ObjectCoreAnimation* object) {
     if (object == nullptr) {
         return false;
     }
     if (object->AsCastle() != nullptr) {
         return true;
     }
-    const MonsterCoreAnimation* unit = object->AsUnit();
-    if (unit == nullptr || !belongsMonster || !belongsMonster->Monster() || !unit->Monster()) {
+    const Monster* attacking = attacker != nullptr ? attacker->FightingMonster() : nullptr;
+    const Monster* target = object->AsUnit() != nullptr ? object->FightingMonster() : nullptr;
+    if (attacking == nullptr || target == nullptr) {
         return false;
     }
-    switch (belongsMonster->Monster()->AttackTarget()) {
+    switch (attacking->AttackTarget()) {
     case Monster::Target::Fly:
-        return unit->Monster()->IsFly();
+        return target->IsFly();
     case Monster::Target::Ground:
-        return !unit->Monster()->IsFly();
+        return !target->IsFly();
     case Monster::Target::Both:
     case Monster::Target::Building:
         return true;
@@ -79,8 +83,8 @@ bool TargetSensor::IsAttackToTarget(const ObjectCoreAnimation* object) const {
 }
 
 bool TargetSensor::Refuses(const ObjectCoreAnimation* object) const {
-    const bool buildingOnly =
-        belongsMonster->Monster() && belongsMonster->Monster()->AttackTarget() == Monster::Target::Building;
+    const Monster* monster = belongsMonster->FightingMonster();
+    const bool buildingOnly = monster != nullptr && monster->AttackTarget() == Monster::Target::Building;
     return IsAlly(object) || !IsAttackToTarget(object) || (buildingOnly && object->AsCastle() == nullptr);
 }
 
@@ -191,7 +195,7 @@ ObjectCoreAnimation* TargetSensor::GetNearMonster() {
 
 void AttackSensor::Init(const Monster& /*monster*/) {
     if (auto* circle = Circle(); circle != nullptr && belongsMonster) {
-        circle->radius = belongsMonster->AttackRange();
+        circle->radius = battle::AttackReach(*belongsMonster);
     }
 }
 

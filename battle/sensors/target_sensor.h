@@ -9,7 +9,6 @@
 #include <vector>
 
 class Monster;
-class MonsterCoreAnimation;
 class ObjectCoreAnimation;
 
 namespace engine::physics {
@@ -23,12 +22,13 @@ class TargetSensor : public engine::Behaviour, public engine::physics::TriggerLi
 public:
     static constexpr int ReportDelayFrames = 20;
 
-    engine::Ref<MonsterCoreAnimation> belongsMonster;
+    // The unit it searches for.
+    engine::Ref<ObjectCoreAnimation> belongsMonster;
     std::function<void(ObjectCoreAnimation*)> callback;
     std::vector<engine::Ref<ObjectCoreAnimation>> targetObjectCoreAnimations;
     bool isReserveFire = false;
 
-    void Set(MonsterCoreAnimation& owner, std::function<void(ObjectCoreAnimation*)> report);
+    void Set(ObjectCoreAnimation& owner, std::function<void(ObjectCoreAnimation*)> report);
     // Radius = the monster's search range (whole units).
     virtual void Init(const Monster& monster);
     virtual ObjectCoreAnimation* GetNearMonster();
@@ -42,6 +42,8 @@ public:
     bool IsAlly(const ObjectCoreAnimation* object) const;
     // By the owner's attack target: castles always, units by whether they fly.
     bool IsAttackToTarget(const ObjectCoreAnimation* object) const;
+    // The same rule for any attacking unit.
+    static bool IsAttackToTarget(const ObjectCoreAnimation* attacker, const ObjectCoreAnimation* object);
 
     void OnTriggerEnter(const engine::physics::TriggerContact& contact) override;
     void OnTriggerExit(const engine::physics::TriggerContact& contact) override;

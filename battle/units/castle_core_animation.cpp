@@ -1,9 +1,7 @@
 #include "battle/units/castle_core_animation.h"
 
 #include "battle/context/battle_context.h"
-#include "battle/objects/battle_object_builder.h"
 #include "battle/sensors/castle_sensor.h"
-#include "battle/units/monster_core_animation.h"
 #include "battle/weapons/weapon_core_animation.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
@@ -38,21 +36,21 @@ engine::Task<> CastleCoreAnimation::CreateWeapon() {
         Util::ErrorLog("The castle weapon " + kind + " could not be loaded: " + error.what());
         co_return;
     }
-    WeaponCoreAnimation* made = battle::BattleObjectBuilder::MakeWeaponObject(GetGameObject(), *weapon);
+    WeaponCoreAnimation* made = WeaponCoreAnimation::Make(GetGameObject(), *weapon);
     if (made == nullptr) {
         co_return;
     }
     weaponAnimator = made;
-    made->Load(*this, weapon, battle_);
+    made->Load(*this, {attackPoint, AttackSpeed / 10.0f, 2 * AttackRange}, weapon, battle_);
 }
 
-void CastleCoreAnimation::FireStep(float deltaSeconds) {
+void CastleCoreAnimation::BattleStep(float deltaSeconds) {
     const auto context = Battle();
     if (!castleSensor || context == nullptr || context->IsBattleEnd()) {
         return;
     }
     if (elapsedAttackTime > AttackTiming) {
-        if (MonsterCoreAnimation* target = castleSensor->GetNearMonster()) {
+        if (ObjectCoreAnimation* target = castleSensor->GetNearMonster()) {
             if (weaponAnimator) {
                 weaponAnimator->Play(target, std::nullopt);
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/units/object_core_animation.h"
+#include "battle/context/object_core_animation.h"
 #include "engine/ref.h"
 #include "engine/task.h"
 
@@ -8,7 +8,6 @@
 #include <string>
 
 class CastleSensor;
-class MonsterCoreAnimation;
 class Weapon;
 class WeaponCoreAnimation;
 
@@ -38,8 +37,8 @@ public:
     void Init(std::weak_ptr<battle::BattleContext> battle, std::string damageColor, std::string deathEffect,
               int castleLevel);
     void Damaged(int value) override;
-    // Once per battle frame.
-    void FireStep(float deltaSeconds);
+    // The fire step, once per battle frame.
+    void BattleStep(float deltaSeconds) override;
     const CastleCoreAnimation* AsCastle() const override { return this; }
 
     // The fall has begun; it runs once.

@@ -1,12 +1,11 @@
 #include "battle/units/monster_core_animation.h"
 
 #include "battle/context/battle_context.h"
-#include "battle/navigation/nav_mesh_agent_2d.h"
-#include "battle/objects/battle_object_builder.h"
-#include "battle/objects/motion.h"
+#include "battle/context/motion.h"
 #include "battle/sensors/castle_sensor.h"
 #include "battle/sensors/target_sensor.h"
 #include "battle/units/castle_core_animation.h"
+#include "battle/units/nav_mesh_agent_2d.h"
 #include "battle/weapons/weapon_core_animation.h"
 #include "engine/anim/sprite_animator.h"
 #include "engine/game_object.h"
@@ -53,7 +52,7 @@ engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> b
                                           std::shared_ptr<::Monster> monster, engine::GameObject* weaponArea,
                                           std::string damageColor, std::string deathEffect,
                                           CastleCoreAnimation* goal,
-                                          std::vector<MonsterCoreAnimation*> allMonsterCoreAnimations) {
+                                          std::vector<ObjectCoreAnimation*> allMonsterCoreAnimations) {
     const auto context = battle.lock();
     if (GetGameObject().Destroying() || context == nullptr || monster == nullptr) {
         co_return;
@@ -84,8 +83,9 @@ engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> b
         agent_->navMesh = context->navMesh;
     }
     std::vector<ObjectCoreAnimation*> candidates;
-    for (MonsterCoreAnimation* unit : allMonsterCoreAnimations) {
-        if (unit != nullptr && unit->goalObject && unit->goalObject != goalObject) {
+    for (ObjectCoreAnimation* unit : allMonsterCoreAnimations) {
+        const ObjectCoreAnimation* unitGoal = unit != nullptr ? unit->GoalCastle() : nullptr;
+        if (unitGoal != nullptr && unitGoal != goalObject.Get()) {
             candidates.push_back(unit);
         }
     }
@@ -96,7 +96,8 @@ engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> b
             sensor->AddTargetsIfCan(candidates);
         }
     }
-    for (MonsterCoreAnimation* unit : allMonsterCoreAnimations) {
+    for (ObjectCoreAnimation* listed : allMonsterCoreAnimations) {
+        MonsterCoreAnimation* unit = listed != nullptr ? listed->AsUnit() : nullptr;
         if (unit == nullptr) {
             continue;
         }
@@ -121,14 +122,13 @@ engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> b
     }
     WeaponCoreAnimation* sub = nullptr;
     if (monster_->SubWeapon()) {
-        sub = battle::BattleObjectBuilder::MakeWeaponObject(*WeaponParent(), *monster_->SubWeapon());
+        sub = WeaponCoreAnimation::Make(*WeaponParent(), *monster_->SubWeapon());
         if (sub != nullptr) {
             sub->Load(this, monster_->SubWeapon(), nullptr, battle_);
         }
     }
     if (monster_->Weapon()) {
-        if (WeaponCoreAnimation* main =
-                battle::BattleObjectBuilder::MakeWeaponObject(*WeaponParent(), *monster_->Weapon())) {
+        if (WeaponCoreAnimation* main = WeaponCoreAnimation::Make(*WeaponParent(), *monster_->Weapon())) {
             weaponAnimator = main;
             main->Load(this, monster_->Weapon(), sub, battle_);
         }
@@ -160,7 +160,11 @@ engine::GameObject* MonsterCoreAnimation::WeaponParent() const {
     return weaponArea_ ? weaponArea_.Get() : &GetGameObject();
 }
 
-void MonsterCoreAnimation::UnitStep(float deltaSeconds) {
+ObjectCoreAnimation* MonsterCoreAnimation::GoalCastle() const {
+    return goalObject.Get();
+}
+
+void MonsterCoreAnimation::BattleStep(float deltaSeconds) {
     const auto context = Battle();
     if (!goalObject || goalObject->GetGameObject().Destroying() || context == nullptr ||
         context->IsBattleEnd()) {
@@ -292,26 +296,11 @@ float MonsterCoreAnimation::AttackAndAfterIdleTime() const {
 }
 
 float MonsterCoreAnimation::AttackRange() const {
-    const auto* body = Body();
-    const float reach = monster_ ? static_cast<float>(monster_->AttackRange()) / 10.0f : 0.0f;
-    return reach + (body != nullptr ? body->radius : 0.0f);
+    return battle::AttackReach(*this);
 }
 
 bool MonsterCoreAnimation::IsAlly(const ObjectCoreAnimation* target) const {
-    if (!monster_ || target == nullptr) {
-        return true;
-    }
-    if (const CastleCoreAnimation* castle = target->AsCastle()) {
-        return castle != goalObject.Get();
-    }
-    if (!goalObject) {
-        return true;
-    }
-    const MonsterCoreAnimation* unit = target->AsUnit();
-    if (unit == nullptr || !unit->goalObject) {
-        return true;
-    }
-    return unit->goalObject == goalObject;
+    return battle::IsAlly(*this, target);
 }
 
 void MonsterCoreAnimation::OnSencor(ObjectCoreAnimation* found) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/units/object_core_animation.h"
+#include "battle/context/object_core_animation.h"
 #include "engine/ref.h"
 #include "engine/task.h"
 #include "engine/vector.h"
@@ -64,9 +64,9 @@ public:
     engine::Task<> Init(std::weak_ptr<battle::BattleContext> battle, std::shared_ptr<::Monster> monster,
                         engine::GameObject* weaponArea, std::string damageColor, std::string deathEffect,
                         CastleCoreAnimation* goal,
-                        std::vector<MonsterCoreAnimation*> allMonsterCoreAnimations);
-    // Once per battle frame.
-    void UnitStep(float deltaSeconds);
+                        std::vector<ObjectCoreAnimation*> allMonsterCoreAnimations);
+    // The unit's step, once per battle frame.
+    void BattleStep(float deltaSeconds) override;
 
     void Move(engine::Vector2 point, float deltaSeconds);
     bool IsStartDash(float deltaSeconds);
@@ -92,6 +92,8 @@ public:
 
     const MonsterCoreAnimation* AsUnit() const override { return this; }
     MonsterCoreAnimation* AsUnit() override { return this; }
+    ObjectCoreAnimation* GoalCastle() const override;
+    const ::Monster* FightingMonster() const override { return monster_.get(); }
 
 protected:
     void Awake() override;

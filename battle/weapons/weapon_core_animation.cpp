@@ -1,10 +1,10 @@
 #include "battle/weapons/weapon_core_animation.h"
 
 #include "battle/context/battle_context.h"
-#include "battle/objects/motion.h"
+#include "battle/context/battle_templates.h"
+#include "battle/context/motion.h"
+#include "battle/context/object_core_animation.h"
 #include "battle/sensors/target_sensor.h"
-#include "battle/units/castle_core_animation.h"
-#include "battle/units/monster_core_animation.h"
 #include "engine/anim/sprite_animator.h"
 #include "engine/game_object.h"
 #include "engine/physics/collider.h"
@@ -13,6 +13,7 @@
 #include "state/models/monster.h"
 #include "state/models/weapon.h"
 #include "state/util/clamp_to_int.h"
+#include "state/util/util.h"
 
 #include <cmath>
 #include <numbers>
@@ -47,7 +48,15 @@ void WeaponCoreAnimation::Register(std::weak_ptr<battle::BattleContext> battle) 
     GetGameObject().SetActive(false);
 }
 
-void WeaponCoreAnimation::Load(MonsterCoreAnimation* owner, std::shared_ptr<::Weapon> model,
+WeaponCoreAnimation* WeaponCoreAnimation::Make(engine::GameObject& parent, const Weapon& weapon) {
+    if (weapon.Master() == nullptr) {
+        Util::ErrorLog(std::string(ToString(weapon.GetKind())) + ": no weapon master, so no weapon object");
+        return nullptr;
+    }
+    return battle::InstantiateWith<WeaponCoreAnimation>(parent, weapon.Master()->animationPrefab);
+}
+
+void WeaponCoreAnimation::Load(ObjectCoreAnimation* owner, std::shared_ptr<::Weapon> model,
                                WeaponCoreAnimation* subWeapon, std::weak_ptr<battle::BattleContext> battle) {
     belongsMonster = owner;
     weapon = std::move(model);
@@ -55,9 +64,10 @@ void WeaponCoreAnimation::Load(MonsterCoreAnimation* owner, std::shared_ptr<::We
     Register(std::move(battle));
 }
 
-void WeaponCoreAnimation::Load(CastleCoreAnimation& castle, std::shared_ptr<::Weapon> model,
-                               std::weak_ptr<battle::BattleContext> battle) {
+void WeaponCoreAnimation::Load(ObjectCoreAnimation& castle, const CastleShot& shot,
+                               std::shared_ptr<::Weapon> model, std::weak_ptr<battle::BattleContext> battle) {
     castleCoreAnimation = castle;
+    castleShot_ = shot;
     weapon = std::move(model);
     Register(std::move(battle));
 }
@@ -111,14 +121,13 @@ void WeaponCoreAnimation::Play(ObjectCoreAnimation* attackTarget, std::optional<
     damagedTiming = false;
 
     if (castleCoreAnimation) {
-        Fly(castleCoreAnimation->GetGameObject().WorldPosition(), targetPosition,
-            CastleCoreAnimation::AttackSpeed / 10.0f);
+        Fly(castleCoreAnimation->GetGameObject().WorldPosition(), targetPosition, castleShot_.flightSeconds);
         return;
     }
-    if (!belongsMonster || !belongsMonster->Monster()) {
+    if (!belongsMonster || belongsMonster->FightingMonster() == nullptr) {
         return;
     }
-    const ::Monster& monster = *belongsMonster->Monster();
+    const ::Monster& monster = *belongsMonster->FightingMonster();
     const float flightSeconds = static_cast<float>(monster.AttackSpeed()) / 10.0f;
     const engine::Vector3 ownerPosition = belongsMonster->GetGameObject().WorldPosition();
     switch (type) {
@@ -188,7 +197,7 @@ void WeaponCoreAnimation::LateCauseDamage() {
     if (animator_ != nullptr) {
         animator_->Step(0);
     }
-    const ::Monster* monster = belongsMonster ? belongsMonster->Monster().get() : nullptr;
+    const ::Monster* monster = belongsMonster ? belongsMonster->FightingMonster() : nullptr;
     const float attackTime =
         monster != nullptr && monster->Weapon()
             ? monster->Weapon()->AttackTime() * static_cast<float>(monster->AttackSpeed()) / 10.0f
@@ -199,7 +208,7 @@ void WeaponCoreAnimation::LateCauseDamage() {
     timers.AfterSeconds(OwnerLifetime(), std::max(0.0f, attackTime), [this] { EndAction(); });
 }
 
-void WeaponCoreAnimation::FlightStep(float deltaSeconds) {
+void WeaponCoreAnimation::BattleStep(float deltaSeconds) {
     if (damagedTiming) {
         return;
     }
@@ -214,8 +223,8 @@ void WeaponCoreAnimation::FlightStep(float deltaSeconds) {
         if (!longWeapon) {
             return;
         }
-        const bool rangedOwner =
-            belongsMonster && belongsMonster->Monster() && belongsMonster->Monster()->IsRange();
+        const ::Monster* owner = belongsMonster ? belongsMonster->FightingMonster() : nullptr;
+        const bool rangedOwner = owner != nullptr && owner->IsRange();
         if (!rangedOwner) {
             EndAction();
         }
@@ -231,11 +240,11 @@ void WeaponCoreAnimation::FlightStep(float deltaSeconds) {
         }
         if (castleCoreAnimation) {
             if (Distance(here, castleCoreAnimation->GetGameObject().WorldPosition()) >
-                2 * CastleCoreAnimation::AttackRange) {
+                castleShot_.maxDistance) {
                 EndAction();
             }
         } else if (!belongsMonster || Distance(here, belongsMonster->GetGameObject().WorldPosition()) >
-                                          2 * belongsMonster->AttackRange()) {
+                                          2 * battle::AttackReach(*belongsMonster)) {
             EndAction();
         }
         return;
@@ -248,13 +257,13 @@ void WeaponCoreAnimation::FlightStep(float deltaSeconds) {
             EndAction();
             return;
         }
-        if (type == AttackType::PenetratingRay && belongsMonster && belongsMonster->goalObject) {
-            CastleCoreAnimation& goal = *belongsMonster->goalObject;
+        ObjectCoreAnimation* goal = belongsMonster ? belongsMonster->GoalCastle() : nullptr;
+        if (type == AttackType::PenetratingRay && goal != nullptr) {
             const bool listed = std::any_of(inRangeTargets.begin(), inRangeTargets.end(),
-                                            [&goal](const auto& hit) { return hit.Get() == &goal; });
-            if (!listed && Distance(goal.GetGameObject().WorldPosition(), here) < HitDistance) {
-                inRangeTargets.emplace_back(&goal);
-                OnEnterTarget(goal);
+                                            [goal](const auto& hit) { return hit.Get() == goal; });
+            if (!listed && Distance(goal->GetGameObject().WorldPosition(), here) < HitDistance) {
+                inRangeTargets.emplace_back(goal);
+                OnEnterTarget(*goal);
             }
         }
     }
@@ -264,8 +273,8 @@ void WeaponCoreAnimation::OnTriggerEnter(const engine::physics::TriggerContact& 
     if (const auto context = battle_.lock(); context == nullptr || context->IsBattleEnd()) {
         return;
     }
-    if (castleCoreAnimation || !belongsMonster || !belongsMonster->Monster() ||
-        !belongsMonster->Monster()->IsRange()) {
+    const ::Monster* owner = belongsMonster ? belongsMonster->FightingMonster() : nullptr;
+    if (castleCoreAnimation || owner == nullptr || !owner->IsRange()) {
         return;
     }
     if (contact.otherTag != battle::BattleContext::MonsterTag &&
@@ -275,7 +284,7 @@ void WeaponCoreAnimation::OnTriggerEnter(const engine::physics::TriggerContact& 
     ObjectCoreAnimation* object =
         contact.other ? contact.other->GetComponent<ObjectCoreAnimation>() : nullptr;
     if (object == nullptr || !object->IsAlive() || object == belongsMonster.Get() ||
-        belongsMonster->IsAlly(object)) {
+        battle::IsAlly(*belongsMonster, object)) {
         return;
     }
     const bool listed = std::any_of(inRangeTargets.begin(), inRangeTargets.end(),
@@ -290,7 +299,8 @@ void WeaponCoreAnimation::OnEnterTarget(ObjectCoreAnimation& object) {
     if (weapon == nullptr || weapon->GetAttackType() != AttackType::PenetratingRay) {
         return;
     }
-    const int damage = belongsMonster && belongsMonster->Monster() ? belongsMonster->Monster()->Damage(0) : 0;
+    const ::Monster* owner = belongsMonster ? belongsMonster->FightingMonster() : nullptr;
+    const int damage = owner != nullptr ? owner->Damage(0) : 0;
     Hit(object, damage);
 }
 
@@ -312,14 +322,14 @@ void WeaponCoreAnimation::CauseDamage() {
     }
     if (castleCoreAnimation) {
         if (ObjectCoreAnimation* aimed = target.Get()) {
-            Hit(*aimed, castleCoreAnimation->attackPoint);
+            Hit(*aimed, castleShot_.damage);
         }
         return;
     }
-    if (!belongsMonster || !belongsMonster->Monster()) {
+    if (!belongsMonster || belongsMonster->FightingMonster() == nullptr) {
         return;
     }
-    const ::Monster& monster = *belongsMonster->Monster();
+    const ::Monster& monster = *belongsMonster->FightingMonster();
     const int base = monster.Damage(0);
     const int damage = doubleDamage ? ClampToInt(static_cast<std::int64_t>(base) * 2) : base;
     const AttackType type = weapon->GetAttackType();
@@ -338,11 +348,10 @@ void WeaponCoreAnimation::CauseDamage() {
             Hit(*hit, damage);
         }
     } else if (type == AttackType::LongRange) {
-        const TargetSensor* sensor = belongsMonster->targetSensor.Get();
         const auto touched = inRangeTargets;
         for (const auto& listed : touched) {
             if (ObjectCoreAnimation* hit = listed.Get();
-                hit != nullptr && sensor != nullptr && sensor->IsAttackToTarget(hit)) {
+                hit != nullptr && TargetSensor::IsAttackToTarget(belongsMonster.Get(), hit)) {
                 Hit(*hit, damage);
             }
         }
@@ -360,19 +369,18 @@ void WeaponCoreAnimation::GetRangeTargets(const WeaponCoreAnimation& area,
     if (trigger == nullptr) {
         trigger = object.GetComponent<engine::physics::BoxCollider>();
     }
-    const auto context = area.battle_.lock();
+    const auto context = area.Battle();
     if (trigger == nullptr || context == nullptr) {
         return;
     }
     const engine::physics::Bounds bounds = trigger->WorldBounds();
-    const MonsterCoreAnimation* owner = area.belongsMonster.Get();
-    const TargetSensor* sensor = owner != nullptr ? owner->targetSensor.Get() : nullptr;
-    const auto take = [&](MonsterCoreAnimation* unit) {
+    const ObjectCoreAnimation* owner = area.belongsMonster.Get();
+    const auto take = [&](ObjectCoreAnimation* unit) {
         if (unit->GetGameObject().Destroying() || !Touches(bounds, *unit)) {
             return;
         }
         if (owner == nullptr ||
-            (!owner->IsAlly(unit) && sensor != nullptr && sensor->IsAttackToTarget(unit))) {
+            (!battle::IsAlly(*owner, unit) && TargetSensor::IsAttackToTarget(owner, unit))) {
             targets.push_back(unit);
         }
     };
@@ -380,18 +388,18 @@ void WeaponCoreAnimation::GetRangeTargets(const WeaponCoreAnimation& area,
         std::for_each(context->Units().begin(), context->Units().end(), take);
     } else {
         // An owner's enemies are the units marching on the other castles.
-        for (const CastleCoreAnimation* castle : context->Castles()) {
-            if (castle != owner->goalObject.Get()) {
+        for (const ObjectCoreAnimation* castle : context->Castles()) {
+            if (castle != owner->GoalCastle()) {
                 const auto& side = context->UnitsMarchingOn(castle);
                 std::for_each(side.begin(), side.end(), take);
             }
         }
     }
-    for (CastleCoreAnimation* castle : context->Castles()) {
+    for (ObjectCoreAnimation* castle : context->Castles()) {
         if (castle->GetGameObject().Destroying() || !Touches(bounds, *castle)) {
             continue;
         }
-        if (owner == nullptr || !owner->IsAlly(castle)) {
+        if (owner == nullptr || !battle::IsAlly(*owner, castle)) {
             targets.push_back(castle);
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/behaviour.h"
+#include "battle/context/battle_behaviour.h"
 #include "engine/physics/trigger_listener.h"
 #include "engine/ref.h"
 #include "engine/task.h"
@@ -11,25 +11,32 @@
 #include <utility>
 #include <vector>
 
-class CastleCoreAnimation;
-class MonsterCoreAnimation;
 class ObjectCoreAnimation;
 class Weapon;
 
-namespace battle {
-class BattleContext;
-}
-namespace engine::anim {
+namespace engine {
+class GameObject;
+namespace anim {
 class SpriteAnimator;
 }
+} // namespace engine
 
 // The weapon object of one unit or castle, kept inactive between attacks and re-used for each:
 // by its attack type it flies a projectile, throws a bomb, shoots a ray or plays a melee or area
 // attack, and deals the damage. Its statics make the death bomb and the death rupture.
-class WeaponCoreAnimation final : public engine::Behaviour, public engine::physics::TriggerListener {
+class WeaponCoreAnimation final : public battle::BattleBehaviour, public engine::physics::TriggerListener {
 public:
-    engine::Ref<MonsterCoreAnimation> belongsMonster;
-    engine::Ref<CastleCoreAnimation> castleCoreAnimation;
+    // What a castle's shot does: its damage, its flight time and how far from the castle it may go.
+    struct CastleShot {
+        int damage = 0;
+        float flightSeconds = 0;
+        float maxDistance = 0;
+    };
+
+    // The unit that attacks with it.
+    engine::Ref<ObjectCoreAnimation> belongsMonster;
+    // The castle that fires it.
+    engine::Ref<ObjectCoreAnimation> castleCoreAnimation;
     std::shared_ptr<::Weapon> weapon;
     engine::Ref<ObjectCoreAnimation> target;
     std::vector<engine::Ref<ObjectCoreAnimation>> inRangeTargets;
@@ -40,10 +47,14 @@ public:
     float attackDistance = 0;
     float lifeTime = 0;
 
+    // The weapon master's template instance under the parent, inactive once loaded; null (logged)
+    // without a master, a template or a weapon behaviour in it.
+    static WeaponCoreAnimation* Make(engine::GameObject& parent, const ::Weapon& weapon);
+
     // A unit's weapon; the death effects load with no owner and no weapon.
-    void Load(MonsterCoreAnimation* owner, std::shared_ptr<::Weapon> model, WeaponCoreAnimation* subWeapon,
+    void Load(ObjectCoreAnimation* owner, std::shared_ptr<::Weapon> model, WeaponCoreAnimation* subWeapon,
               std::weak_ptr<battle::BattleContext> battle);
-    void Load(CastleCoreAnimation& castle, std::shared_ptr<::Weapon> model,
+    void Load(ObjectCoreAnimation& castle, const CastleShot& shot, std::shared_ptr<::Weapon> model,
               std::weak_ptr<battle::BattleContext> battle);
 
     void Play(ObjectCoreAnimation* attackTarget, std::optional<engine::Vector3> startPoint);
@@ -53,8 +64,8 @@ public:
     void CauseDamage();
     void LateCauseDamage();
     void OnEnterTarget(ObjectCoreAnimation& object);
-    // Once per battle frame while the object is active.
-    void FlightStep(float deltaSeconds);
+    // The flight step, once per battle frame while the object is active.
+    void BattleStep(float deltaSeconds) override;
 
     // The objects the weapon's trigger area overlaps (by bounds), into the caller's list.
     static void GetRangeTargets(const WeaponCoreAnimation& area, std::vector<ObjectCoreAnimation*>& targets);
@@ -64,8 +75,8 @@ public:
     GetWeaponPosition(const ObjectCoreAnimation& attackTarget) const;
     float GetAngle(engine::Vector2 direction) const;
 
-    static engine::Task<> CreateDeathBomb(MonsterCoreAnimation& unit, engine::GameObject* weaponArea);
-    static engine::Task<> CreateDeathRupture(MonsterCoreAnimation& unit, engine::GameObject* weaponArea);
+    static engine::Task<> CreateDeathBomb(ObjectCoreAnimation& unit, engine::GameObject* weaponArea);
+    static engine::Task<> CreateDeathRupture(ObjectCoreAnimation& unit, engine::GameObject* weaponArea);
     // After waitTime seconds: the object goes and the weapon's master is let go of.
     static engine::Task<> Destory(WeaponCoreAnimation& weaponCoreAnimation, std::shared_ptr<::Weapon> model,
                                   float waitTime);
@@ -84,5 +95,5 @@ private:
     ObjectCoreAnimation* Owner() const;
 
     engine::anim::SpriteAnimator* animator_ = nullptr;
-    std::weak_ptr<battle::BattleContext> battle_;
+    CastleShot castleShot_;
 };

@@ -1,9 +1,7 @@
 // The death effects of a dying unit: the bomb it leaves and the rupture it bursts into.
 #include "battle/context/battle_context.h"
-#include "battle/objects/battle_object_builder.h"
-#include "battle/objects/motion.h"
-#include "battle/units/castle_core_animation.h"
-#include "battle/units/monster_core_animation.h"
+#include "battle/context/motion.h"
+#include "battle/context/object_core_animation.h"
 #include "battle/weapons/weapon_core_animation.h"
 #include "engine/anim/sprite_animator.h"
 #include "engine/game_object.h"
@@ -18,7 +16,7 @@ namespace {
 // What a death effect keeps of its dead unit: no reference to the unit itself.
 struct DeadUnit {
     std::weak_ptr<battle::BattleContext> battle;
-    engine::Ref<CastleCoreAnimation> goal;
+    engine::Ref<ObjectCoreAnimation> goal;
     engine::Vector3 position;
 };
 
@@ -57,7 +55,7 @@ engine::Task<EffectWeapon> MakeEffectWeapon(Weapon::Kind kind, engine::Ref<engin
     if (!weaponArea) {
         co_return made;
     }
-    WeaponCoreAnimation* object = battle::BattleObjectBuilder::MakeWeaponObject(*weaponArea, *made.model);
+    WeaponCoreAnimation* object = WeaponCoreAnimation::Make(*weaponArea, *made.model);
     if (object == nullptr) {
         co_return made;
     }
@@ -91,11 +89,9 @@ void DamageEnemies(const EffectWeapon& effect, const DeadUnit& dead, int damage)
     std::vector<ObjectCoreAnimation*> hits;
     WeaponCoreAnimation::GetRangeTargets(*effect.object, hits);
     for (ObjectCoreAnimation* hit : hits) {
-        const CastleCoreAnimation* castle = hit->AsCastle();
-        const MonsterCoreAnimation* unit = hit->AsUnit();
-        const bool enemy = castle != nullptr
-                               ? castle == dead.goal.Get()
-                               : unit != nullptr && unit->goalObject && unit->goalObject != dead.goal;
+        const ObjectCoreAnimation* unitGoal = hit->AsUnit() != nullptr ? hit->GoalCastle() : nullptr;
+        const bool enemy = hit->AsCastle() != nullptr ? hit == dead.goal.Get()
+                                                      : unitGoal != nullptr && unitGoal != dead.goal.Get();
         if (enemy) {
             context->ReportDamage(nullptr, hit->GetGameObject(), damage);
             hit->Damaged(damage);
@@ -110,17 +106,17 @@ engine::RoutineHandle Wait(const std::weak_ptr<battle::BattleContext>& battle, d
                               : engine::RoutineHandle{};
 }
 
-DeadUnit Remember(MonsterCoreAnimation& unit) {
-    return {unit.Battle(), unit.goalObject, unit.GetGameObject().WorldPosition()};
+DeadUnit Remember(ObjectCoreAnimation& unit) {
+    return {unit.Battle(), unit.GoalCastle(), unit.GetGameObject().WorldPosition()};
 }
 
 } // namespace
 
-engine::Task<> WeaponCoreAnimation::CreateDeathBomb(MonsterCoreAnimation& unit,
+engine::Task<> WeaponCoreAnimation::CreateDeathBomb(ObjectCoreAnimation& unit,
                                                     engine::GameObject* weaponArea) {
     const DeadUnit dead = Remember(unit);
-    const double fuse = unit.Monster()->Master()->ability.deathBombTime;
-    const int damage = unit.Monster()->DeathBombDamage(0);
+    const double fuse = unit.FightingMonster()->Master()->ability.deathBombTime;
+    const int damage = unit.FightingMonster()->DeathBombDamage(0);
     const engine::Ref<engine::GameObject> area(weaponArea);
 
     EffectWeapon setBomb = co_await MakeEffectWeapon(Weapon::Kind::SetDeathBomb, area, dead);
@@ -148,10 +144,10 @@ engine::Task<> WeaponCoreAnimation::CreateDeathBomb(MonsterCoreAnimation& unit,
     bomb.Release();
 }
 
-engine::Task<> WeaponCoreAnimation::CreateDeathRupture(MonsterCoreAnimation& unit,
+engine::Task<> WeaponCoreAnimation::CreateDeathRupture(ObjectCoreAnimation& unit,
                                                        engine::GameObject* weaponArea) {
     const DeadUnit dead = Remember(unit);
-    const int damage = unit.Monster()->DeathRuptureDamage(0);
+    const int damage = unit.FightingMonster()->DeathRuptureDamage(0);
     EffectWeapon rupture = co_await MakeEffectWeapon(Weapon::Kind::DeathRupture,
                                                      engine::Ref<engine::GameObject>(weaponArea), dead);
     RestartAttack(rupture);

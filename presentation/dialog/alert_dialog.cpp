@@ -1,8 +1,10 @@
 #include "presentation/dialog/alert_dialog.h"
 
 #include "engine/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "presentation/dialog/dialog_fields.h"
 #include "state/startup/player_status.h"
 
 void AlertDialog::Show(engine::World& world, const std::optional<std::string>& title,
@@ -37,3 +39,19 @@ void AlertDialog::AfterClose() {
         _callback();
     }
 }
+
+namespace {
+
+void RegisterAlertDialogComponents(engine::templates::ComponentRegistry& registry) {
+    registry.Register<AlertDialog>("AlertDialog", [](engine::templates::FieldTable<AlertDialog>& table) {
+        DialogFields(table)
+            .Reference<engine::ui::Text>("titleText", &AlertDialog::titleText)
+            .Reference<engine::ui::Text>("messageText", &AlertDialog::messageText)
+            .Media("helpBackgroundSprite", &AlertDialog::helpBackgroundSprite);
+    });
+}
+
+} // namespace
+
+const DialogRegistration AlertDialog::Registration{"AlertDialog", DialogRegistration::Source::BuiltIn, Path,
+                                                   &RegisterAlertDialogComponents};

@@ -2,6 +2,7 @@
 
 #include "engine/ref.h"
 #include "presentation/dialog/dialog.h"
+#include "presentation/dialog/dialog_registration.h"
 
 #include <functional>
 #include <optional>
@@ -16,6 +17,7 @@ class Text;
 class AlertDialog final : public Dialog {
 public:
     static constexpr const char* Path = "AlertDialog";
+    static const DialogRegistration Registration;
 
     engine::Ref<engine::ui::Text> titleText;
     engine::Ref<engine::ui::Text> messageText;

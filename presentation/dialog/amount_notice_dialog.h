@@ -2,6 +2,7 @@
 
 #include "engine/ref.h"
 #include "presentation/dialog/dialog.h"
+#include "presentation/dialog/dialog_fields.h"
 #include "state/text/localization.h"
 
 #include <string_view>
@@ -24,3 +25,11 @@ protected:
     void RenderAmount(std::string_view kindName, int amount);
     void Start() override;
 };
+
+// The authored fields the gold and prayer notices share.
+template <class T>
+engine::templates::FieldTable<T>& AmountNoticeFields(engine::templates::FieldTable<T>& table) {
+    return DialogFields(table)
+        .template Reference<engine::ui::Text>("infoText", &T::infoText)
+        .Field("localize", &T::localize);
+}

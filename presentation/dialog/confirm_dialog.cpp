@@ -1,10 +1,12 @@
 #include "presentation/dialog/confirm_dialog.h"
 
 #include "engine/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "presentation/dialog/child_text.h"
+#include "presentation/dialog/dialog_fields.h"
 #include "presentation/ui/button_extensions.h"
 #include "state/models/game_data.h"
 #include "state/startup/data_center.h"
@@ -131,3 +133,24 @@ void ConfirmDialog::AfterClose() {
         closeCallback();
     }
 }
+
+namespace {
+
+void RegisterConfirmDialogComponents(engine::templates::ComponentRegistry& registry) {
+    registry.Register<ConfirmDialog>(
+        "ConfirmDialog", [](engine::templates::FieldTable<ConfirmDialog>& table) {
+            DialogFields(table)
+                .Reference<engine::ui::Text>("messageText", &ConfirmDialog::messageText)
+                .Reference<engine::ui::Button>("confirmButton", &ConfirmDialog::confirmButton)
+                .Reference<engine::GameObject>("usePrayerImage", &ConfirmDialog::usePrayerImage)
+                .Reference<engine::ui::Text>("usePrayerText", &ConfirmDialog::usePrayerText)
+                .Media("prayerButtonImage", &ConfirmDialog::prayerButtonImage)
+                .Reference<engine::GameObject>("useGoldImage", &ConfirmDialog::useGoldImage)
+                .Reference<engine::ui::Text>("useGoldText", &ConfirmDialog::useGoldText);
+        });
+}
+
+} // namespace
+
+const DialogRegistration ConfirmDialog::Registration{"ConfirmDialog", DialogRegistration::Source::BuiltIn,
+                                                     Path, &RegisterConfirmDialogComponents};

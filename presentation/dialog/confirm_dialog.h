@@ -2,6 +2,7 @@
 
 #include "engine/ref.h"
 #include "presentation/dialog/dialog.h"
+#include "presentation/dialog/dialog_registration.h"
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,7 @@ class Text;
 class ConfirmDialog final : public Dialog {
 public:
     static constexpr const char* Path = "ConfirmDialog";
+    static const DialogRegistration Registration;
 
     engine::Ref<engine::ui::Text> messageText;
     engine::Ref<engine::ui::Button> confirmButton;

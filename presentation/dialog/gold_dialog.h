@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/dialog/amount_notice_dialog.h"
+#include "presentation/dialog/dialog_registration.h"
 
 #include <cstdint>
 #include <string_view>
@@ -9,6 +10,7 @@
 class GoldDialog final : public AmountNoticeDialog {
 public:
     static constexpr const char* Path = "Common/GoldDialog";
+    static const DialogRegistration Registration;
     enum class Kind : std::int32_t { Buy = 0, Mine = 1 };
 
     engine::Ref<engine::ui::Text> goldText;

@@ -1,12 +1,14 @@
 #include "presentation/dialog/input_dialog.h"
 
 #include "engine/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
 #include "presentation/dialog/alert_dialog.h"
+#include "presentation/dialog/dialog_fields.h"
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/rect_transform_extension.h"
 #include "state/config/game_settings.h"
@@ -85,3 +87,20 @@ void InputDialog::AfterClose() {
         closeCallback();
     }
 }
+
+namespace {
+
+void RegisterInputDialogComponents(engine::templates::ComponentRegistry& registry) {
+    registry.Register<InputDialog>("InputDialog", [](engine::templates::FieldTable<InputDialog>& table) {
+        DialogFields(table)
+            .Reference<engine::ui::Text>("messageText", &InputDialog::messageText)
+            .Reference<engine::ui::InputField>("inputText", &InputDialog::inputText)
+            .Reference<engine::ui::Button>("okButton", &InputDialog::okButton)
+            .Field("localization", &InputDialog::localization);
+    });
+}
+
+} // namespace
+
+const DialogRegistration InputDialog::Registration{"InputDialog", DialogRegistration::Source::BuiltIn, Path,
+                                                   &RegisterInputDialogComponents};

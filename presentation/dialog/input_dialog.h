@@ -2,6 +2,7 @@
 
 #include "engine/ref.h"
 #include "presentation/dialog/dialog.h"
+#include "presentation/dialog/dialog_registration.h"
 #include "state/text/localization.h"
 
 #include <cstdint>
@@ -21,6 +22,7 @@ class Text;
 class InputDialog final : public Dialog {
 public:
     static constexpr const char* Path = "InputDialog";
+    static const DialogRegistration Registration;
     static constexpr float MultiLineHeight = 100;
 
     engine::Ref<engine::ui::Text> messageText;

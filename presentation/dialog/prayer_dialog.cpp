@@ -1,6 +1,8 @@
 #include "presentation/dialog/prayer_dialog.h"
 
+#include "engine/templates/component_registry.h"
 #include "engine/ui/text.h"
+#include "presentation/dialog/dialog_fields.h"
 #include "state/startup/player_status.h"
 
 std::string_view ToString(PrayerDialog::Kind kind) {
@@ -34,3 +36,17 @@ void PrayerDialog::Render(Kind kind, int prayer) {
 engine::ui::Text* PrayerDialog::AmountText() const {
     return prayerText.Get();
 }
+
+namespace {
+
+void RegisterPrayerDialogComponents(engine::templates::ComponentRegistry& registry) {
+    registry.Register<PrayerDialog>("PrayerDialog", [](engine::templates::FieldTable<PrayerDialog>& table) {
+        AmountNoticeFields(table).template Reference<engine::ui::Text>("prayerText",
+                                                                       &PrayerDialog::prayerText);
+    });
+}
+
+} // namespace
+
+const DialogRegistration PrayerDialog::Registration{"PrayerDialog", DialogRegistration::Source::BuiltIn, Path,
+                                                    &RegisterPrayerDialogComponents};

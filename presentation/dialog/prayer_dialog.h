@@ -1,6 +1,7 @@
 #pragma once
 
 #include "presentation/dialog/amount_notice_dialog.h"
+#include "presentation/dialog/dialog_registration.h"
 
 #include <cstdint>
 #include <string_view>
@@ -9,6 +10,7 @@
 class PrayerDialog final : public AmountNoticeDialog {
 public:
     static constexpr const char* Path = "Common/PrayerDialog";
+    static const DialogRegistration Registration;
     enum class Kind : std::int32_t { AD = 0, Temple = 1, Review = 3, LoingBonus = 4, WaitUpdateBonus = 5 };
 
     engine::Ref<engine::ui::Text> prayerText;

@@ -2,6 +2,7 @@
 
 #include "engine/ref.h"
 #include "presentation/dialog/dialog.h"
+#include "presentation/dialog/dialog_registration.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,7 @@ class SelectMessageList;
 class SelectMessageDialog final : public Dialog {
 public:
     static constexpr const char* Path = "SelectMessageDialog";
+    static const DialogRegistration Registration;
     using Callback = std::function<void(std::int32_t index, SelectMessageDialog& dialog)>;
 
     engine::Ref<engine::ui::Text> titleText;

@@ -3,7 +3,6 @@
 #include "engine/templates/component_registry.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "presentation/dialog/dialog_fields.h"
 #include "presentation/monster/badge_parts.h"
 #include "presentation/monster/monster_dialog.h"
 #include "presentation/monster/param_view.h"
@@ -34,14 +33,7 @@ void RegisterMonsterComponents(engine::templates::ComponentRegistry& registry) {
     registry.Register<ParamsCellView>("ParamsCellView", [](FieldTable<ParamsCellView>& table) {
         table.References("rowCellViews", &ParamsCellView::rowCellViews);
     });
-    registry.Register<MonsterDialog>("MonsterDialog", [](FieldTable<MonsterDialog>& table) {
-        DialogFields(table)
-            .Reference("editCard", &MonsterDialog::editCard)
-            .Reference("nameText", &MonsterDialog::nameText)
-            .Reference("rareText", &MonsterDialog::rareText)
-            .Reference("detailText", &MonsterDialog::detailText)
-            .Reference("paramsScrollView", &MonsterDialog::paramsScrollView);
-    });
+    MonsterDialog::Registration.registerComponents(registry);
     registry.Register<ParamsScrollView>("ParamsScrollView", [](FieldTable<ParamsScrollView>& table) {
         table.Document("cellViewPrefab", &ParamsScrollView::cellViewPrefab)
             .Reference("scrollView", &ParamsScrollView::scrollView)

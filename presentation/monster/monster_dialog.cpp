@@ -1,6 +1,10 @@
 #include "presentation/monster/monster_dialog.h"
 
+#include "engine/templates/component_registry.h"
+#include "presentation/dialog/dialog_fields.h"
 #include "presentation/help/help.h"
+#include "presentation/monster/params_scroll_view.h"
+#include "presentation/monster/show_monster_card.h"
 #include "state/models/monster.h"
 #include "state/text/localize_master.h"
 
@@ -36,3 +40,22 @@ void MonsterDialog::Render() {
     }
     Help::Show(GetWorld(), HelpBit::MonsterDetail);
 }
+
+namespace {
+
+void RegisterMonsterDialogComponents(engine::templates::ComponentRegistry& registry) {
+    registry.Register<MonsterDialog>("MonsterDialog",
+                                     [](engine::templates::FieldTable<MonsterDialog>& table) {
+                                         DialogFields(table)
+                                             .Reference("editCard", &MonsterDialog::editCard)
+                                             .Reference("nameText", &MonsterDialog::nameText)
+                                             .Reference("rareText", &MonsterDialog::rareText)
+                                             .Reference("detailText", &MonsterDialog::detailText)
+                                             .Reference("paramsScrollView", &MonsterDialog::paramsScrollView);
+                                     });
+}
+
+} // namespace
+
+const DialogRegistration MonsterDialog::Registration{"MonsterDialog", DialogRegistration::Source::BuiltIn,
+                                                     Path, &RegisterMonsterDialogComponents};

@@ -3,6 +3,7 @@
 #include "engine/ref.h"
 #include "engine/ui/text.h"
 #include "presentation/dialog/dialog.h"
+#include "presentation/dialog/dialog_registration.h"
 #include "presentation/monster/params_scroll_view.h"
 #include "presentation/monster/show_monster_card.h"
 
@@ -15,6 +16,7 @@ class Monster;
 class MonsterDialog final : public Dialog {
 public:
     static constexpr const char* Path = "Deck/MonsterDialog";
+    static const DialogRegistration Registration;
 
     // The deck screen's own card takes this place once it is built; until then the shared card.
     engine::Ref<ShowMonsterCard> editCard;

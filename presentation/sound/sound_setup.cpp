@@ -7,9 +7,6 @@
 #include "presentation/sound/audio_mixer_manager.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/ui/ui_sounds.h"
-#include "state/hooks/game_hooks.h"
-#include "state/hooks/startup_hooks.h"
-#include "state/masters/music_master.h"
 #include "state/startup/player_status.h"
 
 namespace presentation {
@@ -62,12 +59,6 @@ SoundManager& CreateSoundManager(engine::World& world) {
 void RegisterSoundHooks() {
     UiSounds::Instance().playSelect = [] { PlayerStatus::PlaySEToSelect(); };
     UiSounds::Instance().notUseTapEffect = [] { PlayerStatus::NotUseTapEffect(); };
-    StartupHooks::Instance().playMenuSe = [](const std::string& name, float volume) {
-        SoundManager::GetInstance().PlayMenuSe(name, volume);
-    };
-    GameHooks::Instance().playOneShot = [](const MusicMaster& effect) {
-        SoundManager::GetInstance().PlayOneShot(effect.AudioClip(), effect.volume);
-    };
 }
 
 } // namespace presentation

@@ -13,8 +13,7 @@ namespace presentation {
 // manager lives destroys itself.
 SoundManager& CreateSoundManager(engine::World& world);
 
-// Points the sound requests of the earlier layers (the named UI sounds, one-shot effects) at the
-// sound manager. Safe to call again.
+// Points the UI toolkit's button sounds at the named UI sounds. Safe to call again.
 void RegisterSoundHooks();
 
 } // namespace presentation

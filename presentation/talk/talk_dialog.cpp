@@ -1,9 +1,14 @@
 #include "presentation/talk/talk_dialog.h"
 
 #include "engine/game_object.h"
+#include "engine/templates/component_registry.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/world.h"
 #include "presentation/dialog/confirm_dialog.h"
+#include "presentation/dialog/dialog_fields.h"
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/game_object_extentions.h"
 #include "presentation/ui/ui.h"
@@ -444,3 +449,26 @@ engine::Routine TalkDialog::Speaker(Side side) {
     Apply(mainHolder, mainPicture, mainFrom, mainTo, 1);
     Apply(subHolder, subPicture, dimmedFrom, dimmed, 1);
 }
+
+namespace {
+
+void RegisterTalkDialogComponents(engine::templates::ComponentRegistry& registry) {
+    registry.Register<TalkDialog>("TalkDialog", [](engine::templates::FieldTable<TalkDialog>& table) {
+        DialogFields(table)
+            .Reference<engine::GameObject>("rightCharacterObject", &TalkDialog::rightCharacterObject)
+            .Reference<engine::GameObject>("leftCharacterObject", &TalkDialog::leftCharacterObject)
+            .Reference<engine::ui::Image>("rightCharacterImage", &TalkDialog::rightCharacterImage)
+            .Reference<engine::ui::Image>("leftCharacterImage", &TalkDialog::leftCharacterImage)
+            .Reference<engine::GameObject>("namePanel", &TalkDialog::namePanel)
+            .Reference<engine::ui::Text>("nameText", &TalkDialog::nameText)
+            .Reference<engine::ui::Text>("messageBox", &TalkDialog::messageBox)
+            .Reference<engine::ui::Button>("tapButton", &TalkDialog::tapButton)
+            .Reference<engine::ui::Button>("skipButton", &TalkDialog::skipButton)
+            .Field("localize", &TalkDialog::localize);
+    });
+}
+
+} // namespace
+
+const DialogRegistration TalkDialog::Registration{"TalkDialog", DialogRegistration::Source::BuiltIn, Path,
+                                                  &RegisterTalkDialogComponents};

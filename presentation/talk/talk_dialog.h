@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/vector.h"
 #include "presentation/dialog/dialog.h"
+#include "presentation/dialog/dialog_registration.h"
 #include "presentation/talk/name_master.h"
 #include "presentation/talk/talks_master.h"
 #include "state/text/localization.h"
@@ -25,6 +26,7 @@
 class TalkDialog final : public Dialog {
 public:
     static constexpr const char* Path = "TalkDialog";
+    static const DialogRegistration Registration;
     static constexpr const char* LordId = "Derez";
     static constexpr const char* CastleNamePlaceholder = "%Derez%";
     static constexpr float TapGateSeconds = 0.5f;

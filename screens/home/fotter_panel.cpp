@@ -3,11 +3,13 @@
 #include "engine/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/world.h"
+#include "presentation/monster/badge_parts.h"
 #include "presentation/ui/button_extensions.h"
-#include "screens/screen_hooks.h"
 #include "state/config/player_prefs_keys.h"
+#include "state/config/settings.h"
 #include "state/models/building.h"
 #include "state/persist/player_prefs_ex.h"
+#include "state/services/services.h"
 #include "state/startup/data_center.h"
 #include "state/startup/player_status.h"
 #include "state/startup/scene_watcher.h"
@@ -60,7 +62,7 @@ void FotterPanel::Update() {
     const float dt = GetWorld().DeltaTime();
     if (renderTimer.CanRender(dt) && !DataCenter::IsTutorial() && settingButton) {
         const bool reviewed = PlayerPrefsEx::GetBool(ToString(PlayerPrefsKeys::ReviewWriteFlg));
-        screens::ShowCountBadge(settingButton->GetGameObject(), reviewed ? 0 : 1);
+        BadgeParts::Show(reviewed ? 0 : 1, settingButton->GetGameObject());
     }
     if (renderTimer5.CanRender(dt)) {
         ShowBuildingCount();
@@ -70,7 +72,7 @@ void FotterPanel::Update() {
 void FotterPanel::ChangeScene(const std::string& name) {
     SceneWatcher::EnableAdBanner = false;
     PlayerStatus::PlaySEToSelect();
-    screens::LoadScene(GetWorld(), name, SceneFadeSeconds);
+    services::Services::Scenes().LoadScene(name, SceneFadeSeconds);
 }
 
 void FotterPanel::ShowBuildingCount() {
@@ -92,7 +94,7 @@ engine::Task<> FotterPanel::CountBuildings() {
             return game != nullptr && building->CanUseLevelUp(*game);
         });
         if (self->buildingButton) {
-            screens::ShowCountBadge(self->buildingButton->GetGameObject(), static_cast<int>(ready));
+            BadgeParts::Show(static_cast<int>(ready), self->buildingButton->GetGameObject());
         }
         self->isRenderBuildingCount = false;
     }

@@ -2,17 +2,18 @@
 
 #include "engine/game_object.h"
 #include "engine/world.h"
+#include "presentation/monster/badge_parts.h"
 #include "presentation/sound/music.h"
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/game_object_extentions.h"
 #include "screens/home/fotter_panel.h"
 #include "screens/main/atlas_sprite.h"
-#include "screens/screen_hooks.h"
 #include "state/config/game_settings.h"
 #include "state/config/settings.h"
 #include "state/masters/building_master.h"
 #include "state/models/building.h"
 #include "state/models/game_data.h"
+#include "state/services/services.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
 #include "state/util/util.h"
@@ -85,23 +86,22 @@ void MainScene::Start() {
             ButtonExtensions::OnClickWithNgDouble(*button, *this, std::move(action));
         }
     };
-    auto& hooks = screens::ScreenHooks::Instance();
+    // The chat, ranking and daily-event dialogs (and the chest row) are not built yet: until they
+    // are, those three buttons answer a tap and open nothing.
+    const auto opensNothingYet = [] {};
     bind(goBattleButton, [this] { GoBattleButtonTap(); });
     bind(mineButton, [this] { TapMine(); });
     bind(templeButton, [this] { TapTemple(); });
-    bind(chatButton, [this] { TapChat(); });
+    bind(chatButton, opensNothingYet);
     SetActive(mineButton, false);
     SetActive(templeButton, false);
     SetActive(chatButton, false);
-    bind(rankingButton, [&hooks] { screens::ScreenHooks::Call(hooks.showRankingDialog); });
+    bind(rankingButton, opensNothingYet);
     SetActive(rankingButton, false);
     SetActive(skipBattleButton, false);
     bind(skipBattleButton, [this] { TapSkipBattleButton(); });
     SetActive(dailyEventButton, false);
-    bind(dailyEventButton, [&hooks] { screens::ScreenHooks::Call(hooks.showDailyEventDialog); });
-    if (chestRenderArea) {
-        screens::ScreenHooks::Call(hooks.renderChests, *chestRenderArea);
-    }
+    bind(dailyEventButton, opensNothingYet);
     Render();
     RenderAttacks();
     RenderBuilding();
@@ -167,18 +167,18 @@ void MainScene::RenderRanking() {
         SetActive(rankingButton, false);
         return;
     }
-    const engine::Ref<MainScene> self(this);
-    screens::ScreenHooks::Call(
-        screens::ScreenHooks::Instance().getSelfRanking, std::function<void(int)>([self](int place) {
-            // The answer may come after the screen has gone.
-            if (!self || !self->rankingButton) {
-                return;
-            }
-            SetActive(self->rankingButton, true);
-            const std::string text = place > RankingBadgeLimit ? "99+" : std::to_string(place);
-            screens::ScreenHooks::Call(screens::ScreenHooks::Instance().showBadge,
-                                       self->rankingButton->GetGameObject(), text);
-        }));
+    // The answer may come after the screen has gone: it ends with the screen.
+    ShowRankingPlace().BindTo(OwnerLifetime()).Forget();
+}
+
+engine::Task<> MainScene::ShowRankingPlace() {
+    const std::optional<int> place = co_await services::Services::Ranking().GetSelfRanking();
+    if (!place || !rankingButton) {
+        co_return;
+    }
+    SetActive(rankingButton, true);
+    BadgeParts::Show(*place > RankingBadgeLimit ? "99+" : std::to_string(*place),
+                     rankingButton->GetGameObject());
 }
 
 void MainScene::RenderDailyEvents() {
@@ -192,7 +192,7 @@ void MainScene::RenderDailyEvents() {
         std::count_if(events->begin(), events->end(), [](const auto& e) { return e.IsClear(); });
     const auto done = std::count_if(events->begin(), events->end(), [](const auto& e) { return e.IsDone(); });
     if (dailyEventButton) {
-        screens::ShowCountBadge(dailyEventButton->GetGameObject(), static_cast<int>(clear));
+        BadgeParts::Show(static_cast<int>(clear), dailyEventButton->GetGameObject());
     }
     SetActive(dailyEventDoneImage, static_cast<std::size_t>(done) == events->size());
 }
@@ -223,8 +223,8 @@ void MainScene::RenderBuilding() {
     const auto chat = data->GetBuilding(Building::Kind::Chat);
     RenderShortcut(chat, chatButton, chatImage, nullptr);
     if (chat != nullptr && chat->level >= 1 && chatButton) {
-        const auto& unread = screens::ScreenHooks::Instance().chatUnreadCount;
-        screens::ShowCountBadge(chatButton->GetGameObject(), unread ? unread() : 0);
+        BadgeParts::Show(services::Services::Chat().UnreadCount(data->chatLastReadTime),
+                         chatButton->GetGameObject());
     }
 }
 

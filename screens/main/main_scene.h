@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "presentation/ui/screen_registration.h"
 #include "presentation/ui/ui.h"
 #include "state/text/localization.h"
 
@@ -23,6 +24,8 @@ class GameData;
 // login bonus once per visit.
 class MainScene : public engine::Behaviour {
 public:
+    static const ScreenRegistration Registration;
+
     static constexpr float SceneFadeSeconds = 0.3f;
     static constexpr int HelpDelayFrames = 10;
     static constexpr int RankingBadgeLimit = 99;
@@ -69,7 +72,6 @@ public:
     void RunSkipBattle();
     void TapMine();
     void TapTemple();
-    void TapChat();
 
     // The castle picture of a castle level.
     static std::string CastleSprite(int level);
@@ -82,6 +84,7 @@ private:
     std::string Text(std::string_view key) const;
     void StartBattle();
     void RenderRanking();
+    engine::Task<> ShowRankingPlace();
     void RenderDailyEvents();
     engine::Task<> HelpSequence();
     // The one help after the first battle's that applies, if any.

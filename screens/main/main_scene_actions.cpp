@@ -1,10 +1,14 @@
 #include "engine/world.h"
+#include "presentation/dialog/alert_dialog.h"
+#include "presentation/dialog/confirm_dialog.h"
+#include "presentation/dialog/gold_dialog.h"
+#include "presentation/dialog/prayer_dialog.h"
 #include "screens/main/main_scene.h"
-#include "screens/screen_hooks.h"
 #include "state/config/game_settings.h"
 #include "state/models/building.h"
 #include "state/models/deck.h"
 #include "state/models/game_data.h"
+#include "state/services/services.h"
 #include "state/startup/data_center.h"
 #include "state/startup/scene_watcher.h"
 #include "state/util/string_extenstions.h"
@@ -21,38 +25,39 @@ void MainScene::GoBattleButtonTap() {
     const std::size_t inDeck = deck != nullptr ? deck->Monsters(*data).size() : 0;
     if (inDeck != static_cast<std::size_t>(GameSettings::MaxDeckMonsterCount) &&
         inDeck != data->Monsters().size()) {
-        screens::ShowAlert(Text("NgMonsterCount"));
+        AlertDialog::Show(GetWorld(), Text("NgMonsterCount"));
         return;
     }
     const auto& banned = data->ngChatIds;
     if (banned && data->userId && std::ranges::find(*banned, *data->userId) != banned->end()) {
-        screens::ShowAlert(Text("NgData"));
+        AlertDialog::Show(GetWorld(), Text("NgData"));
         return;
     }
     if (data->castle.UseAttackCount()) {
         StartBattle();
         return;
     }
-    screens::ShowConfirm(Text("NoAttackCountConfirm"), GameSettings::UsePrayerIfNotNeedAttackCount,
-                         WhileAlive([](MainScene& screen) { screen.StartBattle(); }));
+    ConfirmDialog::Show(GetWorld(), Text("NoAttackCountConfirm"),
+                        WhileAlive([](MainScene& screen) { screen.StartBattle(); }),
+                        GameSettings::UsePrayerIfNotNeedAttackCount);
 }
 
 void MainScene::StartBattle() {
     SceneWatcher::EnableAdBanner = false;
-    screens::LoadScene(GetWorld(), "BattleScene", SceneFadeSeconds);
+    services::Services::Scenes().LoadScene("BattleScene", SceneFadeSeconds);
 }
 
 void MainScene::TapSkipBattleButton() {
-    screens::ShowConfirm(Text("DoSkip"), 0, WhileAlive([](MainScene& screen) {
-                             if (DataCenter::data->castle.UseAttackCount()) {
-                                 screen.RunSkipBattle();
-                                 return;
-                             }
-                             screens::ShowConfirm(
-                                 screen.Text("NoAttackCountConfirm"),
-                                 GameSettings::UsePrayerIfNotNeedAttackCount,
-                                 screen.WhileAlive([](MainScene& again) { again.RunSkipBattle(); }));
-                         }));
+    ConfirmDialog::Show(GetWorld(), Text("DoSkip"), WhileAlive([](MainScene& screen) {
+                            if (DataCenter::data->castle.UseAttackCount()) {
+                                screen.RunSkipBattle();
+                                return;
+                            }
+                            ConfirmDialog::Show(
+                                screen.GetWorld(), screen.Text("NoAttackCountConfirm"),
+                                screen.WhileAlive([](MainScene& again) { again.RunSkipBattle(); }),
+                                GameSettings::UsePrayerIfNotNeedAttackCount);
+                        }));
 }
 
 void MainScene::RunSkipBattle() {
@@ -62,8 +67,9 @@ void MainScene::RunSkipBattle() {
     const int wood = castle.RewardRandomWood();
     castle.AddReward(1, gold / 4, wood, true);
     RenderSkipBattleButton();
-    screens::ShowAlert(StringExtenstions::ReplaceArg(
-        Text("Skiped"), {Util::ConvertShowGold(gold / 4), std::to_string(wood)}));
+    AlertDialog::Show(GetWorld(),
+                      StringExtenstions::ReplaceArg(Text("Skiped"),
+                                                    {Util::ConvertShowGold(gold / 4), std::to_string(wood)}));
 }
 
 void MainScene::TapMine() {
@@ -74,7 +80,7 @@ void MainScene::TapMine() {
     }
     const int gold = mine->TakePoolValue();
     data->AddGold(gold, false);
-    screens::ScreenHooks::Call(screens::ScreenHooks::Instance().showMineGold, gold);
+    GoldDialog::Show(GetWorld(), GoldDialog::Kind::Mine, gold);
 }
 
 void MainScene::TapTemple() {
@@ -85,11 +91,7 @@ void MainScene::TapTemple() {
     }
     const int prayers = temple->TakePoolValue();
     data->AddPrayer(prayers);
-    screens::ScreenHooks::Call(screens::ScreenHooks::Instance().showTemplePrayers, prayers);
-}
-
-void MainScene::TapChat() {
-    screens::ScreenHooks::Call(screens::ScreenHooks::Instance().showChatDialog);
+    PrayerDialog::Show(GetWorld(), PrayerDialog::Kind::Temple, prayers);
 }
 
 std::function<void()> MainScene::WhileAlive(std::function<void(MainScene&)> action) {

@@ -1,7 +1,9 @@
 #include "engine/game_object.h"
+#include "presentation/dialog/prayer_dialog.h"
+#include "presentation/fade/partial_fade.h"
+#include "presentation/help/help.h"
 #include "screens/home/fotter_panel.h"
 #include "screens/main/main_scene.h"
-#include "screens/screen_hooks.h"
 #include "state/models/building.h"
 #include "state/models/game_data.h"
 #include "state/models/help_bit.h"
@@ -11,14 +13,6 @@
 #include <limits>
 
 namespace {
-
-using screens::ScreenHooks;
-
-// True when the help's talk opened.
-bool Help(HelpBit bit, std::function<void()> onClose = {}) {
-    const auto& hook = ScreenHooks::Instance().showHelp;
-    return hook && hook(bit, std::move(onClose));
-}
 
 engine::GameObject* ObjectOf(const engine::Ref<engine::ui::Button>& button) {
     return button ? &button->GetGameObject() : nullptr;
@@ -32,7 +26,7 @@ void MainScene::ShowHelp() {
 
 void MainScene::Spotlight(engine::GameObject* target, std::function<void(MainScene&)> onTap) {
     if (target != nullptr) {
-        ScreenHooks::Call(ScreenHooks::Instance().showSpotlight, *target, WhileAlive(std::move(onTap)));
+        PartialFade::Show(*target, WhileAlive(std::move(onTap)));
     }
 }
 
@@ -54,10 +48,10 @@ engine::Task<> MainScene::HelpSequence() {
         co_return;
     }
     const engine::Ref<MainScene> self(this);
-    const bool firstTalk = Help(HelpBit::FirstBattle, WhileAlive([](MainScene& screen) {
-                                    screen.Spotlight(ObjectOf(screen.goBattleButton),
-                                                     [](MainScene& lit) { lit.GoBattleButtonTap(); });
-                                }));
+    const bool firstTalk = Help::Show(GetWorld(), HelpBit::FirstBattle, WhileAlive([](MainScene& screen) {
+                                          screen.Spotlight(ObjectOf(screen.goBattleButton),
+                                                           [](MainScene& lit) { lit.GoBattleButtonTap(); });
+                                      }));
     // One help talk a visit: the next one comes on a later visit.
     if (!firstTalk) {
         co_await NextHelp(*data);
@@ -71,14 +65,11 @@ engine::Task<> MainScene::HelpSequence() {
 
 engine::Task<> MainScene::NextHelp(const GameData& data) {
     if (data.IsShowHelp(HelpBit::Reward) && !data.IsShowHelp(HelpBit::MonsterKind)) {
-        Help(HelpBit::MonsterKind, WhileAlive([](MainScene& screen) {
-                 screen.SpotlightFooter(&FotterPanel::deckButton, &FotterPanel::TapDeck);
-             }));
+        Help::Show(GetWorld(), HelpBit::MonsterKind, WhileAlive([](MainScene& screen) {
+                       screen.SpotlightFooter(&FotterPanel::deckButton, &FotterPanel::TapDeck);
+                   }));
     } else if (!data.IsShowHelp(HelpBit::Production) && !DataCenter::IsTutorial()) {
-        Help(HelpBit::Production);
-    } else if (!data.IsShowHelp(HelpBit::Chest) && ScreenHooks::Instance().isUseChest &&
-               ScreenHooks::Instance().isUseChest()) {
-        Help(HelpBit::Chest);
+        Help::Show(GetWorld(), HelpBit::Production);
     } else if (!data.IsShowHelp(HelpBit::Building)) {
         const engine::Ref<MainScene> self(this);
         auto list = co_await Building::GetBuildings(DataCenter::data);
@@ -89,7 +80,7 @@ engine::Task<> MainScene::NextHelp(const GameData& data) {
         Building::Relese(&list, DataCenter::data.get());
         // No talk and no spotlight for a screen that has gone.
         if (self && DataCenter::data->castle.Attacks() >= least) {
-            Help(HelpBit::Building, self->WhileAlive([](MainScene& screen) {
+            Help::Show(self->GetWorld(), HelpBit::Building, self->WhileAlive([](MainScene& screen) {
                 screen.SpotlightFooter(&FotterPanel::buildingButton, &FotterPanel::TapBuilding);
             }));
         }
@@ -103,6 +94,6 @@ void MainScene::PayLoginBonus() {
     const int prayers = DataCenter::data->LoginBonus();
     if (prayers > 0) {
         DataCenter::data->AddPrayer(prayers);
-        ScreenHooks::Call(ScreenHooks::Instance().showLoginBonus, prayers);
+        PrayerDialog::Show(GetWorld(), PrayerDialog::Kind::LoingBonus, prayers);
     }
 }

@@ -1,9 +1,10 @@
 #include "screens/splash/splash_scene.h"
 
+#include "engine/templates/component_registry.h"
 #include "engine/world.h"
 #include "presentation/ui/ui.h"
-#include "screens/screen_hooks.h"
 #include "state/config/game_settings.h"
+#include "state/services/services.h"
 
 void SplashScene::Start() {
     GetWorld().SetTargetFrameRate(GameSettings::NormalFPSTimer);
@@ -28,7 +29,7 @@ engine::Routine SplashScene::LogoRoutine() {
         SetLogoAlpha(1 - stepper.timeStep);
         co_await engine::NextFrame{};
     }
-    screens::LoadScene(world, "TitleScene", SceneFadeSeconds);
+    services::Services::Scenes().LoadScene("TitleScene", SceneFadeSeconds);
 }
 
 void SplashScene::SetLogoAlpha(float alpha) {
@@ -36,3 +37,19 @@ void SplashScene::SetLogoAlpha(float alpha) {
         titleImage->color.a = alpha;
     }
 }
+
+namespace {
+
+void RegisterSplashSceneComponents(engine::templates::ComponentRegistry& registry) {
+    registry.Register<SplashScene>("SplashScene", [](engine::templates::FieldTable<SplashScene>& table) {
+        table.Reference("titleImage", &SplashScene::titleImage);
+    });
+}
+
+} // namespace
+
+const ScreenRegistration SplashScene::Registration{"SplashScene",
+                                                   "Prefabs/Scenes/SplashScene",
+                                                   {},
+                                                   ScreenRegistration::Banner::Hidden,
+                                                   &RegisterSplashSceneComponents};

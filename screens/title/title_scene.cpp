@@ -1,15 +1,17 @@
 #include "screens/title/title_scene.h"
 
 #include "engine/game_object.h"
+#include "engine/templates/component_registry.h"
 #include "engine/world.h"
 #include "platform/app_version.h"
+#include "presentation/dialog/select_message_dialog.h"
 #include "presentation/localization/language_switch.h"
 #include "presentation/sound/music.h"
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/game_object_extentions.h"
 #include "presentation/ui/ui.h"
-#include "screens/screen_hooks.h"
 #include "state/config/game_settings.h"
+#include "state/services/services.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
 
@@ -39,8 +41,8 @@ void TitleScene::Update() {
     }
     // One tap only: a second fade would ask for an operator grant twice.
     gameStarted_ = true;
-    screens::LoadScene(GetWorld(), "MainScene", SceneFadeSeconds);
-    screens::ScreenHooks::Call(screens::ScreenHooks::Instance().afterCoreDataLoad);
+    services::Services::Scenes().LoadScene("MainScene", SceneFadeSeconds);
+    services::Services::Backend().AfterCoreDataLoad();
 }
 
 engine::Routine TitleScene::TitleRoutine() {
@@ -85,13 +87,12 @@ void TitleScene::ShowLangDialog() {
         rows.push_back(lang.text);
     }
     const engine::Ref<TitleScene> self(this);
-    screens::ScreenHooks::Call(screens::ScreenHooks::Instance().showChoice,
-                               Localization::MultiLine::Get("SelectLangTitle", localize), rows,
-                               std::function<void(int)>([self](int index) {
-                                   if (self) {
-                                       self->ChooseLanguage(index);
-                                   }
-                               }));
+    SelectMessageDialog::Show(GetWorld(), Localization::MultiLine::Get("SelectLangTitle", localize), rows,
+                              [self](std::int32_t index, SelectMessageDialog&) {
+                                  if (self) {
+                                      self->ChooseLanguage(index);
+                                  }
+                              });
 }
 
 void TitleScene::ChooseLanguage(int index) {
@@ -108,3 +109,26 @@ void TitleScene::RenderVersion() {
         versionText->SetText(LocalizeMaster::Common().Get("Version", {std::string(platform::AppVersion())}));
     }
 }
+
+namespace {
+
+void RegisterTitleSceneComponents(engine::templates::ComponentRegistry& registry) {
+    registry.Register<TitleScene>("TitleScene", [](engine::templates::FieldTable<TitleScene>& table) {
+        table.Reference("titleImage", &TitleScene::titleImage)
+            .Reference("tapImage", &TitleScene::tapImage)
+            .Reference("tapArea", &TitleScene::tapArea)
+            .Reference("langButton", &TitleScene::langButton)
+            .Reference("versionText", &TitleScene::versionText)
+            .Document("titleMusicReference", &TitleScene::titleMusicReference)
+            .Field("localize", &TitleScene::localize)
+            .Field("selectLangs", &TitleScene::selectLangs);
+    });
+}
+
+} // namespace
+
+const ScreenRegistration TitleScene::Registration{"TitleScene",
+                                                  "Prefabs/Scenes/TitleScene",
+                                                  {},
+                                                  ScreenRegistration::Banner::Hidden,
+                                                  &RegisterTitleSceneComponents};

@@ -7,6 +7,7 @@
 #include "engine/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "presentation/ui/screen_registration.h"
 #include "state/text/localization.h"
 
 #include <string>
@@ -17,6 +18,8 @@
 // first tap on the tap area fades to the main screen.
 class TitleScene : public engine::Behaviour {
 public:
+    static const ScreenRegistration Registration;
+
     struct SelectLang {
         Language systemLanguage = Language::Japanese;
         std::string text;

@@ -1,8 +1,8 @@
 #include "state/masters/monster_master.h"
 
-#include "state/hooks/game_hooks.h"
 #include "state/masters/monster_data_master.h"
 #include "state/masters/resource_master.h"
+#include "state/services/notices_port.h"
 #include "state/util/character_count.h"
 #include "state/util/string_extenstions.h"
 
@@ -152,9 +152,7 @@ engine::Task<> MonsterMaster::Debug() {
     }
     debugDataChecked = true;
     const auto keepAlive = weak_from_this().lock();
-    const auto alert = [](const std::string& text) {
-        GameHooks::Call(GameHooks::Instance().showAlert, text);
-    };
+    const auto alert = [](const std::string& text) { services::ShowAlert(text); };
     const std::string displayName = GetName();
     if (displayName.empty()) {
         alert("[" + name + "]の名前がありません。");

@@ -2,11 +2,11 @@
 
 #include "state/config/game_settings.h"
 #include "state/config/settings.h"
-#include "state/hooks/game_hooks.h"
 #include "state/masters/castle_master.h"
 #include "state/masters/monster_master.h"
 #include "state/masters/resource_master.h"
 #include "state/models/monster.h"
+#include "state/services/services.h"
 #include "state/util/util.h"
 
 #include <algorithm>
@@ -94,7 +94,7 @@ void BattleData::PlaySound(Weapon::Kind kind) const {
         }
         return;
     }
-    GameHooks::Call(GameHooks::Instance().playOneShot, **effect);
+    services::Services::Sounds().PlayOneShot(**effect);
 }
 
 void BattleData::Destroy() {

@@ -3,10 +3,10 @@
 #include "engine/clock.h"
 #include "state/config/game_settings.h"
 #include "state/config/settings.h"
-#include "state/hooks/game_hooks.h"
 #include "state/masters/castle_data_master.h"
 #include "state/masters/castle_master.h"
 #include "state/models/game_data.h"
+#include "state/services/services.h"
 #include "state/util/network_clock.h"
 #include "state/util/util.h"
 
@@ -198,7 +198,7 @@ void Castle::AddReward(int attacks, int gold, int wood, bool isSkip) {
     attacks_ = static_cast<int>(std::clamp<std::int64_t>(stage, 0, std::max(0, MaxEnemyLevel())));
     maxAttacks_ = std::max(maxAttacks_, attacks_);
     if (!isSkip && attacks_ > GameSettings::UseRankingAttacks) {
-        GameHooks::Call(GameHooks::Instance().postRanking);
+        services::Services::Ranking().Post();
     }
     if (GameData* game = owner_.game) {
         game->AddGold(gold, false);
@@ -216,7 +216,7 @@ void Castle::AddExp(int exp) {
     if (exp_ >= need) {
         exp_ -= need;
         ++level_;
-        GameHooks::Call(GameHooks::Instance().showLevelUpDialog, *this);
+        services::Services::Notices().LevelUp(*this);
     }
     MarkRootDirty();
 }

@@ -4,11 +4,11 @@
 #include "platform/secure_random.h"
 #include "state/config/game_settings.h"
 #include "state/config/settings.h"
-#include "state/hooks/game_hooks.h"
 #include "state/models/deck.h"
 #include "state/models/monster.h"
 #include "state/models/weapon.h"
 #include "state/persist/storage_manager.h"
+#include "state/services/services.h"
 #include "state/text/localize_master.h"
 #include "state/util/clamp_to_int.h"
 #include "state/util/network_clock.h"
@@ -92,8 +92,8 @@ bool GameData::DoseGoldHave(int value) {
     if (gold_ >= value) {
         return true;
     }
-    GameHooks::Call(GameHooks::Instance().showConfirm, LocalizeMaster::System().Get("GoldNotEnough"),
-                    std::function<void()>([] { GameHooks::Call(GameHooks::Instance().showBuyGoldDialog); }));
+    services::ShowConfirm(LocalizeMaster::System().Get("GoldNotEnough"),
+                          [] { services::Services::Notices().BuyGold(); });
     return false;
 }
 
@@ -115,8 +115,7 @@ bool GameData::DosePrayerHave(int value) {
     if (prayer_ >= value) {
         return true;
     }
-    GameHooks::Call(GameHooks::Instance().showConfirm, LocalizeMaster::System().Get("PrayerNotEnough"),
-                    std::function<void()>([] {}));
+    services::ShowConfirm(LocalizeMaster::System().Get("PrayerNotEnough"), {});
     return false;
 }
 
@@ -131,7 +130,7 @@ void GameData::AddWood(int value, bool force) {
 
 bool GameData::UseWood(int value) {
     if (wood_ < value) {
-        GameHooks::Call(GameHooks::Instance().showAlert, LocalizeMaster::System().Get("WoodNotEnough"));
+        services::ShowAlert(LocalizeMaster::System().Get("WoodNotEnough"));
         return false;
     }
     wood_ = SaturatedSum(wood_, -std::int64_t{value});

@@ -1,13 +1,13 @@
 #include "state/rules/chest_draw.h"
 
 #include "state/config/game_settings.h"
-#include "state/hooks/game_hooks.h"
 #include "state/masters/castle_data_master.h"
 #include "state/masters/chest_master.h"
 #include "state/masters/monster_master.h"
 #include "state/models/castle.h"
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
+#include "state/services/notices_port.h"
 #include "state/util/list_extension.h"
 #include "state/util/util.h"
 
@@ -106,7 +106,7 @@ std::vector<ChestDraw::Card> ChestDraw::Buy(GameData& game, const std::shared_pt
     const bool mayPassDeckSize = cardCount == TenDraw || cards.front().isNew;
     if (mayPassDeckSize && !game.IsShowHelp(HelpBit::GetMaxCard) &&
         static_cast<int>(game.monsters.size()) > GameSettings::MaxDeckMonsterCount) {
-        GameHooks::Call(GameHooks::Instance().showHelp, HelpBit::GetMaxCard);
+        services::ShowHelp(HelpBit::GetMaxCard);
     }
     return cards;
 }

@@ -4,12 +4,12 @@
 #include "engine/clock.h"
 #include "engine/preferences.h"
 #include "state/config/player_prefs_keys.h"
-#include "state/hooks/startup_hooks.h"
 #include "state/models/game_data.h"
 #include "state/persist/damaged_save.h"
 #include "state/persist/file_utils.h"
 #include "state/persist/player_prefs_ex.h"
 #include "state/persist/storage_manager.h"
+#include "state/services/services.h"
 #include "state/startup/player_status.h"
 
 #include <filesystem>
@@ -83,7 +83,7 @@ void DataCenter::ResignActive() {
     if (data != nullptr) {
         data->SaveProc();
     }
-    StartupHooks::Call(StartupHooks::Instance().setNotifications);
+    services::Services::Notifications().Set();
     if (PlayerStatus::AdTapTime) {
         PlayerPrefsEx::SetDateTime(ToString(PlayerPrefsKeys::AdTapTime), *PlayerStatus::AdTapTime);
         PlayerStatus::AdTapTime.reset();
@@ -94,14 +94,14 @@ void DataCenter::ResignActive() {
 }
 
 void DataCenter::BecomeActive() {
-    StartupHooks::Call(StartupHooks::Instance().clearNotifications);
+    services::Services::Notifications().Clear();
     LoadNetworkDate();
 }
 
 void DataCenter::ReStart() {
     data = nullptr;
     loaded = false;
-    StartupHooks::Call(StartupHooks::Instance().transScene, std::string("TitleScene"), 0.5f);
+    services::Services::Scenes().LoadScene("TitleScene", 0.5f);
 }
 
 void DataCenter::Reset() {

@@ -2,7 +2,7 @@
 
 #include "engine/run_statics.h"
 #include "state/config/game_settings.h"
-#include "state/hooks/startup_hooks.h"
+#include "state/services/services.h"
 
 std::optional<engine::DateTime> PlayerStatus::AdTapTime;
 bool PlayerStatus::PlayOtherSENow = false;
@@ -55,6 +55,5 @@ void PlayerStatus::Reset() {
 }
 
 void PlayerStatus::PlayNow(const std::string& name, float soundVolume) {
-    StartupHooks::Call(StartupHooks::Instance().playMenuSe, name,
-                       GameSettings::EffectSoundVolume() * soundVolume);
+    services::Services::Sounds().PlayMenuSe(name, GameSettings::EffectSoundVolume() * soundVolume);
 }

@@ -11,8 +11,10 @@
 #include "state/config/settings.h"
 #include "state/models/game_data.h"
 #include "state/persist/player_prefs_ex.h"
+#include "state/services/services.h"
 #include "state/startup/data_center.h"
 #include "state/startup/debug_code.h"
+#include "state/startup/liftable_panel.h"
 #include "state/startup/player_status.h"
 #include "state/util/util.h"
 
@@ -32,10 +34,6 @@ const engine::RunStaticReset reset{engine::ResetOrder::Values, [] {
                                        SceneWatcher::EnableAdBanner = true;
                                        SceneWatcher::ChanceSeed.reset();
                                    }};
-
-StartupHooks& Hooks() {
-    return StartupHooks::Instance();
-}
 
 std::string_view Key(PlayerPrefsKeys key) {
     return ToString(key);
@@ -57,8 +55,8 @@ void SceneWatcher::OnDestroyInstance() {
 
 void SceneWatcher::Start() {
     Util::DebugLog("初期化処理実行");
-    StartupHooks::Call(Hooks().clearNotifications);
-    StartupHooks::Call(Hooks().loadNotificationChannel);
+    services::Services::Notifications().Clear();
+    services::Services::Notifications().Load();
     GetWorld().SubscribeSceneLoaded(OwnerLifetime(), [this](const std::string&) { SceneLoaded(); });
     debugTextValue_ = BuildModeMarker();
     if (debugTextValue_.empty() && debugText) {
@@ -80,7 +78,7 @@ void SceneWatcher::Update() {
     }
     TapFeedback();
     if (GetWorld().GetInput().KeyDown(engine::BackKey)) {
-        StartupHooks::Call(Hooks().moveToBackground);
+        services::Services::FrontEnd().MoveToBackground();
     }
     if (!DataCenter::startLoading) {
         DataCenter::Load();
@@ -156,8 +154,8 @@ void SceneWatcher::EmitTapEffect(engine::Vector2 screenPoint) {
     if (PlayerStatus::PlayOtherSENow) {
         return;
     }
-    StartupHooks::Call(Hooks().emitTapParticle,
-                       GetWorld().MainCamera().ScreenToWorld(screenPoint, TapEffectDepth));
+    services::Services::FrontEnd().EmitTapParticle(
+        GetWorld().MainCamera().ScreenToWorld(screenPoint, TapEffectDepth));
 }
 
 void SceneWatcher::RunLoadProc() {
@@ -165,14 +163,12 @@ void SceneWatcher::RunLoadProc() {
     DebugCode::Run().Forget();
     const std::int64_t milliseconds = engine::ToUtc(engine::UtcNow()).ticks / 10'000;
     engine::GetRandom().Seed(ChanceSeed.value_or(static_cast<std::uint32_t>(milliseconds % 1000)));
-    StartupHooks::Call(Hooks().initBackend);
+    services::Services::Backend().Init();
     AdHideObserver.Subscribe(OwnerLifetime(), [this](bool hide) { OnAdHideRequest(hide); });
     modelTimingInterval_ = 0;
-    if (Hooks().createBanner) {
-        adMobBanner_ = Hooks().createBanner(
-            Settings::GetAdMobBannerUnitId(), [this](float height) { ShowAdMobBanner(height); },
-            [] { TapAdBanner(); });
-    }
+    adMobBanner_ = services::Services::Banner().CreateBanner(
+        Settings::GetAdMobBannerUnitId(), [this](float height) { ShowAdMobBanner(height); },
+        [] { TapAdBanner(); });
 }
 
 void SceneWatcher::BannerStep() {
@@ -197,9 +193,7 @@ bool SceneWatcher::IsAdShow() {
     if (!EnableAdBanner) {
         return false;
     }
-    const std::string& scene = GetWorld().ActiveSceneName();
-    if (std::find(ScenesWithoutBanner.begin(), ScenesWithoutBanner.end(), scene) !=
-        ScenesWithoutBanner.end()) {
+    if (!services::Services::Scenes().ShowsBanner(GetWorld().ActiveSceneName())) {
         return false;
     }
     if (!Settings::ProductionMode && !Settings::AdShow) {
@@ -246,7 +240,7 @@ void SceneWatcher::AdTapReward() {
     if (hours >= 1) {
         const int reward = hours < 3 ? Settings::AdTapMinPrayer
                                      : static_cast<int>(std::min(hours, double{Settings::AdTapMaxPrayer}));
-        StartupHooks::Call(Hooks().showPrayerDialog, StartupHooks::PrayerKind::AD, reward);
+        services::Services::Notices().PrayerReward(services::NoticesPort::PrayerSource::AD, reward);
         game.AddPrayer(reward);
         game.lastAdTapTime = now;
         game.Save();
@@ -262,8 +256,8 @@ void SceneWatcher::ReviewReward() {
         return;
     }
     if (engine::SecondsBetween(*opened, engine::UtcNow()) > Settings::ReviewWriteTime) {
-        StartupHooks::Call(Hooks().showPrayerDialog, StartupHooks::PrayerKind::Review,
-                           Settings::ReviewPrayer);
+        services::Services::Notices().PrayerReward(services::NoticesPort::PrayerSource::Review,
+                                                   Settings::ReviewPrayer);
         DataCenter::data->AddPrayer(Settings::ReviewPrayer);
         DataCenter::data->Save();
         PlayerPrefsEx::SetBool(flagKey, true);

@@ -6,14 +6,12 @@
 #include "engine/singleton.h"
 #include "engine/subject.h"
 #include "engine/vector.h"
-#include "state/hooks/startup_hooks.h"
+#include "state/services/banner_port.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 
 // The one behaviour that drives the game from the first scene to the end of the run: tap
 // feedback, the back key, the start-up load, the banner, the model tick with the ad-tap and
@@ -32,8 +30,6 @@ public:
     // repeats (a script run, the screenshot walk). Empty: the clock.
     static std::optional<std::uint32_t> ChanceSeed;
 
-    static constexpr std::array<std::string_view, 4> ScenesWithoutBanner{"SplashScene", "TitleScene",
-                                                                         "BattleScene", "ShopScene"};
     // Banner switched off in the settings screen this long ago or less: still shown.
     static constexpr double AdHideSeconds = 2 * 3600.0;
     static constexpr float UnloadUnusedAssetsInterval = 300.0f;
@@ -81,7 +77,7 @@ private:
     void SceneLoaded();
     void OnAdHideRequest(bool hide);
 
-    std::unique_ptr<BannerController> adMobBanner_;
+    std::unique_ptr<services::BannerController> adMobBanner_;
     std::string debugTextValue_;
     bool isMouseDown_ = false;
     engine::Vector3 mouseStartPos_;

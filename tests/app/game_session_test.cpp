@@ -3,8 +3,11 @@
 #include "engine/templates/component_registry.h"
 #include "engine/world.h"
 #include "platform/settings_file.h"
+#include "presentation/notices/dialog_notices.h"
 #include "presentation/sound/music.h"
+#include "presentation/sound/sound_effects.h"
 #include "presentation/ui/ui_sounds.h"
+#include "state/services/services.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/temp_data_folder.h"
@@ -24,7 +27,7 @@ std::unique_ptr<app::GameSession> OpenHeadless(const std::filesystem::path& data
     return app::GameSession::Open(options, errors);
 }
 
-TEST(GameSessionTest, StartUpRegistersTheGamesBehavioursAndPointsTheUiSoundsAtTheNamedSounds) {
+TEST(GameSessionTest, StartUpRegistersTheGamesBehavioursAndInstallsItsSoundsNoticesAndScenes) {
     support::TempDataFolder folder;
     support::FreshRun fresh;
     UiSounds::Instance() = {};
@@ -35,6 +38,13 @@ TEST(GameSessionTest, StartUpRegistersTheGamesBehavioursAndPointsTheUiSoundsAtTh
     EXPECT_NE(engine::templates::GetComponentRegistry().Find("SafeAreaPanel"), nullptr);
     EXPECT_TRUE(UiSounds::Instance().playSelect);
     EXPECT_TRUE(UiSounds::Instance().notUseTapEffect);
+    EXPECT_NE(dynamic_cast<presentation::DialogNotices*>(&services::Services::Notices()), nullptr);
+    EXPECT_NE(dynamic_cast<presentation::SoundEffects*>(&services::Services::Sounds()), nullptr);
+    EXPECT_NE(dynamic_cast<app::GameScenes*>(&services::Services::Scenes()), nullptr);
+
+    session->Close();
+    EXPECT_EQ(dynamic_cast<presentation::DialogNotices*>(&services::Services::Notices()), nullptr)
+        << "a closed session leaves the null twins";
 }
 
 // The title's music was still loading: its waiting task was never resumed nor freed, which the

@@ -2,8 +2,8 @@
 
 #include "battle/context/battle_context.h"
 #include "battle/context/battle_stepper.h"
-#include "battle/objects/battle_components.h"
 #include "battle/objects/battle_object_builder.h"
+#include "battle/results/battle_components.h"
 #include "battle/units/castle_core_animation.h"
 #include "battle/units/monster_core_animation.h"
 #include "battle/weapons/weapon_core_animation.h"
@@ -133,17 +133,20 @@ protected:
         return master;
     }
 
-    // Spawns and lets the set-up's weapon loads finish.
+    // A unit at the point that joins the battle at once, marching on the goal.
     MonsterCoreAnimation& Spawn(const std::shared_ptr<MonsterMaster>& master, CastleCoreAnimation& goal,
                                 engine::Vector3 at, int level = 1) {
         auto monster = Monster::Create(master);
         monster->SetLevel(level);
-        MonsterCoreAnimation* unit =
-            battle::BattleObjectBuilder::Spawn(context_, monster, UnitTemplate, goal, at, *units_, *weapons_);
+        MonsterCoreAnimation* unit = battle::BattleObjectBuilder::MakeUnit(*units_, UnitTemplate, at);
         if (unit == nullptr) {
             throw std::logic_error("the test unit template builds no unit");
         }
         unit->GetGameObject().SetName(master->name);
+        unit->Init(context_, std::move(monster), weapons_, "DamageColor", "Prefabs/Effect/Death", &goal,
+                   context_->Units())
+            .BindTo(unit->OwnerLifetime())
+            .Forget();
         return *unit;
     }
     void Settle() { pump_.Step(3); }

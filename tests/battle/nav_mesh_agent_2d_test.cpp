@@ -1,4 +1,4 @@
-#include "battle/navigation/nav_mesh_agent_2d.h"
+#include "battle/units/nav_mesh_agent_2d.h"
 #include "engine/nav/detour_nav_mesh.h"
 #include "tests/support/frame_pump.h"
 #include "tests/support/straight_nav_mesh.h"

@@ -25,7 +25,8 @@ plant state/models/monster.cpp '"state/masters/monster_master.h"' '"state/persis
 plant state/startup/data_center.cpp '"state/rules/chest_draw.h"' '"state/models/game_data.h"'
 plant online/chat.cpp '"state/models/monster.h"' '"backend/store.h"'
 plant presentation/dialog/dialog.cpp '"online/chat.h"' '"state/text/localization.h"'
-plant battle/units/unit.cpp '"presentation/dialog/dialog.h"' '"battle/scene/battle_scene.h"'
+plant battle/units/unit.cpp '"presentation/dialog/dialog.h"' '"battle/weapons/weapon.h"'
+plant battle/results/battle_results.cpp '"battle/scene/battle_scene.h"' '"battle/context/battle_context.h"'
 plant screens/main/main_screen.cpp '"battle/scene/battle_scene.h"'
 plant app/main.cpp '"engine/sdl/window.h"' '"online/chat.h"' '"screens/main/main_screen.h"'
 plant server/main.cpp '"backend/store.h"' '"platform/crypto.h"' '"engine/log.h"' '"server/options.h"'
@@ -47,6 +48,9 @@ plant state/loose.cpp '"state/models/monster.h"'
 plant online/chat.cpp '"presentation/dialog/dialog.h"' '"tests/support/frame_pump.h"'
 plant presentation/ui/text.cpp '<SDL_ttf.h>'
 plant battle/units/unit.cpp '"screens/main/main_screen.h"'
+plant battle/sensors/target_sensor.cpp '"battle/units/monster.h"'
+plant battle/scene/outcome.cpp '"battle/results/stage_clear_dialog.h"'
+plant battle/navigation/agent.cpp '"battle/context/motion.h"'
 plant screens/main/main_screen.cpp '"app/launcher.h"'
 plant app/main.cpp '"server/options.h"'
 plant server/main.cpp '"state/models/monster.h"' '<SDL.h>'
@@ -58,12 +62,15 @@ state/config/settings.cpp:2: includes "state/util/util.h": state/config/ comes b
 state/util/util.cpp:2: includes "state/startup/data_center.h": state/util/ comes before state/startup/
 state/models/monster.cpp:6: includes "state/rules/chest_draw.h": state/models/ comes before state/rules/
 state/masters/monster_master.cpp:1: includes "state/models/monster.h": state/masters/ comes before state/models/
-state/widgets/panel.cpp:1: includes "state/models/monster.h": state/widgets/ is not one of state/'"'"'s rooms: config util text persist services hooks masters models rules startup
+state/widgets/panel.cpp:1: includes "state/models/monster.h": state/widgets/ is not one of state/'"'"'s rooms: config util text persist services masters models rules startup
 state/loose.cpp:1: includes "state/models/monster.h": state/loose.cpp is in none of state/'"'"'s rooms
 online/chat.cpp:3: includes "presentation/dialog/dialog.h": online/ comes before presentation/
 online/chat.cpp:4: includes "tests/support/frame_pump.h": the code folders include no tests/
 presentation/ui/text.cpp:1: includes <SDL_ttf.h>: only engine/sdl/ includes SDL
 battle/units/unit.cpp:3: includes "screens/main/main_screen.h": battle/ comes before screens/
+battle/sensors/target_sensor.cpp:1: includes "battle/units/monster.h": battle/sensors/ comes before battle/units/
+battle/scene/outcome.cpp:1: includes "battle/results/stage_clear_dialog.h": battle/scene/ comes before battle/results/
+battle/navigation/agent.cpp:1: includes "battle/context/motion.h": battle/navigation/ is not one of battle/'"'"'s rooms: context sensors weapons units objects scene results
 screens/main/main_screen.cpp:2: includes "app/launcher.h": screens/ comes before app/
 app/main.cpp:4: includes "server/options.h": the code folders include no server/
 server/main.cpp:5: includes "state/models/monster.h": server/ includes engine/, platform/, backend/ and itself only

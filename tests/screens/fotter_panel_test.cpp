@@ -48,14 +48,14 @@ TEST_F(FotterPanelTest, TheCurrentScreensButtonIsLitAndIdle) {
     EXPECT_EQ(Picture(panel_->shopButton), "Off");
     EXPECT_TRUE(panel_->mainButton->Interactable());
     TapAt({190, 1230});
-    EXPECT_TRUE(loads_.empty());
+    EXPECT_TRUE(scenes_.loads.empty());
 }
 
 TEST_F(FotterPanelTest, AnotherButtonFadesToItsScreenWithTheBannerOff) {
     TapAt({330, 1230});
-    ASSERT_EQ(loads_.size(), 1u);
-    EXPECT_EQ(loads_[0].scene, "MainScene");
-    EXPECT_EQ(loads_[0].interval, 0.3f);
+    ASSERT_EQ(scenes_.loads.size(), 1u);
+    EXPECT_EQ(scenes_.loads[0].scene, "MainScene");
+    EXPECT_EQ(scenes_.loads[0].fadeSeconds, 0.3f);
     EXPECT_FALSE(SceneWatcher::EnableAdBanner);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/random.h"
+#include "presentation/monster/badge_parts.h"
 #include "screens/main/main_scene.h"
 #include "state/config/game_settings.h"
 #include "state/startup/scene_watcher.h"
@@ -25,9 +26,9 @@ protected:
                            Text("Skiped", "got %1 gold and %2 wood")};
         screen.attacksText = &TextObject("Stage");
         screen_ = &screen;
-        screens::ScreenHooks::Instance().showMineGold = [this](int gold) {
-            notices_.push_back("mine:" + std::to_string(gold));
-        };
+        // Every help seen and the day's login bonus paid: the help sequence shows nothing.
+        data_->helpBit = static_cast<HelpBit>(~std::uint64_t{0});
+        data_->lastLoginDate = clock_.now;
         Own(9, 8);
         // Content written later would drop the loads under way.
         content_.Write("Sprites/Building",
@@ -62,8 +63,14 @@ protected:
         ASSERT_TRUE(data_->UsePrayer(data_->GetPrayer()));
         data_->AddPrayer(prayers);
     }
+    // The text of the button's count badge; empty without one.
+    static std::string BadgeOn(const engine::ui::Button& button) {
+        const BadgeParts* badge = BadgeParts::FindBadgeParts(button.GetGameObject());
+        return badge != nullptr && badge->text ? badge->text->GetText() : std::string();
+    }
     bool BattleStarted() const {
-        return loads_.size() == 1 && loads_[0].scene == "BattleScene" && loads_[0].interval == 0.3f;
+        return scenes_.loads.size() == 1 && scenes_.loads[0].scene == "BattleScene" &&
+               scenes_.loads[0].fadeSeconds == 0.3f;
     }
 
     MainScene* screen_ = nullptr;
@@ -77,13 +84,15 @@ TEST_F(MainSceneTest, TheDeckMustBeFullOrHoldEveryOwnedMonster) {
     };
     for (const Case c :
          {Case{9, 7, false}, Case{7, 7, true}, Case{9, 8, true}, Case{5, 5, true}, Case{6, 5, false}}) {
-        loads_.clear();
-        notices_.clear();
+        scenes_.loads.clear();
+        CloseDialogs();
+        Shown().clear();
         Own(c.owned, c.inDeck);
         const int attacks = Castle().LimitAttackCount();
         screen_->GoBattleButtonTap();
+        Settle();
         EXPECT_EQ(BattleStarted(), c.starts) << c.inDeck << " of " << c.owned;
-        EXPECT_EQ(notices_,
+        EXPECT_EQ(Shown(),
                   c.starts ? std::vector<std::string>{} : std::vector<std::string>{"alert:deck size"});
         EXPECT_EQ(Castle().LimitAttackCount(), c.starts ? attacks - 1 : attacks)
             << c.inDeck << " of " << c.owned;
@@ -94,8 +103,9 @@ TEST_F(MainSceneTest, ABannedPlayerGetsAnAlertAndNoBattle) {
     data_->ngChatIds = std::vector<std::string>{"someone", "player-1"};
     const int attacks = Castle().LimitAttackCount();
     screen_->GoBattleButtonTap();
-    EXPECT_THAT(notices_, ElementsAre("alert:banned"));
-    EXPECT_THAT(loads_, IsEmpty());
+    Settle();
+    EXPECT_THAT(Shown(), ElementsAre("alert:banned"));
+    EXPECT_THAT(scenes_.loads, IsEmpty());
     EXPECT_EQ(Castle().LimitAttackCount(), attacks);
 }
 
@@ -111,7 +121,10 @@ TEST_F(MainSceneTest, WithoutAttacksTenPrayersBuyTheBattle) {
     SpendAllAttacks();
     SetPrayers(10);
     screen_->GoBattleButtonTap();
-    EXPECT_THAT(notices_, ElementsAre("confirm:no attacks for 10"));
+    Settle();
+    EXPECT_THAT(Shown(), ElementsAre("confirm:no attacks for 10"));
+    EXPECT_FALSE(BattleStarted()) << "not before the player agrees";
+    Agree();
     EXPECT_TRUE(BattleStarted());
     EXPECT_EQ(data_->GetPrayer(), 0);
     EXPECT_EQ(Castle().LimitAttackCount(), 0);
@@ -121,9 +134,11 @@ TEST_F(MainSceneTest, WithoutAttacksNinePrayersStartNothing) {
     SpendAllAttacks();
     SetPrayers(9);
     screen_->GoBattleButtonTap();
-    EXPECT_THAT(loads_, IsEmpty());
+    Settle();
+    Agree();
+    EXPECT_THAT(scenes_.loads, IsEmpty());
     EXPECT_EQ(data_->GetPrayer(), 9);
-    EXPECT_THAT(notices_, ElementsAre("confirm:no attacks for 10", "confirm:Not enough prayers"));
+    EXPECT_THAT(Shown(), ElementsAre("confirm:no attacks for 10", "confirm:Not enough prayers"));
 }
 
 TEST_F(MainSceneTest, ASkipPaysAQuarterOfTheStageGoldAndTheWoodAndMovesOnOneStage) {
@@ -137,13 +152,15 @@ TEST_F(MainSceneTest, ASkipPaysAQuarterOfTheStageGoldAndTheWoodAndMovesOnOneStag
     const int attacks = Castle().LimitAttackCount();
 
     screen_->TapSkipBattleButton();
+    Settle();
+    Agree();
     const int expectedWood = 1 + (Settings::ProductionMode ? 0 : 80);
     EXPECT_EQ(data_->GetGold(), gold + 1910 / 4);
     EXPECT_EQ(data_->GetWood(), wood + expectedWood);
     EXPECT_EQ(Castle().Attacks(), 4);
     EXPECT_EQ(Castle().LimitAttackCount(), attacks - 1);
-    EXPECT_THAT(notices_, ElementsAre("confirm:skip?",
-                                      "alert:got 477 gold and " + std::to_string(expectedWood) + " wood"));
+    EXPECT_THAT(Shown(), ElementsAre("confirm:skip?",
+                                     "alert:got 477 gold and " + std::to_string(expectedWood) + " wood"));
     EXPECT_EQ(screen_->attacksText->GetText(), "4 / 5");
 }
 
@@ -171,12 +188,14 @@ TEST_F(MainSceneTest, TheMineIsLeftAloneAtTheGoldCap) {
     const int pool = mine->PoolValue();
 
     screen_->TapMine();
-    EXPECT_THAT(notices_, IsEmpty());
+    Settle();
+    EXPECT_THAT(Shown(), IsEmpty());
     EXPECT_EQ(mine->PoolValue(), pool);
 
     data_->UseGold(1);
     screen_->TapMine();
-    EXPECT_THAT(notices_, ElementsAre("mine:" + std::to_string(pool)));
+    Settle();
+    EXPECT_THAT(Shown(), ElementsAre("gold:+" + Util::ConvertShowGold(pool)));
     EXPECT_EQ(mine->PoolValue(), 0);
 }
 
@@ -185,22 +204,22 @@ TEST_F(MainSceneTest, TheRankingButtonWaitsForItsPlaceFromStageSixOn) {
     button.AddComponent<engine::ui::Image>();
     screen_->rankingButton = &button.AddComponent<engine::ui::Button>();
     std::vector<std::string> badges;
-    std::function<void(int)> answer;
-    auto& hooks = screens::ScreenHooks::Instance();
-    hooks.getSelfRanking = [&answer](std::function<void(int)> callback) { answer = std::move(callback); };
-    hooks.showBadge = [&badges](engine::GameObject&, const std::string& text) { badges.push_back(text); };
+    const int asked = ranking_.Asks();
 
     GoToStage(5);
     screen_->Render();
-    EXPECT_FALSE(answer) << "not asked with a best stage of 5";
+    EXPECT_EQ(ranking_.Asks(), asked) << "not asked with a best stage of 5";
     EXPECT_FALSE(button.ActiveSelf());
 
     GoToStage(6);
     screen_->Render();
-    ASSERT_TRUE(answer);
+    screen_->Render();
+    ASSERT_EQ(ranking_.Asks(), asked + 2);
     EXPECT_FALSE(button.ActiveSelf()) << "hidden until the answer comes";
-    answer(99);
-    answer(100);
+    ranking_.Answer(99);
+    badges.push_back(BadgeOn(*screen_->rankingButton));
+    ranking_.Answer(100);
+    badges.push_back(BadgeOn(*screen_->rankingButton));
     EXPECT_TRUE(button.ActiveSelf());
     EXPECT_EQ(badges, (std::vector<std::string>{"99", "99+"}));
 }
@@ -211,21 +230,20 @@ TEST_F(MainSceneTest, TheDailyEventButtonCountsWhatCanBeClaimedAndShowsWhenAllAr
     screen_->dailyEventButton = &button.AddComponent<engine::ui::Button>();
     screen_->dailyEventDoneImage = &Ui("Done");
     std::vector<std::string> badges;
-    screens::ScreenHooks::Instance().showBadge = [&badges](engine::GameObject&, const std::string& text) {
-        badges.push_back(text);
-    };
     screen_->Render();
     EXPECT_FALSE(button.ActiveSelf()) << "no events yet";
 
     Castle().dailyEvents = std::vector<DailyEvent>{
         MakeDailyEvent("Goblin", 3, 3, 1), MakeDailyEvent("Slime", 0, 3, 1), MakeDailyEvent("Bat", 3, 3, 0)};
     screen_->Render();
+    badges.push_back(BadgeOn(*screen_->dailyEventButton));
     EXPECT_TRUE(button.ActiveSelf());
     EXPECT_FALSE(screen_->dailyEventDoneImage->ActiveSelf());
     for (DailyEvent& event : *Castle().dailyEvents) {
         event.Done(*data_);
     }
     screen_->Render();
+    badges.push_back(BadgeOn(*screen_->dailyEventButton));
     EXPECT_TRUE(screen_->dailyEventDoneImage->ActiveSelf());
     ASSERT_EQ(badges.size(), 2u);
     EXPECT_EQ(badges.front(), "1") << "the goblins are beaten, the slimes not yet, the bats claimed";
@@ -268,43 +286,34 @@ TEST_F(MainSceneTest, TheTutorialCountsNoAttacks) {
 
 namespace {
 
-// The help sequence ten frames after the screen starts, on a saved game past the production
-// and chest helps: it waits for the building list before the building help and the login bonus.
+// The help sequence ten frames after the screen starts, on a saved game past the first-battle
+// and production helps, with the shipped talks: it waits for the building list before the
+// building help and the login bonus. A help's bit is saved as its talk opens.
 class MainSceneHelpTest : public MainSceneTest {
 protected:
     void SetUp() override {
         MainSceneTest::SetUp();
-        data_->AddHelp(HelpBit::Production);
+        data_->helpBit = HelpBit::FirstBattle | HelpBit::Production;
         data_->lastLoginDate = clock_.now.AddSeconds(-2 * 86400.0);
         for (const char* kind : {"Mine", "Temple", "Warehouse", "Deck", "Chat"}) {
             content_.Assets().SetLatencyFrames(std::string("Assets/Model/Building/") + kind + ".asset", 5);
         }
-        auto& hooks = screens::ScreenHooks::Instance();
-        // A talk opens for the helps the test names; the others count as seen.
-        hooks.showHelp = [this](HelpBit bit, std::function<void()>) {
-            helps_.push_back(bit);
-            return std::ranges::find(talks_, bit) != talks_.end();
-        };
-        hooks.showLoginBonus = [this](int prayers) {
-            notices_.push_back("bonus:" + std::to_string(prayers));
-        };
     }
     void ReachHelps() {
         Step(MainScene::HelpDelayFrames);
-        ASSERT_THAT(helps_, ElementsAre(HelpBit::FirstBattle));
+        ASSERT_FALSE(Seen(HelpBit::Building)) << "the building help waits for the building list";
     }
     void DeliverBuildings() { Step(10); }
-
-    std::vector<HelpBit> talks_;
+    bool Seen(HelpBit bit) const { return data_->IsShowHelp(bit); }
 };
 
 TEST_F(MainSceneHelpTest, TheBuildingHelpAndTheLoginBonusFollowTheBuildingList) {
     const int prayers = data_->GetPrayer();
     ReachHelps();
     DeliverBuildings();
-    EXPECT_THAT(helps_, ElementsAre(HelpBit::FirstBattle, HelpBit::Building));
-    ASSERT_EQ(notices_.size(), 1u);
-    EXPECT_TRUE(notices_[0].starts_with("bonus:"));
+    EXPECT_TRUE(Seen(HelpBit::Building));
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(Shown()[0].starts_with("prayers:"));
     EXPECT_GT(data_->GetPrayer(), prayers);
 }
 
@@ -315,19 +324,20 @@ TEST_F(MainSceneHelpTest, TheSequenceEndsWithTheScreen) {
     World().Destroy(screen_->GetGameObject());
     Step();
     DeliverBuildings();
-    EXPECT_THAT(helps_, ElementsAre(HelpBit::FirstBattle));
-    EXPECT_THAT(notices_, IsEmpty());
+    EXPECT_FALSE(Seen(HelpBit::Building));
+    EXPECT_THAT(Shown(), IsEmpty());
     EXPECT_EQ(data_->GetPrayer(), prayers);
     EXPECT_EQ(data_->lastLoginDate, lastLogin) << "the bonus is still due on the next visit";
 }
 
 TEST_F(MainSceneHelpTest, AFirstBattleTalkKeepsTheOtherHelpsForALaterVisit) {
-    talks_ = {HelpBit::FirstBattle};
+    data_->helpBit = HelpBit::Production;
     ReachHelps();
+    EXPECT_TRUE(Seen(HelpBit::FirstBattle)) << "its talk opened";
     DeliverBuildings();
-    EXPECT_THAT(helps_, ElementsAre(HelpBit::FirstBattle));
-    ASSERT_EQ(notices_.size(), 1u);
-    EXPECT_TRUE(notices_[0].starts_with("bonus:")) << "the login bonus still comes";
+    EXPECT_FALSE(Seen(HelpBit::Building));
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(Shown()[0].starts_with("prayers:")) << "the login bonus still comes";
 }
 
 } // namespace

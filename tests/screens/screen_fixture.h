@@ -4,10 +4,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
-#include "screens/screen_hooks.h"
-#include "state/hooks/startup_hooks.h"
 #include "tests/state/models/economy_fixture.h"
-#include "tests/support/frame_pump.h"
+#include "tests/support/game/game_ui.h"
+#include "tests/support/services/recording_backend.h"
+#include "tests/support/services/recording_chat.h"
+#include "tests/support/services/recording_ranking.h"
+#include "tests/support/services/recording_scenes.h"
 #include "tests/support/ui_builder.h"
 
 #include <fstream>
@@ -16,51 +18,32 @@
 #include <utility>
 #include <vector>
 
-// A home screen on the frame pump over a loaded saved game (out of the tutorial, with a trusted
-// clock) on a 720x1280 screen. The fader records the scene changes asked of it, and the screens'
-// hooks record what they are asked to show.
+// A home screen in the game's UI over a loaded saved game (out of the tutorial, with a trusted
+// clock) on a 720x1280 screen, with the shipped dialogs, badges and help talks. The scene changes, the
+// backend, the ranking board and the chat record what they are asked.
 class ScreenTest : public EconomyTest {
 protected:
     static constexpr int LastStage = 20;
-    static constexpr int FramesPerSecond = 64;
-
-    struct SceneLoad {
-        std::string scene;
-        float interval;
-        std::uint64_t frame;
-        friend bool operator==(const SceneLoad&, const SceneLoad&) = default;
-    };
+    static constexpr int FramesPerSecond = support::GameUi::FramesPerSecond;
 
     void SetUp() override {
         EconomyTest::SetUp();
+        for (const char* folder :
+             {"Resources/Prefabs", "Prefabs/Dialog", "Assets/Model/Helps", "Sprites/Badge", "Sprites/Card",
+              "Sprites/Fade", "Sprites/Talk", "Sprites/UI"}) {
+            content_.CopyFrom(CASTLE_CARDS_CONTENT_DIR, folder);
+        }
         WriteStages();
         // The shipped shared words ("Loading...", "Max") in every language.
         std::ifstream common(std::string(CASTLE_CARDS_CONTENT_DIR) + "/Resources/Localize/Common.json");
         content_.Write("Resources/Localize/Common",
                        {std::istreambuf_iterator<char>(common), std::istreambuf_iterator<char>()});
         data_->userId = "player-1";
-        StartupHooks::Instance().transScene = [this](const std::string& scene, float interval) {
-            loads_.push_back({scene, interval, World().FrameCount()});
-        };
-        screens::ScreenHooks::Instance().showAlert = [this](const std::string& text) {
-            notices_.push_back("alert:" + text);
-        };
-        screens::ScreenHooks::Instance().showConfirm = [this](const std::string& text, int usePrayer,
-                                                              std::function<void()> onOk) {
-            notices_.push_back("confirm:" + text +
-                               (usePrayer > 0 ? " for " + std::to_string(usePrayer) : ""));
-            // The player agrees; the dialog pays first.
-            if (usePrayer == 0 || data_->UsePrayer(usePrayer)) {
-                onOk();
-            }
-        };
-        canvas_ = &support::MakeScreenCanvas(World(), 720, 1280, {720, 1280});
-    }
-
-    // The loads still under way end before the world goes, so no task is left waiting.
-    void TearDown() override {
-        Step(2);
-        EconomyTest::TearDown();
+        services::Services::Install(scenes_);
+        services::Services::Install(backend_);
+        services::Services::Install(ranking_);
+        services::Services::Install(chat_);
+        canvas_ = &ui_.Canvas();
     }
 
     // Stages 0 to 20, out of the tutorial (stage 4 reached once), back on stage 0.
@@ -78,10 +61,16 @@ protected:
     void GoToStage(int stage) { Castle().AddReward(stage - Castle().Attacks(), 0, 0, true); }
     ::Castle& Castle() { return data_->castle; }
 
-    engine::World& World() { return pump_.GetWorld(); }
-    void Step(int frames = 1) { pump_.Step(frames); }
-    void StepSeconds(double seconds) { pump_.Step(static_cast<int>(seconds * FramesPerSecond)); }
+    engine::World& World() { return ui_.World(); }
+    void Step(int frames = 1) { ui_.Step(frames); }
+    void StepSeconds(double seconds) { ui_.Step(static_cast<int>(seconds * FramesPerSecond)); }
+    void Settle() { ui_.Settle(); }
+    std::vector<std::string>& Shown() { return ui_.Shown(); }
+    void Agree() { ui_.Agree(); }
+    void CloseDialogs() { ui_.CloseDialogs(); }
+    void TapAt(engine::Vector2 point) { ui_.TapAt(point); }
 
+    // A UI object under the screen's canvas, or under the parent.
     engine::GameObject& Ui(const std::string& name, support::RectSpec spec = {},
                            engine::GameObject* parent = nullptr) {
         return support::MakeUiObject(World(), parent != nullptr ? *parent : *canvas_, name, spec);
@@ -89,15 +78,11 @@ protected:
     engine::ui::Text& TextObject(const std::string& name) {
         return Ui(name).AddComponent<engine::ui::Text>();
     }
-    // Press and release at a screen point: two frames.
-    void TapAt(engine::Vector2 point) {
-        World().GetInput().PressPointer(point);
-        Step();
-        World().GetInput().ReleasePointer(point);
-        Step();
-    }
 
-    support::FramePump pump_;
+    support::GameUi ui_{{720, 1280, {720, 1280}, true, false}};
     engine::GameObject* canvas_ = nullptr;
-    std::vector<SceneLoad> loads_;
+    support::RecordingScenes scenes_{World()};
+    support::RecordingBackend backend_;
+    support::RecordingRanking ranking_;
+    support::RecordingChat chat_;
 };

@@ -25,16 +25,16 @@ TEST_F(SplashSceneTest, TheLogoFadesInHoldsAndFadesOutThenTheTitleFadesIn) {
     EXPECT_EQ(logo_->color.a, 1.0f) << "held for 2 s";
     StepSeconds(1.25);
     EXPECT_LT(logo_->color.a, 1.0f) << "the 0.2 s fade-out has begun";
-    EXPECT_TRUE(loads_.empty());
+    EXPECT_TRUE(scenes_.loads.empty());
 
     StepSeconds(0.2);
-    ASSERT_EQ(loads_.size(), 1u);
-    EXPECT_EQ(loads_[0].scene, "TitleScene");
-    EXPECT_EQ(loads_[0].interval, 0.5f);
+    ASSERT_EQ(scenes_.loads.size(), 1u);
+    EXPECT_EQ(scenes_.loads[0].scene, "TitleScene");
+    EXPECT_EQ(scenes_.loads[0].fadeSeconds, 0.5f);
     // 0.4 + 2 + 0.2 s, each stepper ending on the frame its step reaches 1.
-    EXPECT_EQ(loads_[0].frame, 26u + 127u + 12u);
+    EXPECT_EQ(scenes_.loads[0].frame, 26u + 127u + 12u);
     StepSeconds(1.0);
-    EXPECT_EQ(loads_.size(), 1u) << "the splash moves on once";
+    EXPECT_EQ(scenes_.loads.size(), 1u) << "the splash moves on once";
 }
 
 } // namespace

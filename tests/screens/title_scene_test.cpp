@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 #include "platform/app_version.h"
+#include "presentation/dialog/select_message_dialog.h"
+#include "presentation/dialog/select_message_list.h"
 #include "presentation/localization/title_text_localization.h"
 #include "screens/title/title_scene.h"
 #include "state/text/localize_master.h"
@@ -38,21 +40,22 @@ protected:
         title.selectLangs = {{Language::English, "English"}, {Language::Spanish, "Español"}};
         title.versionText = &TextObject("Version");
         title_ = &title;
-        auto& hooks = screens::ScreenHooks::Instance();
-        hooks.afterCoreDataLoad = [this] { ++grantChecks_; };
-        hooks.showChoice = [this](const std::string&, const std::vector<std::string>& rows,
-                                  std::function<void(int)> chosen) {
-            choices_.push_back(rows);
-            choose_ = std::move(chosen);
-        };
+    }
+    // The rows of the open choice lists, oldest first.
+    std::vector<std::vector<std::string>> Choices() {
+        std::vector<std::vector<std::string>> choices;
+        for (SelectMessageDialog* dialog : support::OpenDialogs<SelectMessageDialog>(World())) {
+            choices.push_back(dialog->selectList->_data);
+        }
+        return choices;
+    }
+    void Choose(int row) {
+        support::NewestDialog<SelectMessageDialog>(World())->selectList->TapButtonDelegate(row);
     }
 
     TitleScene* title_ = nullptr;
     engine::ui::Text* label_ = nullptr;
     TitleTextLocalization* localizedLabel_ = nullptr;
-    int grantChecks_ = 0;
-    std::vector<std::vector<std::string>> choices_;
-    std::function<void(int)> choose_;
 };
 
 TEST_F(TitleSceneTest, ATapStartsTheGameOnlyOnceLoadedAndShownAndOnlyOnce) {
@@ -60,15 +63,15 @@ TEST_F(TitleSceneTest, ATapStartsTheGameOnlyOnceLoadedAndShownAndOnlyOnce) {
     StepSeconds(3.1);
     ASSERT_TRUE(title_->isShowTitle);
     TapAt(Middle);
-    EXPECT_TRUE(loads_.empty()) << "the saved game is still loading";
+    EXPECT_TRUE(scenes_.loads.empty()) << "the saved game is still loading";
 
     DataCenter::loaded = true;
     TapAt(Middle);
     TapAt(Middle);
-    ASSERT_EQ(loads_.size(), 1u) << "a second tap during the fade is ignored";
-    EXPECT_EQ(loads_[0].scene, "MainScene");
-    EXPECT_EQ(loads_[0].interval, 0.3f);
-    EXPECT_EQ(grantChecks_, 1) << "operator grants are asked for once";
+    ASSERT_EQ(scenes_.loads.size(), 1u) << "a second tap during the fade is ignored";
+    EXPECT_EQ(scenes_.loads[0].scene, "MainScene");
+    EXPECT_EQ(scenes_.loads[0].fadeSeconds, 0.3f);
+    EXPECT_EQ(backend_.grantChecks, 1) << "operator grants are asked for once";
 }
 
 TEST_F(TitleSceneTest, ATapDuringTheTitleAnimationIsIgnored) {
@@ -77,10 +80,10 @@ TEST_F(TitleSceneTest, ATapDuringTheTitleAnimationIsIgnored) {
     StepSeconds(2.5);
     TapAt(Middle);
     EXPECT_FALSE(title_->isShowTitle);
-    EXPECT_TRUE(loads_.empty());
+    EXPECT_TRUE(scenes_.loads.empty());
     StepSeconds(1.0);
     TapAt(Middle);
-    EXPECT_EQ(loads_.size(), 1u);
+    EXPECT_EQ(scenes_.loads.size(), 1u);
 }
 
 TEST_F(TitleSceneTest, TheLanguageButtonLiesInFrontOfTheTapAreaAndRelabelsItAndTheVersionOnAChoice) {
@@ -93,10 +96,11 @@ TEST_F(TitleSceneTest, TheLanguageButtonLiesInFrontOfTheTapAreaAndRelabelsItAndT
     EXPECT_EQ(title_->versionText->GetText(), "バージョン " + std::string(platform::AppVersion()));
     StepSeconds(3.1);
     TapAt(OnLanguageButton);
-    EXPECT_TRUE(loads_.empty()) << "the button is in front of the tap area";
-    ASSERT_THAT(choices_, ElementsAre(ElementsAre("English", "Español")));
+    Settle();
+    EXPECT_TRUE(scenes_.loads.empty()) << "the button is in front of the tap area";
+    ASSERT_THAT(Choices(), ElementsAre(ElementsAre("English", "Español")));
 
-    choose_(1);
+    Choose(1);
     EXPECT_EQ(Localization::CurrentLanguage(), Language::Spanish);
     EXPECT_EQ(label_->GetText(), "Español");
     EXPECT_EQ(title_->versionText->GetText(), "Versión " + std::string(platform::AppVersion()));

@@ -29,6 +29,14 @@ void TempContentFolder::WriteRecord(const std::string& address, const nlohmann::
     Write(address, record.dump(2));
 }
 
+void TempContentFolder::CopyFrom(const std::filesystem::path& pack, const std::string& folder) {
+    std::filesystem::create_directories(root_ / folder);
+    std::filesystem::copy(pack / folder, root_ / folder,
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    Rebuild();
+}
+
 void TempContentFolder::Rebuild() {
     engine::SetAssets(nullptr);
     assets_ = std::make_unique<engine::AssetSystem>(root_);

@@ -25,6 +25,8 @@ public:
     // ("Resources/InitMonsters"), as the file "<address>.json".
     void Write(const std::string& address, const std::string& text);
     void WriteRecord(const std::string& address, const nlohmann::json& record);
+    // Copies a folder of another pack ("Resources/Prefabs/Dialog" of the shipped one) into this one.
+    void CopyFrom(const std::filesystem::path& pack, const std::string& folder);
     engine::AssetSystem& Assets() { return *assets_; }
     // Builds the catalogue from the files as they stand and installs it.
     void Rebuild();

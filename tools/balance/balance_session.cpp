@@ -3,7 +3,6 @@
 #include "engine/run_statics.h"
 #include "state/config/game_settings.h"
 #include "state/config/settings.h"
-#include "state/hooks/game_hooks.h"
 #include "state/models/game_data.h"
 #include "state/startup/data_center.h"
 
@@ -16,7 +15,6 @@ BalanceSession::BalanceSession(const std::filesystem::path& content) : assets_(c
     engine::SetClock(&clock_);
     engine::SetAssets(&assets_);
     Settings::ShouldSave = false;
-    GameHooks::Instance() = GameHooks{};
     data_ = std::make_shared<GameData>();
     DataCenter::data = data_;
     DataCenter::loaded = true;

@@ -1,6 +1,5 @@
 #include "tools/balance/player_model.h"
 
-#include "battle/results/stage_failed_dialog.h"
 #include "engine/random.h"
 #include "state/config/game_settings.h"
 #include "state/masters/building_master.h"
@@ -12,6 +11,7 @@
 #include "state/models/deck.h"
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
+#include "state/rules/battle_reward.h"
 #include "state/rules/chest_draw.h"
 #include "tools/balance/balance_session.h"
 #include "tools/content_pack.h"
@@ -151,17 +151,16 @@ void PlayerModel::Fight() {
     StageFights& fights = log_.fights[static_cast<std::size_t>(stage)];
     ++fights.battles;
     if (won) {
-        const int gold = castle.RewardRandomGold();
-        const int wood = castle.RewardRandomWood();
+        const BattleReward::Win win = BattleReward::RollWin(castle, 0);
         ++fights.wins;
-        fights.goldWon += gold;
-        if (stage == castle.MaxEnemyLevel()) {
+        fights.goldWon += win.gold;
+        if (BattleReward::IsLastStageWon(castle, 0)) {
             log_.finished = true;
         }
-        castle.AddReward(castle.RewardAttacks(), gold, wood, false);
+        BattleReward::TakeWin(data_, win);
         return;
     }
-    castle.AddReward(StageFailedDialog::LoseAttacks(stage, true), 0, 0, false);
+    BattleReward::TakeLoss(data_, BattleReward::RollLoss(stage, true));
 }
 
 void PlayerModel::Spend() {

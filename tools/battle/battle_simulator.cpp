@@ -2,8 +2,9 @@
 
 #include "battle/context/battle_context.h"
 #include "battle/context/battle_stepper.h"
-#include "battle/objects/battle_components.h"
 #include "battle/objects/battle_object_builder.h"
+#include "battle/objects/unit_spawner.h"
+#include "battle/results/battle_components.h"
 #include "battle/units/castle_core_animation.h"
 #include "battle/units/monster_core_animation.h"
 #include "engine/assets.h"
@@ -68,7 +69,7 @@ private:
     bool Prepare(std::string& error);
     void Summon(Side side, const std::shared_ptr<Monster>& monster, engine::Vector2 at, int count);
     void PlayBot(Side side, std::size_t& next, float& points);
-    void OnSummonRequest(MonsterCoreAnimation& unit);
+    void OnPlaced(MonsterCoreAnimation& unit, const Monster& monster, const CastleCoreAnimation* goal);
     void LogEvent(json event);
     void Observe();
     std::uint64_t Hash() const;
@@ -84,8 +85,7 @@ private:
     std::unique_ptr<engine::nav::DetourNavMesh> mesh_;
     std::shared_ptr<BattleData> data_ = std::make_shared<BattleData>();
     std::shared_ptr<::battle::BattleContext> context_;
-    engine::GameObject* units_ = nullptr;
-    engine::GameObject* weapons_ = nullptr;
+    std::unique_ptr<::battle::UnitSpawner> spawner_;
     CastleCoreAnimation* player_ = nullptr;
     CastleCoreAnimation* enemy_ = nullptr;
     std::vector<std::shared_ptr<Monster>> playerDeck_;
@@ -160,11 +160,12 @@ bool Run::Prepare(std::string& error) {
     context_->onAttack = [this](const engine::GameObject& attacker, const engine::GameObject& target) {
         LogEvent({{"event", "attack"}, {"source", attacker.Name()}, {"target", target.Name()}});
     };
-    context_->SummonMonster().Subscribe(
-        stepper.OwnerLifetime(), [this](MonsterCoreAnimation* const& unit) { OnSummonRequest(*unit); });
     engine::GameObject& mapRoot = world_.CreateObject("Map");
-    units_ = &world_.CreateObject("Units");
-    weapons_ = &world_.CreateObject("Weapons");
+    spawner_ =
+        std::make_unique<::battle::UnitSpawner>(context_, stepper, &world_.CreateObject("Units"),
+                                                &world_.CreateObject("Weapons"), ::battle::UnitLooks{});
+    spawner_->onPlaced = [this](MonsterCoreAnimation& unit, const Monster& monster,
+                                const CastleCoreAnimation* goal) { OnPlaced(unit, monster, goal); };
     const auto at = [](engine::Vector2 point) { return engine::Vector3{point.x, point.y, 0}; };
     player_ = &::battle::BattleObjectBuilder::MakeCastle(
         mapRoot, std::string(::battle::BattleContext::PlayerCastleName), at(scenario_.playerCastleAt));
@@ -176,27 +177,26 @@ bool Run::Prepare(std::string& error) {
 }
 
 void Run::Summon(Side side, const std::shared_ptr<Monster>& monster, engine::Vector2 at, int count) {
+    // The unit template loads first, so the summon places its units on this frame.
     auto load = monster->Master()->GetBattleData();
-    const std::string unitTemplate = Finish(load);
+    Finish(load);
     if (std::find(held_.begin(), held_.end(), monster->Master()) == held_.end()) {
         held_.push_back(monster->Master());
     }
-    for (int i = 0; i < count; ++i) {
-        const engine::Vector3 place{at.x + 0.3f * static_cast<float>(i), at.y, 0};
-        MonsterCoreAnimation* made = ::battle::BattleObjectBuilder::Spawn(
-            context_, monster, unitTemplate, GoalOf(side), place, *units_, *weapons_);
-        if (made == nullptr) {
-            continue;
-        }
-        MonsterCoreAnimation& unit = *made;
-        unit.GetGameObject().SetName(unit.GetGameObject().Name() + "#" + std::to_string(++serial_));
-        LogEvent({{"event", "summon"},
-                  {"side", side == Side::Player ? "player" : "enemy"},
-                  {"unit", unit.GetGameObject().Name()},
-                  {"level", monster->Level()},
-                  {"x", place.x},
-                  {"y", place.y}});
-    }
+    spawner_->Summon(monster, {at.x, at.y, 0}, &GoalOf(side), count)
+        .BindTo(context_->Host().OwnerLifetime())
+        .Forget();
+}
+
+void Run::OnPlaced(MonsterCoreAnimation& unit, const Monster& monster, const CastleCoreAnimation* goal) {
+    unit.GetGameObject().SetName(unit.GetGameObject().Name() + "#" + std::to_string(++serial_));
+    const engine::Vector3 place = unit.GetGameObject().WorldPosition();
+    LogEvent({{"event", "summon"},
+              {"side", goal == enemy_ ? "player" : "enemy"},
+              {"unit", unit.GetGameObject().Name()},
+              {"level", monster.Level()},
+              {"x", place.x},
+              {"y", place.y}});
 }
 
 void Run::PlayBot(Side side, std::size_t& next, float& points) {
@@ -219,23 +219,8 @@ void Run::PlayBot(Side side, std::size_t& next, float& points) {
     Summon(side, monster, at, monster->UnitCount());
 }
 
-void Run::OnSummonRequest(MonsterCoreAnimation& unit) {
-    const auto& caller = unit.Monster();
-    const bool atDeath = !unit.IsAlive();
-    const auto master = atDeath ? caller->DeathSummonMonster() : caller->SummonMonster();
-    const int count = atDeath ? caller->DeathSummonMonsterCount() : caller->SummonMonsterCount();
-    if (master == nullptr || !unit.goalObject) {
-        return;
-    }
-    auto summoned = Monster::Create(master);
-    summoned->SetLevel(caller->Level());
-    data_->AddSummonMonsters(summoned);
-    const Side side = unit.goalObject.Get() == enemy_ ? Side::Player : Side::Enemy;
-    Summon(side, summoned, unit.Position2D(), count);
-}
-
 void Run::Observe() {
-    for (MonsterCoreAnimation* unit : context_->Units()) {
+    for (const ObjectCoreAnimation* unit : context_->Units()) {
         const std::string& name = unit->GetGameObject().Name();
         if (!unit->IsAlive() && dead_.insert(name).second) {
             LogEvent({{"event", "death"}, {"unit", name}});
@@ -257,12 +242,12 @@ std::uint64_t Run::Hash() const {
     hasher.Add(static_cast<std::int64_t>(world_.FrameCount()));
     hasher.Add(player_->hp);
     hasher.Add(enemy_->hp);
-    for (const MonsterCoreAnimation* unit : context_->Units()) {
+    for (const ObjectCoreAnimation* unit : context_->Units()) {
         const engine::Vector2 at = unit->Position2D();
         hasher.Add(unit->hp);
         hasher.Add(std::llround(at.x * 1000));
         hasher.Add(std::llround(at.y * 1000));
-        hasher.Add(static_cast<std::int64_t>(unit->action));
+        hasher.Add(static_cast<std::int64_t>(unit->AsUnit()->action));
     }
     return hasher.value;
 }
@@ -342,8 +327,8 @@ std::optional<BattleOutcome> Run::Go(std::string& error) {
 
     // The battle's end: everything it loaded is let go of, then its objects.
     context_->EndBattle();
-    for (MonsterCoreAnimation* unit : std::vector<MonsterCoreAnimation*>(context_->Units())) {
-        unit->DestroyMonster();
+    for (ObjectCoreAnimation* unit : std::vector<ObjectCoreAnimation*>(context_->Units())) {
+        unit->AsUnit()->DestroyMonster();
     }
     for (int frame = 0; frame < TeardownFrames; ++frame) {
         world_.Step(scenario_.dt);

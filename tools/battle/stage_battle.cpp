@@ -1,17 +1,17 @@
 #include "tools/battle/stage_battle.h"
 
-#include "battle/objects/battle_components.h"
+#include "battle/results/battle_components.h"
+#include "battle/results/battle_scene_registration.h"
 #include "battle/scene/battle_scene.h"
-#include "battle/scene/battle_scene_registration.h"
 #include "battle/units/castle_core_animation.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/run_statics.h"
 #include "engine/templates/component_registry.h"
 #include "engine/world.h"
+#include "presentation/presentation_components.h"
 #include "presentation/sound/music.h"
 #include "presentation/sound/sound_manager.h"
-#include "presentation/ui/presentation_components.h"
 #include "state/models/battle_data.h"
 #include "state/models/game_data.h"
 #include "state/models/model.h"
@@ -33,6 +33,8 @@ constexpr float InFront = 2.5f;
 std::shared_ptr<GameData> NewGame(const StagePlayer& player) {
     auto game = std::make_shared<GameData>();
     game->CreateNewGame();
+    // A player who has seen every help: no talk pauses the bot's battle.
+    game->helpBit = static_cast<HelpBit>(~std::uint64_t{0});
     for (const auto& monster : game->Monsters()) {
         monster->SetLevel(player.monsterLevel);
     }
@@ -89,8 +91,10 @@ std::optional<StageBattleOutcome> PlayStageBattle(const StagePlayer& player, std
         // The scene's template holds presentation parts too (its camera fit).
         engine::templates::ComponentRegistry& registry = engine::templates::GetComponentRegistry();
         RegisterPresentationComponents(registry);
-        ::battle::RegisterBattleComponents(registry);
-        ::battle::RegisterBattleScene(world);
+        const ScreenRegistration& battleScene = ::battle::BattleSceneRegistration;
+        battleScene.registerComponents(registry);
+        world.Scenes().Register(std::string(battleScene.sceneName),
+                                [&battleScene](engine::World& scene) { battleScene.Build(scene); });
         world.LoadScene(BattleScene::SceneName);
         world.Step(FrameSeconds);
         engine::GameObject* root = world.Find("BattleScene");

@@ -1,89 +1,66 @@
-#include "battle/objects/battle_components.h"
+#include "battle/results/battle_components.h"
 #include "battle/results/stage_clear_dialog.h"
 #include "battle/results/stage_failed_dialog.h"
-#include "battle/scene/battle_scene_hooks.h"
-#include "engine/assets.h"
 #include "engine/game_object.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "presentation/dialog/dialog_components.h"
+#include "presentation/dialog/alert_dialog.h"
+#include "presentation/dialog/confirm_dialog.h"
 #include "presentation/sound/sound_manager.h"
-#include "presentation/ui/presentation_components.h"
-#include "state/hooks/game_hooks.h"
 #include "state/models/game_data.h"
 #include "state/models/model.h"
 #include "state/startup/data_center.h"
 #include "tests/support/captured_log.h"
-#include "tests/support/frame_pump.h"
-#include "tests/support/fresh_run.h"
-#include "tests/support/scripted_random.h"
+#include "tests/support/game/game_ui.h"
+#include "tests/support/services/recording_video.h"
+#include "tests/support/shipped_content.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(StageFailedPenaltyTest, OneStageUpToStageTenAndTwoToSevenAboveIt) {
-    struct Case {
-        int attacks;
-        int drawn;
-        int lose;
-    };
-    for (const Case c :
-         {Case{10, -1, -1}, Case{11, 0, -2}, Case{11, 10, -4}, Case{30, 0, -2}, Case{30, 29, -7}}) {
-        support::ScriptedRandom random;
-        if (c.drawn >= 0) {
-            random.Queue({c.drawn});
-        }
-        EXPECT_EQ(StageFailedDialog::LoseAttacks(c.attacks, true), c.lose)
-            << c.attacks << " drawing " << c.drawn;
-    }
-    EXPECT_EQ(StageFailedDialog::LoseAttacks(30, false), 0) << "outside production nothing is lost";
-}
-
-// The result dialogs of the shipped pack over a saved game at a stage, in a scene with its canvas.
+// The result dialogs of the shipped pack in the game's UI, over a saved game at a stage.
 class ResultDialogTest : public ::testing::Test {
 protected:
-    ResultDialogTest() : assets_(CASTLE_CARDS_CONTENT_DIR) {
-        engine::SetAssets(&assets_);
+    ResultDialogTest() {
         Model::PooLResourceMasters.clear();
-        auto& registry = engine::templates::GetComponentRegistry();
-        RegisterPresentationComponents(registry);
-        RegisterDialogComponents(registry);
-        battle::RegisterBattleComponents(registry);
+        battle::RegisterBattleComponents(engine::templates::GetComponentRegistry());
         data_ = std::make_shared<GameData>();
         data_->CreateNewGame();
         data_->castle.AddReward(12, 0, 0, true);
         DataCenter::data = data_;
         DataCenter::loaded = true;
-        pump_.GetWorld().CreateObject("MainCanvas").AddComponent<engine::ui::Canvas>();
     }
     ~ResultDialogTest() override {
         // The sounds still loading end first, so no load is left waiting when the content goes.
-        pump_.Step(5);
+        ui_.Step(5);
         // They made a silent sound manager; it must go before the object handles do.
         SoundManager::Reset();
     }
     template <class T> T* Opened() {
         for (int frame = 0; frame < 10; ++frame) {
-            pump_.Step();
+            ui_.Step();
         }
-        engine::GameObject* root = pump_.GetWorld().Find(T::Path);
+        engine::GameObject* root = ui_.World().Find(T::Path);
         return root != nullptr ? root->GetComponent<T>() : nullptr;
+    }
+    // Agrees to the confirmation opened last.
+    void Agree() {
+        ui_.Step(2);
+        ui_.Agree();
     }
 
     support::CapturedLog log_;
-    engine::AssetSystem assets_;
-    support::FramePump pump_;
+    support::ShippedContent content_{CASTLE_CARDS_CONTENT_DIR};
+    support::GameUi ui_{{720, 1280, {1280, 1920}, true, false}};
     std::shared_ptr<GameData> data_;
-    support::FreshRun fresh_;
 };
 
 TEST_F(ResultDialogTest, AWinPaysItsRewardOnceAndGoesOnOnce) {
     int next = 0;
     StageClearDialog::Show(
-        pump_.GetWorld(), [&next] { ++next; }, 0);
+        ui_.World(), [&next] { ++next; }, 0);
     StageClearDialog* dialog = Opened<StageClearDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->attacksText->GetText(), "+1");
@@ -101,7 +78,7 @@ TEST_F(ResultDialogTest, AWinPaysItsRewardOnceAndGoesOnOnce) {
 
 TEST_F(ResultDialogTest, ARankingWinShowsMaxPaysByTheOpponentsLevelAndKeepsTheStage) {
     StageClearDialog::Show(
-        pump_.GetWorld(), [] {}, 7);
+        ui_.World(), [] {}, 7);
     StageClearDialog* dialog = Opened<StageClearDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->attacksText->GetText(), "MAX");
@@ -110,35 +87,58 @@ TEST_F(ResultDialogTest, ARankingWinShowsMaxPaysByTheOpponentsLevelAndKeepsTheSt
     EXPECT_EQ(data_->castle.Attacks(), 12);
 }
 
-TEST_F(ResultDialogTest, AVideoClosedEarlyLeavesTheRewardToBeTakenAndAFullOneTriplesTheGold) {
-    std::function<void(bool)> finish;
-    BattleSceneHooks& hooks = BattleSceneHooks::Instance();
-    hooks.videoIsLoaded = [] { return true; };
-    hooks.videoPlay = [&finish](std::function<void(bool)> done) { finish = std::move(done); };
-    std::function<void()> confirm;
-    GameHooks::Instance().showConfirm = [&confirm](const std::string&, std::function<void()> ok) {
-        confirm = std::move(ok);
-    };
-    StageClearDialog::Show(
-        pump_.GetWorld(), [] {}, 0);
-    StageClearDialog* dialog = Opened<StageClearDialog>();
+// A stage battle's victory with a rewarded video loaded.
+class ResultVideoTest : public ResultDialogTest {
+protected:
+    ResultVideoTest() {
+        video_.loaded = true;
+        services::Services::Install(video_);
+    }
+    StageClearDialog* OpenVictory() {
+        StageClearDialog::Show(
+            ui_.World(), [] {}, 0);
+        return Opened<StageClearDialog>();
+    }
+
+    support::RecordingVideo video_;
+};
+
+TEST_F(ResultVideoTest, AVideoClosedEarlyLeavesTheRewardToBeTakenAndAFullOneTriplesTheGold) {
+    StageClearDialog* dialog = OpenVictory();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(dialog->adRewardButton->GetGameObject().ActiveSelf());
     dialog->TapAdRewardButton();
-    confirm();
+    Agree();
     EXPECT_FALSE(dialog->rewardButton->GetGameObject().ActiveSelf());
-    finish(false);
+    video_.Finish(services::VideoPort::VideoAction::Close);
     EXPECT_TRUE(dialog->rewardButton->GetGameObject().ActiveSelf()) << "the collect button comes back";
     const int gold = data_->GetGold();
+    const int reward = dialog->rewardGold;
     dialog->TapAdRewardButton();
-    confirm();
-    finish(true);
-    EXPECT_EQ(data_->GetGold(), gold + 2 * dialog->rewardGold);
+    Agree();
+    video_.Finish(services::VideoPort::VideoAction::Reward);
+    EXPECT_EQ(data_->GetGold(), gold + 2 * reward);
+    ui_.Step(10);
+    AlertDialog* notice = ui_.Newest<AlertDialog>();
+    ASSERT_NE(notice, nullptr) << "the notice of the tripled gold";
+    notice->Close();
+    ui_.Step(30);
+    EXPECT_EQ(data_->GetGold(), gold + 3 * reward) << "its close pays the reward";
+}
+
+TEST_F(ResultVideoTest, AVideoGoneBeforeTheConfirmationPlaysNothingAndKeepsTheRewardButton) {
+    StageClearDialog* dialog = OpenVictory();
+    ASSERT_NE(dialog, nullptr);
+    dialog->TapAdRewardButton();
+    video_.loaded = false;
+    Agree();
+    EXPECT_EQ(video_.Plays(), 0);
+    EXPECT_TRUE(dialog->rewardButton->GetGameObject().ActiveSelf()) << "the reward is still to be taken";
 }
 
 TEST_F(ResultDialogTest, ADefeatAboveStageTenSetsTheStageBackAsShown) {
     int next = 0;
-    StageFailedDialog::Show(pump_.GetWorld(), [&next] { ++next; });
+    StageFailedDialog::Show(ui_.World(), [&next] { ++next; });
     StageFailedDialog* dialog = Opened<StageFailedDialog>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_LE(dialog->loseAttacks, -2);

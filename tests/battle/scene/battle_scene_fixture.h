@@ -1,16 +1,15 @@
 #pragma once
 
-#include "battle/objects/battle_components.h"
+#include "battle/results/battle_components.h"
 #include "battle/scene/battle_scene.h"
-#include "battle/scene/battle_scene_hooks.h"
 #include "battle/units/castle_core_animation.h"
-#include "engine/assets.h"
 #include "engine/game_object.h"
+#include "engine/scene_registry.h"
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
+#include "engine/world.h"
+#include "presentation/fade/fade_manager.h"
 #include "presentation/sound/sound_manager.h"
-#include "presentation/ui/presentation_components.h"
-#include "state/hooks/game_hooks.h"
 #include "state/models/battle_data.h"
 #include "state/models/deck.h"
 #include "state/models/game_data.h"
@@ -18,49 +17,38 @@
 #include "state/models/monster.h"
 #include "state/startup/data_center.h"
 #include "tests/support/captured_log.h"
-#include "tests/support/frame_pump.h"
-#include "tests/support/fresh_run.h"
+#include "tests/support/game/game_ui.h"
+#include "tests/support/shipped_content.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
-// The battle scene of the shipped pack on the frame pump, over a new saved game with the starter
-// deck. The hooks record what the scene asks of the dialogs and the fader.
+// The battle scene of the shipped pack in the game's UI (the scene brings its canvas) with its
+// fader, over a new saved game with the starter deck and every help seen; the main screen's scene
+// records its loads.
 class BattleSceneTest : public ::testing::Test {
 protected:
-    BattleSceneTest() : assets_(CASTLE_CARDS_CONTENT_DIR) {
-        RegisterPresentationComponents(engine::templates::GetComponentRegistry());
+    BattleSceneTest() {
         battle::RegisterBattleComponents(engine::templates::GetComponentRegistry());
-        engine::SetAssets(&assets_);
         Model::PooLResourceMasters.clear();
         data_ = std::make_shared<GameData>();
         data_->CreateNewGame();
+        // No first-time talk pauses a battle, but in the tests of the helps.
+        data_->helpBit = static_cast<HelpBit>(~std::uint64_t{0});
         DataCenter::data = data_;
         DataCenter::loaded = true;
-        BattleSceneHooks& hooks = BattleSceneHooks::Instance();
-        hooks.showStageClear = [this](std::function<void()> next, int rankLevel) {
-            results_.push_back("clear " + std::to_string(rankLevel));
-            next_ = std::move(next);
-        };
-        hooks.showStageFailed = [this](std::function<void()> next) {
-            results_.push_back("failed");
-            next_ = std::move(next);
-        };
-        hooks.loadScene = [this](const std::string& scene, float) { scenes_.push_back(scene); };
-        GameHooks::Instance().showConfirm = [this](const std::string&, std::function<void()> ok) {
-            confirm_ = std::move(ok);
-        };
-        GameHooks::Instance().showAlert = [this](const std::string& text) { alerts_.push_back(text); };
+        ui_.World().CreateObject("FadeManager").AddComponent<FadeManager>();
+        ui_.World().Scenes().Register(BattleScene::MainSceneName, [this](engine::World&) {
+            scenes_.push_back(BattleScene::MainSceneName);
+        });
     }
     ~BattleSceneTest() override {
-        if (root_ != nullptr) {
-            pump_.GetWorld().Destroy(*root_);
+        if (root_) {
+            ui_.World().Destroy(*root_);
         }
-        for (int i = 0; i < 5; ++i) {
-            pump_.Step();
-        }
+        ui_.Step(5);
         // The summon sounds made a silent sound manager; it must go before the object handles do.
         SoundManager::Reset();
     }
@@ -81,34 +69,34 @@ protected:
         data_->SetCurrentDeck(deck);
     }
 
+    // The scene's template instantiated, not yet stepped.
+    BattleScene& Instantiate() {
+        battle::RegisterBattleComponents(engine::templates::GetComponentRegistry());
+        root_ = engine::templates::InstantiateAddress(ui_.World(), "Prefabs/Scene/BattleScene");
+        EXPECT_TRUE(root_);
+        scene_ = root_->GetComponent<BattleScene>();
+        return *scene_;
+    }
     // The scene instantiated and stepped until its map and castles are up.
     BattleScene& Open() {
-        auto& registry = engine::templates::GetComponentRegistry();
-        RegisterPresentationComponents(registry);
-        battle::RegisterBattleComponents(registry);
-        root_ = engine::templates::InstantiateAddress(pump_.GetWorld(), "Prefabs/Scene/BattleScene");
-        EXPECT_NE(root_, nullptr);
-        scene_ = root_->GetComponent<BattleScene>();
+        Instantiate();
         for (int frame = 0; frame < 64 && !scene_->enemyCastle; ++frame) {
-            pump_.Step();
+            ui_.Step();
         }
         EXPECT_TRUE(scene_->playerCastle && scene_->enemyCastle) << "the map loads";
         return *scene_;
     }
     BattleData& Data() { return *BattleScene::BattleDataInstance(); }
-    void Seconds(float seconds) { pump_.Step(static_cast<int>(seconds * 64)); }
+    // The newest open dialog of that kind, if any.
+    template <class T> T* Opened() { return ui_.Newest<T>(); }
+    void Seconds(float seconds) { ui_.Step(static_cast<int>(seconds * 64)); }
     void FillPoints(float points) { Data().UpdatSummonPoint(points / 0.5f, false); }
 
     support::CapturedLog log_;
-    engine::AssetSystem assets_;
-    support::FramePump pump_;
+    support::ShippedContent content_{CASTLE_CARDS_CONTENT_DIR};
+    support::GameUi ui_{{720, 1280, {1280, 1920}, false}};
     std::shared_ptr<GameData> data_;
-    engine::GameObject* root_ = nullptr;
+    engine::Ref<engine::GameObject> root_;
     BattleScene* scene_ = nullptr;
-    std::vector<std::string> results_;
     std::vector<std::string> scenes_;
-    std::vector<std::string> alerts_;
-    std::function<void()> next_;
-    std::function<void()> confirm_;
-    support::FreshRun fresh_;
 };

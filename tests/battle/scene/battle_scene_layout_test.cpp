@@ -35,7 +35,7 @@ constexpr ScreenSize Screens[] = {{720, 1280}, {1080, 1920}, {1080, 2400}, {1600
 TEST_F(BattleSceneTest, TheHandAndTheFieldFitBetweenThePanelsOnEveryScreen) {
     for (const ScreenSize screen : Screens) {
         SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
-        engine::World& world = pump_.GetWorld();
+        engine::World& world = ui_.World();
         world.MainCamera().SetScreenSize(screen.width, screen.height);
         // From the second screen on the map is ready at once and the intro starts before the
         // first layout: the panels must still slide in to the screen's edges.
@@ -66,7 +66,7 @@ TEST_F(BattleSceneTest, TheHandAndTheFieldFitBetweenThePanelsOnEveryScreen) {
 
         world.Destroy(*root_);
         root_ = nullptr;
-        pump_.Step(3);
+        ui_.Step(3);
     }
 }
 

@@ -1,8 +1,15 @@
+#include "battle/results/stage_clear_dialog.h"
+#include "battle/results/stage_failed_dialog.h"
 #include "battle/units/monster_core_animation.h"
 #include "engine/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "presentation/dialog/alert_dialog.h"
+#include "presentation/dialog/confirm_dialog.h"
+#include "presentation/fade/partial_fade.h"
+#include "presentation/talk/talk_dialog.h"
 #include "state/config/game_settings.h"
+#include "state/config/settings.h"
 #include "state/masters/monster_master.h"
 #include "tests/battle/scene/battle_scene_fixture.h"
 
@@ -42,9 +49,9 @@ TEST_F(BattleSceneTest, ASummonedCardGoesToTheQueuesEndAndReturnsAfterTheCardsWa
         EXPECT_EQ(scene.battleCard1->Monster(), waiting) << "the preview enters the hand";
         EXPECT_EQ(scene.nextBattleCard->Monster(), deck == 5 ? first : scene.monsterCards[4]);
         EXPECT_EQ(scene.monsterCards.back(), first);
-        pump_.GetWorld().Destroy(*root_);
+        ui_.World().Destroy(*root_);
         root_ = nullptr;
-        pump_.Step(3);
+        ui_.Step(3);
     }
 }
 
@@ -98,28 +105,28 @@ TEST_F(BattleSceneTest, TheClockShowsFourFiftyNineTurnsOrangeAtOneEightyAndTheTi
     AtStage(5);
     BattleScene& scene = Open();
     scene.elapsedTime = 0;
-    pump_.Step();
+    ui_.Step();
     EXPECT_EQ(scene.limitTimeText->GetText(), "4:59");
     const engine::Color white = scene.limitTimeText->color;
     scene.elapsedTime = 179.99f;
-    pump_.Step();
+    ui_.Step();
     EXPECT_EQ(scene.limitTimeText->color, GameSettings::NGColor());
     EXPECT_NE(white, GameSettings::NGColor());
     scene.elapsedTime = 299.99f;
-    pump_.Step(2);
+    ui_.Step(2);
     EXPECT_EQ(scene.limitTimeText->GetText(), "0:00");
     EXPECT_LE(scene.playerCastle->hp, 0);
     Seconds(0.6f);
     EXPECT_EQ(scene.BattleResult(), BattleScene::Result::Lose);
     EXPECT_TRUE(BattleScene::IsBattleEnd());
     Seconds(3.1f);
-    EXPECT_EQ(results_, std::vector<std::string>{"failed"});
+    EXPECT_NE(Opened<StageFailedDialog>(), nullptr);
 }
 
 TEST_F(BattleSceneTest, TheTutorialClockShowsInfinityAndNeverRunsOut) {
     BattleScene& scene = Open();
     scene.elapsedTime = 400;
-    pump_.Step(40);
+    ui_.Step(40);
     EXPECT_EQ(scene.limitTimeText->GetText(), "∞");
     EXPECT_GT(scene.playerCastle->hp, 0);
     EXPECT_FALSE(scene.exitButton->GetGameObject().ActiveSelf()) << "no way out of the tutorial";
@@ -131,22 +138,25 @@ TEST_F(BattleSceneTest, AFallenEnemyCastleWinsAndTheResultOpensThreeSecondsLater
     scene.enemyCastle->Damaged(scene.enemyCastle->hp);
     Seconds(0.6f);
     EXPECT_EQ(scene.BattleResult(), BattleScene::Result::Win);
-    Seconds(3.1f);
-    ASSERT_EQ(results_, std::vector<std::string>{"clear 0"});
-    next_();
-    next_();
+    Seconds(2.3f);
+    EXPECT_EQ(Opened<StageClearDialog>(), nullptr) << "not before 3 s";
+    Seconds(0.8f);
+    const std::vector<StageClearDialog*> opened = support::OpenDialogs<StageClearDialog>(ui_.World());
+    ASSERT_EQ(opened.size(), 1u) << "once";
+    StageClearDialog* dialog = opened[0];
+    EXPECT_EQ(dialog->isRankBattleLevel, 0) << "a stage battle";
+    EXPECT_EQ(Opened<StageFailedDialog>(), nullptr);
+    dialog->GetReward();
+    EXPECT_TRUE(scene.Left()) << "taking the reward goes back";
     scene.NextScene();
-    EXPECT_EQ(scenes_, std::vector<std::string>{"MainScene"}) << "the way out runs once";
+    Seconds(0.5f);
+    EXPECT_EQ(scenes_, std::vector<std::string>{"MainScene"}) << "through the fader";
 }
 
 TEST_F(BattleSceneTest, NoEndIsDecidedBeforeBothCastlesStand) {
     AtStage(5);
-    auto& registry = engine::templates::GetComponentRegistry();
-    RegisterPresentationComponents(registry);
-    battle::RegisterBattleComponents(registry);
-    root_ = engine::templates::InstantiateAddress(pump_.GetWorld(), "Prefabs/Scene/BattleScene");
-    BattleScene& scene = *root_->GetComponent<BattleScene>();
-    pump_.Step();
+    BattleScene& scene = Instantiate();
+    ui_.Step();
     ASSERT_FALSE(scene.enemyCastle);
     scene.CheckBattleStatus();
     EXPECT_FALSE(BattleScene::IsBattleEnd());
@@ -162,42 +172,75 @@ TEST_F(BattleSceneTest, BothCastlesDownAtOneCheckIsADefeat) {
     EXPECT_EQ(scene.BattleResult(), BattleScene::Result::Lose);
 }
 
-TEST_F(BattleSceneTest, AHelpTalkPausesTheLoopUntilItClosesAndOneThatNeverOpensPausesNothing) {
+TEST_F(BattleSceneTest, AHelpTalkPausesTheLoopUntilItAndTheHelpsWaitingBehindItHaveClosed) {
     AtStage(5);
-    std::function<void()> closeTalk;
-    std::vector<HelpBit> opened;
-    bool opens = true;
-    BattleSceneHooks::Instance().showHelp = [&](HelpBit bit, std::function<void()> closed) {
-        opened.push_back(bit);
-        closeTalk = std::move(closed);
-        return opens;
-    };
+    data_->helpBit = HelpBit::None;
     BattleScene& scene = Open();
     Seconds(1.5f);
-    ASSERT_EQ(opened, std::vector<HelpBit>{HelpBit::SelectBattleCard}) << "one help a battle, the first rule";
+    TalkDialog* talk = Opened<TalkDialog>();
+    ASSERT_NE(talk, nullptr) << "the intro's end opens the first help due";
+    EXPECT_TRUE(data_->IsShowHelp(HelpBit::SelectBattleCard)) << "one help a battle, the first rule";
     EXPECT_FALSE(Data().enable);
     const float clock = scene.elapsedTime;
     Seconds(1);
     EXPECT_FLOAT_EQ(scene.elapsedTime, clock) << "the talk's time does not count";
-    closeTalk();
+
+    bool closed = false;
+    BattleScene::ShowHelpPaused(HelpBit::SummonMonster, [&closed] { closed = true; });
+    talk->Close();
+    Seconds(1);
+    EXPECT_FALSE(Data().enable) << "the help asked for meanwhile plays next";
+    TalkDialog* waiting = Opened<TalkDialog>();
+    ASSERT_NE(waiting, nullptr);
+    waiting->Close();
+    Seconds(1);
+    EXPECT_TRUE(closed);
     EXPECT_TRUE(Data().enable);
-    opens = false;
-    BattleScene::ShowHelpPaused(HelpBit::SummonMonster, nullptr);
-    EXPECT_TRUE(Data().enable);
+    EXPECT_NE(ui_.World().Find(PartialFade::InstanceName), nullptr) << "the first card in the spotlight";
 }
 
 TEST_F(BattleSceneTest, TheExitLeavesFourSecondsAfterTheConfirmationWithNoResult) {
     AtStage(5);
     BattleScene& scene = Open();
     scene.TapExitButton();
-    ASSERT_TRUE(confirm_);
-    confirm_();
+    ui_.Step(3);
+    ConfirmDialog* confirm = Opened<ConfirmDialog>();
+    ASSERT_NE(confirm, nullptr);
+    confirm->Confirm();
     EXPECT_TRUE(BattleScene::IsBattleEnd());
     Seconds(3.9f);
-    EXPECT_TRUE(scenes_.empty());
+    EXPECT_FALSE(scene.Left());
     Seconds(0.2f);
+    EXPECT_TRUE(scene.Left());
+    EXPECT_EQ(Opened<StageClearDialog>(), nullptr);
+    EXPECT_EQ(Opened<StageFailedDialog>(), nullptr);
+    Seconds(0.5f);
     EXPECT_EQ(scenes_, std::vector<std::string>{"MainScene"});
-    EXPECT_TRUE(results_.empty());
+}
+
+TEST_F(BattleSceneTest, ARankingWinRecordsTheBeatenOpponentOnceAndPaysByItsCastleLevel) {
+    for (const bool beatenBefore : {false, true}) {
+        SCOPED_TRACE(beatenBefore);
+        AtStage(12);
+        data_->rankBattleWinList =
+            beatenBefore ? std::vector<std::string>{"user-7"} : std::vector<std::string>{};
+        BattleScene::OtherRank = battle::Opponent{"user-7", "Rival", 7, {{"Wolf", 2}}};
+        BattleScene& scene = Open();
+        scene.enemyCastle->Damaged(scene.enemyCastle->hp);
+        // Marked clean without a file.
+        Settings::ShouldSave = false;
+        data_->ForceSave(nullptr);
+        Settings::ShouldSave = true;
+        Seconds(3.8f);
+        StageClearDialog* dialog = Opened<StageClearDialog>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->isRankBattleLevel, 7);
+        EXPECT_EQ(*data_->rankBattleWinList, std::vector<std::string>{"user-7"});
+        EXPECT_EQ(data_->IsSave(), !beatenBefore) << "only a new name marks the saved game";
+        dialog->Close();
+        ui_.World().Destroy(*root_);
+        ui_.Step(30);
+    }
 }
 
 TEST_F(BattleSceneTest, APostedDeckSummonsOnlyItsOwnMonstersAndItsMastersGoWithTheBattle) {
@@ -228,16 +271,14 @@ namespace {
 
 TEST_F(BattleSceneTest, ABattleThatCannotBeSetUpAlertsAndGoesBackWithNoResult) {
     DataCenter::data.reset();
-    auto& registry = engine::templates::GetComponentRegistry();
-    RegisterPresentationComponents(registry);
-    battle::RegisterBattleComponents(registry);
-    root_ = engine::templates::InstantiateAddress(pump_.GetWorld(), "Prefabs/Scene/BattleScene");
-    pump_.Step(3);
-    EXPECT_EQ(alerts_.size(), 1u);
-    EXPECT_EQ(scenes_, std::vector<std::string>{"MainScene"});
+    BattleScene& scene = Instantiate();
+    ui_.Step(3);
+    EXPECT_NE(Opened<AlertDialog>(), nullptr);
+    EXPECT_TRUE(scene.Left());
     EXPECT_TRUE(BattleScene::IsBattleEnd());
-    Seconds(4);
-    EXPECT_TRUE(results_.empty());
+    EXPECT_EQ(scene.BattleResult(), BattleScene::Result::None);
+    Seconds(0.5f);
+    EXPECT_EQ(scenes_, std::vector<std::string>{"MainScene"});
 }
 
 } // namespace
@@ -255,7 +296,7 @@ TEST_F(BattleSceneTest, TheEnemyPaysForItsGroupsAndSummonsThemAroundItsCastleAga
     const auto& marching = scene.Context()->UnitsMarchingOn(scene.playerCastle.Get());
     ASSERT_FALSE(marching.empty());
     const engine::Vector2 castle = scene.enemyCastle->Position2D();
-    for (const MonsterCoreAnimation* unit : marching) {
+    for (const ObjectCoreAnimation* unit : marching) {
         const engine::Vector2 at = unit->Position2D();
         EXPECT_LT(std::hypot(at.x - castle.x, at.y - castle.y), 8.0f) << "near the enemy castle";
     }

@@ -6,24 +6,20 @@
 #include "engine/ui/text.h"
 #include "presentation/dialog/alert_dialog.h"
 #include "presentation/dialog/confirm_dialog.h"
-#include "presentation/dialog/dialog_components.h"
-#include "presentation/dialog/dialog_hooks.h"
+#include "presentation/dialog/developer_alert.h"
 #include "presentation/dialog/gold_dialog.h"
 #include "presentation/dialog/input_dialog.h"
 #include "presentation/dialog/prayer_dialog.h"
 #include "presentation/dialog/select_message_dialog.h"
 #include "presentation/dialog/select_message_list.h"
 #include "presentation/localization/language_switch.h"
-#include "presentation/ui/presentation_components.h"
-#include "state/hooks/startup_hooks.h"
 #include "state/models/game_data.h"
 #include "state/startup/data_center.h"
 #include "state/text/localize_master.h"
 #include "tests/support/captured_log.h"
-#include "tests/support/frame_pump.h"
-#include "tests/support/fresh_run.h"
+#include "tests/support/game/game_ui.h"
 #include "tests/support/memory_preferences.h"
-#include "tests/support/ui_builder.h"
+#include "tests/support/shipped_content.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -32,39 +28,27 @@ namespace {
 
 using engine::GameObject;
 
-// The shipped dialog templates on a 720x1280 screen, in English, with a saved game of 500 prayers
-// and 1000 gold, the notices of the saved game as real dialogs and the named sounds recorded.
+// The game's UI over the shipped dialog templates on a 720x1280 screen without a main panel, in
+// English, with a saved game of 500 prayers and 1000 gold and the developer alerts on.
 class CommonDialogTest : public ::testing::Test {
 protected:
     CommonDialogTest() {
-        engine::SetAssets(&assets_);
-        RegisterPresentationComponents(engine::templates::GetComponentRegistry());
-        RegisterDialogComponents(engine::templates::GetComponentRegistry());
-        presentation::RegisterDialogHooks(World(), [] {});
-        StartupHooks::Instance().playMenuSe = [this](const std::string& name, float) {
-            sounds_.push_back(name);
-        };
+        presentation::ShowDeveloperAlerts(World(), [] {});
         Localization::SetCurrentLanguage(Language::English);
         LocalizeMaster::ReflashAll();
         DataCenter::data = std::make_shared<GameData>();
         DataCenter::data->AddGold(1000 - DataCenter::data->GetGold(), true);
-        canvas_ = &support::MakeScreenCanvas(World(), 720, 1280);
-        canvas_->SetName("MainCanvas");
         Step();
     }
-    ~CommonDialogTest() override {
-        DataCenter::data.reset();
-        engine::SetAssets(nullptr);
-    }
 
-    engine::World& World() { return pump_.GetWorld(); }
-    void Step(int frames = 1) { pump_.Step(frames); }
+    engine::World& World() { return ui_.World(); }
+    void Step(int frames = 1) { ui_.Step(frames); }
     // Long enough for any dialog to open or close.
     void Settle() { Step(30); }
 
     template <class T> std::vector<T*> Open() {
         std::vector<T*> found;
-        for (GameObject* child : canvas_->Children()) {
+        for (GameObject* child : ui_.Canvas().Children()) {
             if (T* dialog = child->GetComponent<T>(); dialog != nullptr && !child->Destroying()) {
                 found.push_back(dialog);
             }
@@ -76,23 +60,13 @@ protected:
         EXPECT_EQ(open.size(), 1u);
         return *open.at(0);
     }
-    void Tap(const GameObject& object) {
-        const engine::Rect& rect = object.GetComponent<engine::ui::RectTransform>()->ScreenRect();
-        const engine::Vector2 centre{rect.x + rect.width / 2, rect.y + rect.height / 2};
-        World().GetInput().PressPointer(centre);
-        Step();
-        World().GetInput().ReleasePointer(centre);
-        Step();
-    }
+    void Tap(const GameObject& object) { ui_.Tap(object); }
     static std::string TextOf(const engine::Ref<engine::ui::Text>& text) { return text->GetText(); }
 
     support::CapturedLog log_;
     support::MemoryPreferences preferences_;
-    engine::AssetSystem assets_{std::filesystem::path(CASTLE_CARDS_CONTENT_DIR)};
-    support::FramePump pump_;
-    GameObject* canvas_ = nullptr;
-    std::vector<std::string> sounds_;
-    support::FreshRun fresh_;
+    support::ShippedContent content_{CASTLE_CARDS_CONTENT_DIR};
+    support::GameUi ui_{{720, 1280, {1280, 1920}, true, false}};
 };
 
 TEST_F(CommonDialogTest, AConfirmationShortOfPrayersOpensTheNoticeChargesNothingAndStaysOpen) {
@@ -241,10 +215,10 @@ TEST_F(CommonDialogTest, ASecondAlertWhileOneIsOpenOpensNothingAndOnlyTheFirstCa
     AlertDialog& alert = Only<AlertDialog>();
     EXPECT_EQ(TextOf(alert.messageText), "One");
     EXPECT_EQ(TextOf(alert.titleText), "");
-    sounds_.clear();
+    ui_.Sounds().menu.clear();
     alert.Close();
     Settle();
-    EXPECT_EQ(sounds_, (std::vector<std::string>{"Select", "Close"}));
+    EXPECT_EQ(ui_.Sounds().MenuNames(), (std::vector<std::string>{"Select", "Close"}));
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);
 }
@@ -275,7 +249,7 @@ TEST_F(CommonDialogTest, AListOfThirtyChoicesShowsRowsOf90NamedByIndexAndATapAns
 
 TEST_F(CommonDialogTest, TheRewardNoticesShowTheirKindsTextAndTheShortAmountOnceAtATime) {
     PrayerDialog::Show(World(), PrayerDialog::Kind::LoingBonus, 12399);
-    EXPECT_EQ(sounds_, (std::vector<std::string>{"Reward", "ShowDialog"}));
+    EXPECT_EQ(ui_.Sounds().MenuNames(), (std::vector<std::string>{"Reward", "ShowDialog"}));
     Settle();
     PrayerDialog& prayer = Only<PrayerDialog>();
     EXPECT_EQ(TextOf(prayer.prayerText), "+12.3K");

@@ -6,15 +6,11 @@
 #include "engine/ui/rect_transform.h"
 #include "presentation/dialog/dialog.h"
 #include "presentation/dialog/dialog_fields.h"
-#include "state/hooks/startup_hooks.h"
-#include "state/startup/player_status.h"
 #include "tests/state/build_mode.h"
 #include "tests/support/captured_log.h"
-#include "tests/support/frame_pump.h"
-#include "tests/support/fresh_run.h"
+#include "tests/support/game/game_ui.h"
 #include "tests/support/memory_preferences.h"
 #include "tests/support/temp_content_folder.h"
-#include "tests/support/ui_builder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,9 +44,9 @@ protected:
     }
 };
 
-// A 640x960 screen with a "MainCanvas" of 1280x1920 and a "MainPanel" under it, the probe dialog
-// built in ("Probe", "Dim" at alpha 0.8, "Bare" without frame or background) and by address
-// ("Main/Probe"), and the named UI sounds recorded. dt = 1/64 s.
+// The game's UI on a 640x960 screen whose "MainCanvas" of 1280x1920 has a "MainPanel" 100 units in
+// from each edge, with the probe dialog built in ("Probe", "Dim" at alpha 0.8, "Bare" without
+// frame or background) and by address ("Main/Probe"), in a development build.
 class DialogFixture : public ::testing::Test {
 protected:
     static constexpr int FramesPerSecond = 64;
@@ -69,19 +65,7 @@ protected:
         content_.WriteRecord("Resources/Prefabs/Dialog/Bare", ProbeTemplate(0.5f, false));
         content_.WriteRecord("Assets/Scenes/Dialog/Main/Probe.prefab", ProbeTemplate(0.5f, true));
         content_.Rebuild();
-        StartupHooks::Instance().playMenuSe = [this](const std::string& name, float) {
-            sounds_.push_back(name);
-        };
-        canvas_ = &support::MakeScreenCanvas(World(), 640, 960);
-        canvas_->SetName("MainCanvas");
-        support::MakeUiObject(World(), *canvas_, "MainPanel",
-                              {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-200, -200}});
-        World().Scenes().Register("Empty", [](engine::World&) {});
         Step();
-    }
-    ~DialogFixture() override {
-        StartupHooks::Instance() = {};
-        Dialog::ResetPending();
     }
 
     static nlohmann::json ProbeTemplate(float alpha, bool panels) {
@@ -109,27 +93,19 @@ protected:
                 {"children", children}};
     }
 
-    engine::World& World() { return pump_.GetWorld(); }
-    void Step(int frames = 1) { pump_.Step(frames); }
-    void Seconds(double seconds) { Step(static_cast<int>(std::ceil(seconds * FramesPerSecond))); }
+    engine::World& World() { return ui_.World(); }
+    void Step(int frames = 1) { ui_.Step(frames); }
+    void Seconds(double seconds) { ui_.Seconds(seconds); }
 
     // Press and release at a canvas point (canvas units from the centre, y up): two frames.
-    void TapAt(engine::Vector2 canvasPoint) {
-        const engine::Vector2 screen{320 + canvasPoint.x / 2, 480 - canvasPoint.y / 2};
-        World().GetInput().PressPointer(screen);
-        Step();
-        World().GetInput().ReleasePointer(screen);
-        Step();
-    }
+    void TapAt(engine::Vector2 canvasPoint) { ui_.TapAt({320 + canvasPoint.x / 2, 480 - canvasPoint.y / 2}); }
     void TapOutside() { TapAt({0, 800}); }
 
     ProbeDialog* Opened(const std::string& name) {
         engine::GameObject* object = World().Find(name);
         return object != nullptr ? object->GetComponent<ProbeDialog>() : nullptr;
     }
-    int SoundCount(const std::string& name) const {
-        return static_cast<int>(std::count(sounds_.begin(), sounds_.end(), name));
-    }
+    int SoundCount(const std::string& name) const { return ui_.SoundCount(name); }
     float BackgroundAlphaOf(const ProbeDialog& dialog) const {
         return dialog.backgroundPanel->GetComponent<engine::ui::Image>()->color.a;
     }
@@ -138,8 +114,5 @@ protected:
     support::CapturedLog log_;
     support::MemoryPreferences preferences_;
     support::TempContentFolder content_;
-    support::FramePump pump_;
-    engine::GameObject* canvas_ = nullptr;
-    std::vector<std::string> sounds_;
-    support::FreshRun fresh_;
+    support::GameUi ui_{{640, 960, {1280, 1920}, true, true, 100}};
 };

@@ -16,7 +16,7 @@ TEST_F(DialogTest, ABuiltInDialogIsNamedAtOnceAndItsCallbackComesOneFrameLater) 
                                            [&](ProbeDialog& dialog) { received = &dialog; });
     ProbeDialog* dialog = Opened("Probe");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->GetGameObject().Parent(), canvas_);
+    EXPECT_EQ(dialog->GetGameObject().Parent(), &ui_.Canvas());
     EXPECT_EQ(dialog->GetGameObject().Layer(), Dialog::Layer);
     EXPECT_EQ(dialog->backgroundPanel->Name(), Dialog::BackgroundPanelName);
     EXPECT_EQ(SoundCount("ShowDialog"), 1);
@@ -50,7 +50,7 @@ TEST_F(DialogTest, AStackedDialogFadesTo0Point1UnlessItsAlphaIsAbove0Point7) {
     Dialog::ShowFromResources<ProbeDialog>(World(), "Dim");
     Seconds(0.5);
     std::vector<float> alphas;
-    for (engine::GameObject* child : canvas_->Children()) {
+    for (engine::GameObject* child : ui_.Canvas().Children()) {
         if (auto* dialog = child->GetComponent<ProbeDialog>()) {
             alphas.push_back(BackgroundAlphaOf(*dialog));
         }
@@ -134,7 +134,7 @@ TEST_F(DialogTest, AnOpenDuplicateIsRefusedButStillSoundsUnlessMuted) {
     Dialog::ShowFromResources<ProbeDialog>(World(), "Probe", false, {}, nullptr, true);
     Step(2);
     EXPECT_FALSE(called);
-    EXPECT_EQ(canvas_->Children().size(), 2u) << "the main panel and one dialog";
+    EXPECT_EQ(ui_.Canvas().Children().size(), 2u) << "the main panel and one dialog";
     EXPECT_EQ(SoundCount("ShowDialog"), 2);
 }
 
@@ -146,7 +146,7 @@ TEST_F(DialogTest, ByAddressTwoRequestsInFlightOpenOneDialogAndClosingReleasesIt
     Step(3);
     ProbeDialog* dialog = Opened("Main/Probe");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->GetGameObject().Parent(), canvas_);
+    EXPECT_EQ(dialog->GetGameObject().Parent(), &ui_.Canvas());
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(SoundCount("ShowDialog"), 2);
     EXPECT_EQ(content_.Assets().OpenHandles(), 1u);
@@ -223,7 +223,7 @@ TEST_F(DialogTest, ATargetedDialogIsLaidOutOverItsPanelAndMovedUnderTheCanvas) {
     engine::GameObject* panel = World().Find("MainPanel");
     Dialog::ShowFromResources<ProbeDialog>(World(), "Probe", false, {}, panel);
     ProbeDialog* dialog = Opened("Probe");
-    EXPECT_EQ(dialog->GetGameObject().Parent(), canvas_);
+    EXPECT_EQ(dialog->GetGameObject().Parent(), &ui_.Canvas());
     Step();
     const auto* rect = dialog->GetGameObject().GetComponent<engine::ui::RectTransform>();
     EXPECT_EQ(rect->Size(), (engine::Vector2{1080, 1720})) << "the panel's rect";

@@ -1,11 +1,7 @@
-#include "engine/templates/component_registry.h"
 #include "engine/ui/image.h"
 #include "presentation/dialog/dialog.h"
 #include "presentation/fade/partial_fade.h"
-#include "presentation/ui/presentation_components.h"
-#include "tests/support/frame_pump.h"
-#include "tests/support/fresh_run.h"
-#include "tests/support/pointer.h"
+#include "tests/support/game/game_ui.h"
 #include "tests/support/shipped_content.h"
 #include "tests/support/ui_builder.h"
 
@@ -27,14 +23,12 @@ support::RectSpec Sized(float width, float height) {
     return spec;
 }
 
-// A 720 x 1280 screen whose main canvas holds a card in the middle, with a picture and a button
-// along its bottom edge; the shipped spotlight template.
+// The game's UI on a 720 x 1280 screen whose main canvas of the same size holds a card in the
+// middle, with a picture and a button along its bottom edge; the shipped spotlight template.
 class PartialFadeTest : public ::testing::Test {
 protected:
     PartialFadeTest() {
-        RegisterPresentationComponents(engine::templates::GetComponentRegistry());
-        GameObject& canvas = support::MakeScreenCanvas(world(), 720, 1280, {720, 1280});
-        canvas.SetName("MainCanvas");
+        GameObject& canvas = ui_.Canvas();
         card_ = &support::MakeUiObject(world(), canvas, "Card", Sized(200, 200));
         card_->AddComponent<Image>();
         picture_ = &support::MakeUiObject(world(), *card_, "Picture", Sized(160, 160));
@@ -42,30 +36,25 @@ protected:
         button_ = &support::MakeUiObject(world(), *card_, "Button",
                                          {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -50}, {200, 40}});
         button_->AddComponent<Image>();
-        pump_.Step();
-    }
-    ~PartialFadeTest() override {
-        // Loads still under way end before the world goes.
-        pump_.Step(2);
+        ui_.Step();
     }
 
-    engine::World& world() { return pump_.GetWorld(); }
+    engine::World& world() { return ui_.World(); }
     GameObject* Overlay() { return world().Find(PartialFade::InstanceName); }
     float OverlayAlpha() { return Overlay()->GetComponent<Image>()->color.a; }
     void Open(GameObject* tapObject = nullptr) {
         PartialFade::Show(
             *card_, [this] { ++taps_; }, tapObject);
-        pump_.Step(2);
+        ui_.Step(2);
         ASSERT_NE(Overlay(), nullptr);
     }
 
     support::ShippedContent content_{CASTLE_CARDS_CONTENT_DIR};
-    support::FramePump pump_;
+    support::GameUi ui_{{720, 1280, {720, 1280}, true, false}};
     GameObject* card_ = nullptr;
     GameObject* picture_ = nullptr;
     GameObject* button_ = nullptr;
     int taps_ = 0;
-    support::FreshRun fresh_;
 };
 
 TEST_F(PartialFadeTest, TheOverlayFadesInAndTheTargetPulsesOnceAndShowsThroughIt) {
@@ -79,7 +68,7 @@ TEST_F(PartialFadeTest, TheOverlayFadesInAndTheTargetPulsesOnceAndShowsThroughIt
     for (int frame = 0; frame < 40; ++frame) {
         widest = std::max(widest, card_->GetTransform().localScale.x);
         EXPECT_LE(OverlayAlpha(), 0.75f) << frame;
-        pump_.Step();
+        ui_.Step();
     }
     EXPECT_NEAR(widest, 1.2f, 0.02f);
     EXPECT_EQ(card_->GetTransform().localScale.x, 1) << "the pulse lands exactly on the start scale";
@@ -88,12 +77,12 @@ TEST_F(PartialFadeTest, TheOverlayFadesInAndTheTargetPulsesOnceAndShowsThroughIt
 
 TEST_F(PartialFadeTest, ATapOnTheTargetRunsTheCallbackOnceAndTheCloseGivesTheImagesBack) {
     Open();
-    support::TapAt(pump_, Elsewhere);
+    ui_.TapAt(Elsewhere);
     EXPECT_EQ(taps_, 0) << "the dark area does nothing";
-    support::TapAt(pump_, OnTarget);
+    ui_.TapAt(OnTarget);
     EXPECT_EQ(taps_, 1);
-    support::TapAt(pump_, OnTarget);
-    pump_.Step(20);
+    ui_.TapAt(OnTarget);
+    ui_.Step(20);
     EXPECT_EQ(taps_, 1) << "a tap during the close fade finds no callback";
     EXPECT_EQ(Overlay(), nullptr);
     for (const GameObject* image : {card_, picture_, button_}) {
@@ -105,19 +94,19 @@ TEST_F(PartialFadeTest, ATapOnTheTargetRunsTheCallbackOnceAndTheCloseGivesTheIma
 TEST_F(PartialFadeTest, AQuickTapPutsTheTargetBackAtItsScale) {
     card_->GetTransform().localScale = {0.9f, 0.9f, 1};
     Open();
-    support::TapAt(pump_, OnTarget);
+    ui_.TapAt(OnTarget);
     EXPECT_EQ(taps_, 1);
     EXPECT_GT(card_->GetTransform().localScale.x, 0.9f) << "tapped mid-pulse";
-    pump_.Step(30);
+    ui_.Step(30);
     ASSERT_EQ(Overlay(), nullptr);
     EXPECT_EQ(card_->GetTransform().localScale, (engine::Vector3{0.9f, 0.9f, 1}));
 }
 
 TEST_F(PartialFadeTest, WithATapObjectOnlyATapOnThatObjectCounts) {
     Open(button_);
-    support::TapAt(pump_, OnTarget);
+    ui_.TapAt(OnTarget);
     EXPECT_EQ(taps_, 0) << "the card's picture outside the button";
-    support::TapAt(pump_, OnTapButton);
+    ui_.TapAt(OnTapButton);
     EXPECT_EQ(taps_, 1);
 }
 
@@ -125,15 +114,15 @@ TEST_F(PartialFadeTest, ASecondRequestWhileOneIsOpenOrOnItsWayOpensNothing) {
     int second = 0;
     PartialFade::Show(*card_, [this] { ++taps_; });
     PartialFade::Show(*card_, [&second] { ++second; });
-    pump_.Step(2);
+    ui_.Step(2);
     PartialFade::Show(*card_, [&second] { ++second; });
-    pump_.Step(2);
+    ui_.Step(2);
     int overlays = 0;
     for (GameObject* child : world().Find("MainCanvas")->Children()) {
         overlays += child->Name() == PartialFade::InstanceName ? 1 : 0;
     }
     EXPECT_EQ(overlays, 1);
-    support::TapAt(pump_, OnTarget);
+    ui_.TapAt(OnTarget);
     EXPECT_EQ(taps_, 1);
     EXPECT_EQ(second, 0);
 }
@@ -141,20 +130,20 @@ TEST_F(PartialFadeTest, ASecondRequestWhileOneIsOpenOrOnItsWayOpensNothing) {
 TEST_F(PartialFadeTest, ATargetGoneBeforeTheTemplateArrivesOpensNothingAndHoldsNothing) {
     PartialFade::Show(*card_, [this] { ++taps_; });
     world().Destroy(*card_);
-    pump_.Step(3);
+    ui_.Step(3);
     EXPECT_EQ(Overlay(), nullptr);
     EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
 }
 
 TEST_F(PartialFadeTest, ATargetDestroyedDuringThePulseOrTheCloseLeavesTheSpotlightSound) {
     Open();
-    pump_.Step(5);
+    ui_.Step(5);
     world().Destroy(*picture_);
-    pump_.Step(40);
-    support::TapAt(pump_, OnTarget);
+    ui_.Step(40);
+    ui_.TapAt(OnTarget);
     EXPECT_EQ(taps_, 1);
     world().Destroy(*card_);
-    pump_.Step(30);
+    ui_.Step(30);
     EXPECT_EQ(Overlay(), nullptr) << "the close ends without its target";
     EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
 }

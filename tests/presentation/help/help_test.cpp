@@ -1,7 +1,6 @@
 #include "presentation/help/help.h"
-#include "presentation/help/help_hooks.h"
 #include "presentation/help/story.h"
-#include "state/hooks/game_hooks.h"
+#include "state/services/notices_port.h"
 #include "tests/presentation/talk/talk_fixture.h"
 
 namespace {
@@ -86,12 +85,10 @@ TEST_F(HelpTest, AConditionWaitsForItsHelpAndForceReplaysASeenOne) {
 }
 
 TEST_F(HelpTest, TheRulesRequestForAHelpPlaysItsTalk) {
-    presentation::RegisterHelpHooks(World());
-    GameHooks::Call(GameHooks::Instance().showHelp, HelpBit::Death);
+    services::ShowHelp(HelpBit::Death);
     Step(3);
     ASSERT_NE(Talk(), nullptr);
     EXPECT_EQ(Talk()->talks->reference, "Assets/Model/Helps/2/Death.asset");
-    GameHooks::Instance() = {};
 }
 
 TEST_F(HelpTest, AStoryShowsNothingAndHoldsNothing) {

@@ -54,9 +54,9 @@ TEST_F(ParamsScrollViewTest, SevenStatsMakeFourRowsAndTheLastRowsSecondCellIsHid
     EXPECT_EQ(first->rowCellViews[1]->kind, ParamData::Kind::RangeDamage);
     EXPECT_EQ(first->rowCellViews[1]->valueText->GetText(), "101");
     EXPECT_EQ(first->rowCellViews[0]->iconImage->sprite, "Sprites/Param/Damage");
-    pump_.Step();
+    ui_.Step();
     list_.GetComponent<engine::ui::ScrollRect>()->SetNormalizedPosition({0, 0});
-    pump_.Step();
+    ui_.Step();
     ASSERT_NE(Row(3), nullptr);
     const auto* last = Row(3)->GetComponent<ParamsCellView>();
     EXPECT_TRUE(last->rowCellViews[0]->container->ActiveSelf());
@@ -65,16 +65,16 @@ TEST_F(ParamsScrollViewTest, SevenStatsMakeFourRowsAndTheLastRowsSecondCellIsHid
 
 TEST_F(ParamsScrollViewTest, ARefreshedListKeepsItsScrollAndANewOneStartsAtTheTop) {
     view_->Render(Stats(12));
-    pump_.Step();
+    ui_.Step();
     auto* scroll = list_.GetComponent<engine::ui::ScrollRect>();
     scroll->SetNormalizedPosition({0, 0});
     view_->Render(Stats(12));
-    pump_.Step();
+    ui_.Step();
     EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 0) << "still at the bottom";
     view_->Render({});
-    pump_.Step();
+    ui_.Step();
     view_->Render(Stats(12));
-    pump_.Step();
+    ui_.Step();
     EXPECT_FLOAT_EQ(scroll->NormalizedPosition().y, 1) << "after an empty list: the top";
 }
 

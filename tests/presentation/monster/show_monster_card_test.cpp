@@ -23,7 +23,7 @@ protected:
 
 TEST_F(ShowMonsterCardTest, ACardByNameShowsPictureFrameLevelAndCost) {
     card_.Render("Dragon", 7);
-    pump_.Step(3);
+    ui_.Step(3);
     ASSERT_NE(card_.monster, nullptr);
     EXPECT_EQ(Picture(), "Sprites/Monster/Dragon");
     EXPECT_EQ(Frame(), "Sprites/Card/SuperRare");
@@ -38,7 +38,7 @@ TEST_F(ShowMonsterCardTest, ACardByNameShowsPictureFrameLevelAndCost) {
 
 TEST_F(ShowMonsterCardTest, LevelZeroHidesTheLevelAndAShownMonsterLeavesTheHeldOneAlone) {
     card_.Render("Goblin", 1);
-    pump_.Step(3);
+    ui_.Step(3);
     const std::shared_ptr<Monster> held = card_.monster;
     card_.Render(*held, 0);
     EXPECT_FALSE(card_.monsterLevelPanel->ActiveSelf());
@@ -48,7 +48,7 @@ TEST_F(ShowMonsterCardTest, LevelZeroHidesTheLevelAndAShownMonsterLeavesTheHeldO
 
 TEST_F(ShowMonsterCardTest, AnUnknownMonsterShowsTheGoblin) {
     card_.Render("NoSuchMonster", 2);
-    pump_.Step(3);
+    ui_.Step(3);
     EXPECT_EQ(Picture(), "Sprites/Monster/Goblin");
     EXPECT_EQ(Frame(), "Sprites/Card/Normal");
 }
@@ -57,12 +57,12 @@ TEST_F(ShowMonsterCardTest, ASlowerEarlierRequestIsDroppedAndItsMasterLetGo) {
     content_.Assets().SetLatencyFrames("Assets/Model/Monster/Dragon.asset", 10);
     card_.Render("Dragon", 1);
     card_.Render("Bat", 1);
-    pump_.Step(12);
+    ui_.Step(12);
     EXPECT_EQ(Picture(), "Sprites/Monster/Bat");
     EXPECT_EQ(card_.monster->Master()->name, "Bat");
     EXPECT_EQ(content_.Assets().OpenHandles(), 1u) << "only the shown monster's master is held";
     world().Destroy(card_.GetGameObject());
-    pump_.Step();
+    ui_.Step();
     EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
 }
 
@@ -70,13 +70,13 @@ TEST_F(ShowMonsterCardTest, ALoadThatEndsAfterTheCardWentLetsItsMasterGo) {
     content_.Assets().SetLatencyFrames("Assets/Model/Monster/Dragon.asset", 5);
     card_.Render("Dragon", 1);
     world().Destroy(card_.GetGameObject());
-    pump_.Step(8);
+    ui_.Step(8);
     EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
 }
 
 TEST_F(ShowMonsterCardTest, ACloneOfACardSitsBesideItAndShowsItsOwnMonster) {
     card_.Render("Dragon", 7);
-    pump_.Step(3);
+    ui_.Step(3);
     engine::GameObject& original = card_.GetGameObject();
     original.GetComponent<engine::ui::RectTransform>()->anchoredPosition = {40, -20};
     original.GetTransform().localScale = {0.8f, 0.8f, 1};
@@ -90,7 +90,7 @@ TEST_F(ShowMonsterCardTest, ACloneOfACardSitsBesideItAndShowsItsOwnMonster) {
         EXPECT_EQ(cloned->monsterLevelText->GetText(), "Lv. 7") << "the text as it stood";
         EXPECT_EQ(cloned->monster, nullptr) << "the monster is the original's own";
         cloned->Render("Goblin", 2);
-        pump_.Step(3);
+        ui_.Step(3);
         EXPECT_EQ(cloned->monsterImage->sprite, "Sprites/Monster/Goblin");
         EXPECT_EQ(&cloned->monsterImage->GetGameObject().Root(), &copy->Root());
         EXPECT_EQ(Picture(), "Sprites/Monster/Dragon") << "the original keeps its picture";

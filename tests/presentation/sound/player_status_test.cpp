@@ -104,7 +104,7 @@ TEST_F(PlayerStatusTest, ABattleEffectPlaysOnceAtItsAssetsOwnVolume) {
     MusicMaster bow;
     bow.clip.address = "Sounds/SE/Battle/Bow";
     bow.volume = 0.4f;
-    GameHooks::Call(GameHooks::Instance().playOneShot, bow);
+    sounds_.PlayOneShot(bow);
     EXPECT_EQ(OneShots(), (std::vector<std::string>{"Bow"}));
     EXPECT_FLOAT_EQ(Device().CallsOf(Kind::PlayOneShot).back().volume, 0.4f);
 }

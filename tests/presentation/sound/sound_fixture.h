@@ -3,15 +3,15 @@
 #include "engine/audio/clip_loader.h"
 #include "engine/audio/recording_audio_device.h"
 #include "presentation/sound/music.h"
+#include "presentation/sound/sound_effects.h"
 #include "presentation/sound/sound_manager.h"
 #include "presentation/sound/sound_setup.h"
 #include "presentation/ui/ui_sounds.h"
-#include "state/hooks/game_hooks.h"
-#include "state/hooks/startup_hooks.h"
+#include "state/services/services.h"
 #include "state/startup/player_status.h"
 #include "tests/state/build_mode.h"
 #include "tests/support/captured_log.h"
-#include "tests/support/frame_pump.h"
+#include "tests/support/game/game_ui.h"
 #include "tests/support/memory_preferences.h"
 #include "tests/support/recording_audio.h"
 #include "tests/support/temp_content_folder.h"
@@ -20,9 +20,10 @@
 #include <string>
 #include <vector>
 
-// A world with the sound manager made as the first scene makes it, over a recorder, with the named
-// UI sounds and four one-second music loops ("A" to "D", assets "Assets/Model/BGM/<name>.asset"
-// at volume 0.5) and a music asset without a clip ("Silent").
+// The game's UI over an audio recorder, playing the sounds the rules ask for as the game does, with
+// the sound manager made as the first scene makes it, the named UI sounds and four one-second
+// music loops ("A" to "D", assets "Assets/Model/BGM/<name>.asset" at volume 0.5) and a music asset
+// without a clip ("Silent").
 class SoundFixture : public ::testing::Test {
 protected:
     using Kind = engine::audio::RecordingAudioDevice::CallKind;
@@ -47,22 +48,24 @@ protected:
         content_.Rebuild();
         Reset();
         presentation::RegisterSoundHooks();
+        services::Services::Install(sounds_);
     }
-    ~SoundFixture() override { Reset(); }
+    ~SoundFixture() override {
+        services::Services::Uninstall(sounds_);
+        Reset();
+    }
 
     static void Reset() {
         SoundManager::Reset();
         Music::Reset();
         PlayerStatus::Reset();
-        StartupHooks::Instance() = {};
-        GameHooks::Instance() = {};
         UiSounds::Instance() = {};
     }
 
-    SoundManager& MakeManager() { return presentation::CreateSoundManager(pump_.GetWorld()); }
+    SoundManager& MakeManager() { return presentation::CreateSoundManager(World()); }
     engine::audio::RecordingAudioDevice& Device() { return audio_.Device(); }
-    void Step(int frames = 1) { pump_.Step(frames); }
-    engine::World& World() { return pump_.GetWorld(); }
+    void Step(int frames = 1) { ui_.Step(frames); }
+    engine::World& World() { return ui_.World(); }
 
     // The names of the one-shots played so far, in order.
     std::vector<std::string> OneShots() {
@@ -81,5 +84,6 @@ protected:
     support::MemoryPreferences preferences_;
     support::RecordingAudio audio_;
     support::TempContentFolder content_;
-    support::FramePump pump_;
+    support::GameUi ui_;
+    presentation::SoundEffects sounds_;
 };

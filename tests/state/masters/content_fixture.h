@@ -2,7 +2,6 @@
 
 #include "engine/task.h"
 #include "state/config/settings.h"
-#include "state/hooks/game_hooks.h"
 #include "state/models/model.h"
 #include "state/persist/file_utils.h"
 #include "state/text/localization.h"
@@ -16,7 +15,7 @@
 #include <gtest/gtest.h>
 
 // Game rules over a temporary data folder and a content folder of the test's own, in English,
-// with no master pooled, no text table loaded and no screen hooks before and after each test.
+// with no master pooled, no text table loaded and the null services before and after each test.
 class ContentTest : public ::testing::Test {
 protected:
     void SetUp() override {

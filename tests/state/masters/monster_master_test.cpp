@@ -5,6 +5,7 @@
 #include "state/models/param_data.h"
 #include "state/util/color_extension.h"
 #include "tests/state/masters/monster_content_fixture.h"
+#include "tests/support/services/recording_notices.h"
 
 namespace {
 
@@ -221,8 +222,8 @@ std::vector<Localization::LangMessage> EnglishMessage(const std::string& text) {
 TEST_F(MonsterMasterTest, TheDevelopmentCheckAlertsTheFirstProblemOncePerMaster) {
     content_.Write("Assets/Model/MonsterData/Orc.asset",
                    R"({"monsterCoreAnimationData": "Prefabs/Unit/Orc"})");
-    std::vector<std::string> alerts;
-    GameHooks::Instance().showAlert = [&alerts](const std::string& text) { alerts.push_back(text); };
+    support::RecordingNotices notices;
+    services::Services::Install(notices);
     const auto check = [this](MonsterMaster& master) {
         auto task = master.Debug();
         Finish(task);
@@ -251,19 +252,19 @@ TEST_F(MonsterMasterTest, TheDevelopmentCheckAlertsTheFirstProblemOncePerMaster)
          "[Orc]Orcの戦闘データがありません。"},
     };
     for (const auto& c : cases) {
-        alerts.clear();
+        notices.shown.clear();
         auto master = complete();
         c.spoil(master);
         check(master);
-        EXPECT_EQ(alerts, std::vector<std::string>{c.alert});
-        alerts.clear();
+        EXPECT_EQ(notices.Alerts(), std::vector<std::string>{c.alert});
+        notices.shown.clear();
         check(master);
-        EXPECT_TRUE(alerts.empty()) << "once per master";
+        EXPECT_TRUE(notices.shown.empty()) << "once per master";
     }
 
     auto fine = complete();
     check(fine);
-    EXPECT_TRUE(alerts.empty());
+    EXPECT_TRUE(notices.shown.empty());
     EXPECT_TRUE(fine.debugDataChecked);
     EXPECT_EQ(fine._battleDataMaster, nullptr) << "the battle data is released again";
     EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
@@ -271,8 +272,8 @@ TEST_F(MonsterMasterTest, TheDevelopmentCheckAlertsTheFirstProblemOncePerMaster)
 
 TEST_F(MonsterMasterTest, AForgottenCheckOutlivesItsLastHolder) {
     content_.Write("Assets/Model/MonsterData/Orc.asset", R"({"monsterCoreAnimationData": ""})");
-    std::vector<std::string> alerts;
-    GameHooks::Instance().showAlert = [&alerts](const std::string& text) { alerts.push_back(text); };
+    support::RecordingNotices notices;
+    services::Services::Install(notices);
     auto master = std::make_shared<MonsterMaster>();
     master->name = "Orc";
     master->LCName = EnglishTitle("Orc");
@@ -284,7 +285,7 @@ TEST_F(MonsterMasterTest, AForgottenCheckOutlivesItsLastHolder) {
     for (int frame = 0; frame < 5; ++frame) {
         content_.Assets().CompleteDue();
     }
-    EXPECT_EQ(alerts, std::vector<std::string>{"[Orc]Orcの戦闘データがありません。"});
+    EXPECT_EQ(notices.Alerts(), std::vector<std::string>{"[Orc]Orcの戦闘データがありません。"});
     EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
 }
 

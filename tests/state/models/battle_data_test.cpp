@@ -3,6 +3,7 @@
 #include "tests/state/build_mode.h"
 #include "tests/state/models/economy_fixture.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/services/recording_sounds.h"
 
 namespace {
 
@@ -89,10 +90,8 @@ TEST_F(BattleDataTest, WeaponSoundsLoadOncePerKindAndPlayAtTheirVolume) {
     const DevelopmentBuild developerLogs;
     content_.Write("Assets/Model/BGM/Effect/Battle/Bow.asset",
                    R"({"clip": "Assets/Sound/Bow.wav", "volume": 0.4})");
-    std::vector<std::pair<std::string, float>> played;
-    GameHooks::Instance().playOneShot = [&played](const MusicMaster& effect) {
-        played.emplace_back(effect.clip.address, effect.volume);
-    };
+    support::RecordingSounds sounds;
+    services::Services::Install(sounds);
 
     battle_.AddUseBattleWeapon(Weapon::Kind::Bow);
     battle_.AddUseBattleWeapon(Weapon::Kind::Sword);
@@ -105,7 +104,7 @@ TEST_F(BattleDataTest, WeaponSoundsLoadOncePerKindAndPlayAtTheirVolume) {
 
     battle_.PlaySound(Weapon::Kind::Bow);
     battle_.PlaySound(Weapon::Kind::Sword);
-    EXPECT_EQ(played, (std::vector<std::pair<std::string, float>>{{"Assets/Sound/Bow.wav", 0.4f}}));
+    EXPECT_EQ(sounds.oneShots, (std::vector<std::pair<std::string, float>>{{"Assets/Sound/Bow.wav", 0.4f}}));
     EXPECT_TRUE(log_.Contains("Swordが見つかりません！"));
 
     const auto effect = battle_.loadedSoundEffects.front();

@@ -135,7 +135,7 @@ TEST_F(BuildingTest, TheCheckIgnoresGoldButThePaidLevelUpChecksEverythingFirst) 
     EXPECT_TRUE(mine->CanUseLevelUp(*data_)) << "stage and wood suffice; gold is not tested";
 
     EXPECT_FALSE(mine->PayAndLevelUP(*data_));
-    EXPECT_EQ(notices_, (std::vector<std::string>{"confirm:Not enough gold"}));
+    EXPECT_EQ(notices_.shown, (std::vector<std::string>{"confirm:Not enough gold"}));
     EXPECT_EQ(data_->GetGold(), 999);
     EXPECT_EQ(data_->GetWood(), 2);
     EXPECT_EQ(mine->level, 0);

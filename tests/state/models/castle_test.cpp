@@ -1,6 +1,5 @@
 #include "state/config/game_settings.h"
 #include "state/config/settings.h"
-#include "state/hooks/game_hooks.h"
 #include "state/masters/castle_data_master.h"
 #include "state/masters/castle_master.h"
 #include "state/models/castle.h"
@@ -10,10 +9,13 @@
 #include "state/util/network_clock.h"
 #include "tests/state/build_mode.h"
 #include "tests/state/models/make_daily_event.h"
+#include "tests/state/models/stage_rows.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/services/recording_notices.h"
+#include "tests/support/services/recording_ranking.h"
 #include "tests/support/temp_content_folder.h"
 #include "tests/support/temp_data_folder.h"
 
@@ -32,11 +34,7 @@ protected:
     static constexpr int LastStage = 20;
 
     void SetUp() override {
-        std::string rows;
-        for (int stage = 0; stage <= LastStage; ++stage) {
-            rows += std::string(rows.empty() ? "" : ",") + R"({"level": )" + std::to_string(stage) +
-                    R"(, "castleMaster": "Assets/Model/CastleMaster/Keep.asset"})";
-        }
+        const std::string rows = StageRows(LastStage, "Assets/Model/CastleMaster/Keep.asset");
         content_.Write("Resources/CastleDataMaster", R"({"enemyCastleLevels": [)" + rows + R"(],
                   "enemyCastleLevels3": [{"level": 1, "castleMaster": "Assets/Model/CastleMaster/Tower.asset"},
                                          {"level": 1, "castleMaster": "Assets/Model/CastleMaster/Tower.asset"}]})");
@@ -236,8 +234,9 @@ TEST_F(CastleTest, RewardsGoToTheRootNotForced) {
 }
 
 TEST_F(CastleTest, BattlesAboveStageTenPostToTheRankingUnlessSkipped) {
-    int posts = 0;
-    GameHooks::Instance().postRanking = [&] { ++posts; };
+    support::RecordingRanking ranking;
+    services::Services::Install(ranking);
+    const int& posts = ranking.posts;
     GoToStage(10);
     castle_.AddReward(0, 0, 0, false);
     EXPECT_EQ(posts, 0) << "stage 10";
@@ -301,8 +300,9 @@ TEST_F(CastleTest, WoodRewards) {
 }
 
 TEST_F(CastleTest, ExperienceGainsAtMostOneLevelPerCall) {
-    std::vector<int> levelUps;
-    GameHooks::Instance().showLevelUpDialog = [&](Castle& castle) { levelUps.push_back(castle.Level()); };
+    support::RecordingNotices notices;
+    services::Services::Install(notices);
+    const std::vector<int>& levelUps = notices.levelUps;
     castle_.AddExp(100);
     EXPECT_EQ(castle_.Level(), 2);
     EXPECT_EQ(castle_.Exp(), 20);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "state/hooks/game_hooks.h"
 #include "state/masters/building_master.h"
 #include "state/masters/monster_master.h"
 #include "state/models/building.h"
@@ -10,19 +9,21 @@
 #include "state/startup/data_center.h"
 #include "tests/state/masters/content_fixture.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/services/recording_notices.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 // A loaded saved game with a trusted clock, a content folder of small authored assets (building masters, the
-// stage tables, the notice texts) and hooks that record what the rules ask of the screens.
+// stage tables, the notice texts) and recording notices for what the rules ask of the screens.
 class EconomyTest : public ContentTest {
 protected:
+    EconomyTest() { services::Services::Install(notices_); }
+
     void SetUp() override {
         ContentTest::SetUp();
         WriteContent();
-        InstallHooks();
         data_ = std::make_shared<GameData>();
         DataCenter::data = data_;
         DataCenter::loaded = true;
@@ -46,18 +47,6 @@ protected:
             {"key": "GoldNotEnough", "LCValue": [{"language": "English", "title": "Not enough gold"}]},
             {"key": "PrayerNotEnough", "LCValue": [{"language": "English", "title": "Not enough prayers"}]},
             {"key": "WoodNotEnough", "LCValue": [{"language": "English", "title": "Not enough wood"}]}]})");
-    }
-
-    void InstallHooks() {
-        GameHooks& hooks = GameHooks::Instance();
-        hooks = GameHooks{};
-        hooks.showConfirm = [this](const std::string& text, std::function<void()> onOk) {
-            notices_.push_back("confirm:" + text);
-            lastOk_ = std::move(onOk);
-        };
-        hooks.showAlert = [this](const std::string& text) { notices_.push_back("alert:" + text); };
-        hooks.showBuyGoldDialog = [this] { notices_.push_back("gold shop"); };
-        hooks.showHelp = [this](HelpBit bit) { helps_.push_back(bit); };
     }
 
     // Moves the device clock; the trusted clock follows it.
@@ -88,7 +77,5 @@ protected:
     }
     support::FakeClock clock_;
     std::shared_ptr<GameData> data_;
-    std::vector<std::string> notices_;
-    std::function<void()> lastOk_;
-    std::vector<HelpBit> helps_;
+    support::RecordingNotices notices_;
 };

@@ -85,14 +85,14 @@ TEST_F(GameDataTest, ShortfallsShowTheirNoticeAndChangeNothing) {
     EXPECT_EQ(data_->GetWood(), 2);
     EXPECT_FALSE(data_->UseGold(data_->GetGold() + 1));
     EXPECT_EQ(data_->GetGold(), GameSettings::DefaultGold);
-    ASSERT_EQ(notices_, (std::vector<std::string>{"alert:Not enough wood", "confirm:Not enough gold"}));
-    lastOk_();
-    EXPECT_EQ(notices_.back(), "gold shop") << "agreeing opens the gold shop";
+    ASSERT_EQ(notices_.shown, (std::vector<std::string>{"alert:Not enough wood", "confirm:Not enough gold"}));
+    notices_.Agree();
+    EXPECT_EQ(notices_.shown.back(), "gold shop") << "agreeing opens the gold shop";
 
     EXPECT_FALSE(data_->UsePrayer(501));
-    EXPECT_EQ(notices_.back(), "confirm:Not enough prayers");
-    lastOk_();
-    EXPECT_EQ(notices_.back(), "confirm:Not enough prayers") << "agreeing does nothing more";
+    EXPECT_EQ(notices_.shown.back(), "confirm:Not enough prayers");
+    notices_.Agree();
+    EXPECT_EQ(notices_.shown.back(), "confirm:Not enough prayers") << "agreeing does nothing more";
     EXPECT_EQ(data_->GetPrayer(), 500);
     EXPECT_FALSE(data_->IsSave());
 

@@ -220,7 +220,7 @@ TEST_F(ChestTest, OnlyTheFirstCardOfATenDrawIsForcedAndEachCardCountsOnce) {
     EXPECT_EQ(data_->castle.buyChest2Count, 10);
     EXPECT_EQ(Counter(), 45);
     EXPECT_EQ(data_->castle.Exp(), 20 + 9 * 4);
-    EXPECT_EQ(helps_, (std::vector<HelpBit>{HelpBit::GetMaxCard})) << "nine monsters now";
+    EXPECT_EQ(notices_.helps, (std::vector<HelpBit>{HelpBit::GetMaxCard})) << "nine monsters now";
 }
 
 TEST_F(ChestTest, ATenDrawGivesAtMostOneCastleLevel) {
@@ -234,7 +234,7 @@ TEST_F(ChestTest, ATenDrawGivesAtMostOneCastleLevel) {
     ASSERT_EQ(ChestDraw::Buy(*data_, chest, 10, {dragon_}).size(), 10u);
     EXPECT_EQ(data_->castle.Level(), 2) << "400 experience would cover levels 1 and 2";
     EXPECT_EQ(data_->castle.Exp(), 400 - 80);
-    EXPECT_TRUE(helps_.empty());
+    EXPECT_TRUE(notices_.helps.empty());
 }
 
 TEST_F(ChestTest, APurchaseIsRefusedBeforeAnythingIsPaid) {
@@ -245,7 +245,7 @@ TEST_F(ChestTest, APurchaseIsRefusedBeforeAnythingIsPaid) {
 
     data_->UseGold(100000 - 2999);
     EXPECT_TRUE(ChestDraw::Buy(*data_, chest, 1, {slime_}).empty());
-    EXPECT_EQ(notices_, (std::vector<std::string>{"confirm:Not enough gold"}));
+    EXPECT_EQ(notices_.shown, (std::vector<std::string>{"confirm:Not enough gold"}));
     EXPECT_EQ(data_->GetGold(), 2999);
     EXPECT_EQ(data_->castle.buyChest1Count, 0);
     EXPECT_TRUE(data_->monsters.empty());

@@ -1,14 +1,15 @@
 #include "engine/run_statics.h"
-#include "state/hooks/game_hooks.h"
-#include "state/hooks/startup_hooks.h"
 #include "state/masters/monster_master.h"
 #include "state/models/game_data.h"
 #include "state/models/model.h"
 #include "state/persist/file_utils.h"
+#include "state/services/services.h"
 #include "state/startup/data_center.h"
 #include "state/startup/player_status.h"
 #include "state/startup/scene_watcher.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/services/recording_notices.h"
+#include "tests/support/services/recording_sounds.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,10 @@ TEST(RunStaticsTest, OneCallPutsEveryStaticOfTheGameBackToItsFirstState) {
     DataCenter::SetNetworkTime(clock.now, clock.now);
     Model::PooLResourceMasters.push_back(std::make_shared<MonsterMaster>());
     FileUtils::persistentDataPath = "/somewhere";
-    StartupHooks::Instance().playMenuSe = [](const std::string&, float) {};
-    GameHooks::Instance().showAlert = [](const std::string&) {};
+    support::RecordingSounds sounds;
+    services::Services::Install(sounds);
+    support::RecordingNotices notices;
+    services::Services::Install(notices);
     PlayerStatus::AdTapTime = clock.now;
     PlayerStatus::PlayOtherSENow = true;
     PlayerStatus::UsingCamera = true;
@@ -39,8 +42,8 @@ TEST(RunStaticsTest, OneCallPutsEveryStaticOfTheGameBackToItsFirstState) {
     EXPECT_FALSE(DataCenter::IsGotNetwordTime());
     EXPECT_TRUE(Model::PooLResourceMasters.empty());
     EXPECT_TRUE(FileUtils::persistentDataPath.empty());
-    EXPECT_FALSE(StartupHooks::Instance().playMenuSe);
-    EXPECT_FALSE(GameHooks::Instance().showAlert);
+    EXPECT_NE(&services::Services::Sounds(), &sounds);
+    EXPECT_NE(&services::Services::Notices(), &notices);
     EXPECT_FALSE(PlayerStatus::AdTapTime);
     EXPECT_FALSE(PlayerStatus::PlayOtherSENow);
     EXPECT_FALSE(PlayerStatus::UsingCamera);

@@ -1,7 +1,13 @@
 #include "engine/component.h"
 #include "engine/random.h"
 #include "engine/world.h"
+#include "state/startup/liftable_panel.h"
 #include "tests/state/startup/startup_fixture.h"
+#include "tests/support/services/recording_banner.h"
+#include "tests/support/services/recording_front_end.h"
+#include "tests/support/services/recording_notices.h"
+#include "tests/support/services/recording_scenes.h"
+#include "tests/support/services/recording_sounds.h"
 #include "tests/support/time_server.h"
 
 #include <vector>
@@ -12,23 +18,6 @@ std::string_view Key(PlayerPrefsKeys key) {
     return ToString(key);
 }
 
-class FakeBanner final : public BannerController {
-public:
-    bool IsBannerShow() const override { return shown; }
-    void Show() override {
-        shown = true;
-        ++shows;
-    }
-    void Hide() override {
-        shown = false;
-        ++hides;
-    }
-
-    bool shown = false;
-    int shows = 0;
-    int hides = 0;
-};
-
 class TestPanel final : public engine::Component, public LiftablePanel {
 public:
     engine::Vector2 OffsetMin() const override { return offsetMin; }
@@ -36,8 +25,9 @@ public:
     engine::Vector2 offsetMin{0, 0};
 };
 
-// The driver on the frame pump, with a recording banner and prayer dialog. Its time request goes
-// to a silent server on loopback; the tests hand the trusted time in themselves.
+// The driver on the frame pump, with a recording banner, notices, front end and sounds, and the
+// banner kept out of the splash, title, battle and shop scenes. Its time request goes to a silent
+// server on loopback; the tests hand the trusted time in themselves.
 class SceneWatcherTest : public StartupTest {
 protected:
     SceneWatcherTest() {
@@ -46,23 +36,12 @@ protected:
         for (const char* scene : {"SplashScene", "TitleScene", "MainScene", "BattleScene", "ShopScene"}) {
             World().Scenes().Register(scene, [](engine::World&) {});
         }
-        StartupHooks& hooks = StartupHooks::Instance();
-        hooks.createBanner = [this](const std::string&, BannerController::ChangeHeightCallback heightChanged,
-                                    BannerController::TapCallback) {
-            auto banner = std::make_unique<FakeBanner>();
-            banner_ = banner.get();
-            heightChanged_ = std::move(heightChanged);
-            return banner;
-        };
-        hooks.showPrayerDialog = [this](StartupHooks::PrayerKind kind, int prayers) {
-            dialogs_.push_back({kind, prayers});
-        };
-        hooks.moveToBackground = [this] { ++backgrounds_; };
-        hooks.emitTapParticle = [this](engine::Vector3 point) { particles_.push_back(point); };
-        hooks.playMenuSe = [this](const std::string& name, float) {
-            sounds_.push_back(World().FrameCount());
-            (void)name;
-        };
+        scenes_.withoutBanner = {"SplashScene", "TitleScene", "BattleScene", "ShopScene"};
+        services::Services::Install(banners_);
+        services::Services::Install(notices_);
+        services::Services::Install(frontEnd_);
+        services::Services::Install(sounds_);
+        services::Services::Install(scenes_);
     }
 
     engine::World& World() { return pump_.GetWorld(); }
@@ -76,10 +55,11 @@ protected:
     // The driver loaded the game and ran its one-time set-up.
     void StartDriver(const char* scene = "MainScene") {
         AddDriver(scene);
-        for (int frame = 0; frame < 100 && banner_ == nullptr; ++frame) {
+        for (int frame = 0; frame < 100 && banners_.last == nullptr; ++frame) {
             Step();
         }
-        ASSERT_NE(banner_, nullptr);
+        ASSERT_NE(banners_.last, nullptr);
+        banner_ = banners_.last;
     }
     // The trusted clock holds the device's UTC time from now on.
     static void TrustTime() {
@@ -93,18 +73,22 @@ protected:
     }
     void LeaveTutorial() { Game().castle.AddReward(5, 0, 0, true); }
 
-    struct Dialog {
-        StartupHooks::PrayerKind kind;
-        int prayers;
-    };
+    // The sounds' frames.
+    std::vector<std::uint64_t> SoundFrames() const {
+        std::vector<std::uint64_t> frames;
+        for (const auto& sound : sounds_.menu) {
+            frames.push_back(sound.frame);
+        }
+        return frames;
+    }
 
     support::TimeServer timeServer_;
-    FakeBanner* banner_ = nullptr;
-    BannerController::ChangeHeightCallback heightChanged_;
-    std::vector<Dialog> dialogs_;
-    int backgrounds_ = 0;
-    std::vector<engine::Vector3> particles_;
-    std::vector<std::uint64_t> sounds_;
+    support::RecordingBanner banners_;
+    support::RecordingBannerController* banner_ = nullptr;
+    support::RecordingNotices notices_;
+    support::RecordingFrontEnd frontEnd_;
+    support::RecordingSounds sounds_{World()};
+    support::RecordingScenes scenes_{World()};
 };
 
 TEST_F(SceneWatcherTest, AChanceSeedMakesTheDrawsAfterTheLoadRepeat) {
@@ -130,9 +114,9 @@ TEST_F(SceneWatcherTest, AnAdTapPaysOnlyEightSecondsAfterItAndAtMostOncePerHour)
     EXPECT_EQ(Game().GetPrayer(), 500) << "7.5 s after the tap";
     Step(FramesPerSecond);
     EXPECT_EQ(Game().GetPrayer(), 512);
-    ASSERT_EQ(dialogs_.size(), 1u);
-    EXPECT_EQ(dialogs_[0].kind, StartupHooks::PrayerKind::AD);
-    EXPECT_EQ(dialogs_[0].prayers, 12);
+    ASSERT_EQ(notices_.prayers.size(), 1u);
+    EXPECT_EQ(notices_.prayers[0].source, services::NoticesPort::PrayerSource::AD);
+    EXPECT_EQ(notices_.prayers[0].prayers, 12);
     EXPECT_FALSE(PlayerPrefsEx::GetDateTime(Key(PlayerPrefsKeys::AdTapTime)));
 
     // Within the hour: nothing, and the tap is forgotten.
@@ -141,7 +125,7 @@ TEST_F(SceneWatcherTest, AnAdTapPaysOnlyEightSecondsAfterItAndAtMostOncePerHour)
     TrustTime();
     Step(9 * FramesPerSecond);
     EXPECT_EQ(Game().GetPrayer(), 512);
-    EXPECT_EQ(dialogs_.size(), 1u);
+    EXPECT_EQ(notices_.prayers.size(), 1u);
     EXPECT_FALSE(PlayerPrefsEx::GetDateTime(Key(PlayerPrefsKeys::AdTapTime)));
 }
 
@@ -155,12 +139,12 @@ TEST_F(SceneWatcherTest, AnAdTapPaysByTheWholeHoursSinceTheLastReward) {
     for (const Case& c :
          {Case{1.5, 3}, Case{2.99, 3}, Case{3, 3}, Case{7.9, 7}, Case{12, 12}, Case{40, 12}}) {
         SCOPED_TRACE(c.hoursBack);
-        dialogs_.clear();
+        notices_.prayers.clear();
         Game().lastAdTapTime = engine::UtcNow().AddSeconds(-c.hoursBack * 3600 - 9);
         PlayerPrefsEx::SetDateTime(Key(PlayerPrefsKeys::AdTapTime), engine::UtcNow().AddSeconds(-9));
         Step(FramesPerSecond / 2);
-        ASSERT_EQ(dialogs_.size(), 1u);
-        EXPECT_EQ(dialogs_[0].prayers, c.prayers);
+        ASSERT_EQ(notices_.prayers.size(), 1u);
+        EXPECT_EQ(notices_.prayers[0].prayers, c.prayers);
     }
 }
 
@@ -173,14 +157,14 @@ TEST_F(SceneWatcherTest, TheReviewRewardNeedsStrictlyMoreThanTenSeconds) {
     // The device clock stands still while the ticks run.
     PlayerPrefsEx::SetDateTime(dateKey, engine::UtcNow().AddSeconds(-10));
     pump_.Step(FramesPerSecond);
-    EXPECT_TRUE(dialogs_.empty());
+    EXPECT_TRUE(notices_.prayers.empty());
     EXPECT_FALSE(PlayerPrefsEx::GetDateTime(dateKey));
     EXPECT_FALSE(PlayerPrefsEx::GetBool(flagKey));
 
     PlayerPrefsEx::SetDateTime(dateKey, engine::UtcNow().AddSeconds(-10.001));
     pump_.Step(FramesPerSecond);
-    ASSERT_EQ(dialogs_.size(), 1u);
-    EXPECT_EQ(dialogs_[0].kind, StartupHooks::PrayerKind::Review);
+    ASSERT_EQ(notices_.prayers.size(), 1u);
+    EXPECT_EQ(notices_.prayers[0].source, services::NoticesPort::PrayerSource::Review);
     EXPECT_EQ(Game().GetPrayer(), 540);
     EXPECT_TRUE(PlayerPrefsEx::GetBool(flagKey));
 
@@ -194,7 +178,7 @@ TEST_F(SceneWatcherTest, WithoutATrustedTimeNoTickRunsAndRewardsWait) {
     StartDriver();
     PlayerPrefsEx::SetDateTime(Key(PlayerPrefsKeys::AdTapTime), engine::UtcNow().AddSeconds(-60));
     Step(5 * FramesPerSecond);
-    EXPECT_TRUE(dialogs_.empty());
+    EXPECT_TRUE(notices_.prayers.empty());
     EXPECT_TRUE(PlayerPrefsEx::GetDateTime(Key(PlayerPrefsKeys::AdTapTime)));
 }
 
@@ -325,7 +309,7 @@ TEST_F(SceneWatcherTest, DisabledTheDriverDoesNothingAtAll) {
     World().GetInput().PressPointer({100, 100});
     Step(3 * FramesPerSecond);
     EXPECT_FALSE(DataCenter::startLoading);
-    EXPECT_EQ(backgrounds_, 0);
+    EXPECT_EQ(frontEnd_.backgrounds, 0);
 
     SceneWatcher::Enable = true;
     Step();
@@ -336,7 +320,7 @@ TEST_F(SceneWatcherTest, TheBackKeyInTheFirstFrameSendsTheAppBackAndTheLoadStill
     AddDriver();
     World().GetInput().PressKey(engine::BackKey);
     Step();
-    EXPECT_EQ(backgrounds_, 1);
+    EXPECT_EQ(frontEnd_.backgrounds, 1);
     EXPECT_TRUE(DataCenter::startLoading);
 }
 
@@ -347,11 +331,11 @@ TEST_F(SceneWatcherTest, ATapGivesAParticleAndTheTapSoundTenFramesLaterButADragN
     Step();
     input.ReleasePointer({360, 640});
     Step();
-    ASSERT_EQ(particles_.size(), 1u);
+    ASSERT_EQ(frontEnd_.particles.size(), 1u);
     const std::uint64_t released = World().FrameCount();
     Step(12);
-    ASSERT_EQ(sounds_.size(), 1u);
-    EXPECT_EQ(sounds_[0], released + 10);
+    ASSERT_EQ(sounds_.menu.size(), 1u);
+    EXPECT_EQ(SoundFrames()[0], released + 10);
 
     // 0.5 world units are 64 pixels at the default camera; 100 pixels make a drag.
     input.PressPointer({360, 640});
@@ -360,22 +344,22 @@ TEST_F(SceneWatcherTest, ATapGivesAParticleAndTheTapSoundTenFramesLaterButADragN
     Step();
     input.ReleasePointer({360, 740});
     Step(12);
-    EXPECT_EQ(particles_.size(), 1u);
+    EXPECT_EQ(frontEnd_.particles.size(), 1u);
 
     PlayerStatus::PlayOtherSENow = true;
     input.PressPointer({360, 640});
     Step();
     input.ReleasePointer({360, 640});
     Step(12);
-    EXPECT_EQ(particles_.size(), 1u);
-    EXPECT_EQ(sounds_.size(), 1u);
+    EXPECT_EQ(frontEnd_.particles.size(), 1u);
+    EXPECT_EQ(sounds_.menu.size(), 1u);
 }
 
 TEST_F(SceneWatcherTest, TheBannerHeightLiftsTheMainPanelOverThreeTenthsOfASecond) {
     StartDriver();
     TestPanel& panel = World().CreateObject("MainPanel").AddComponent<TestPanel>();
     panel.offsetMin = {5, 0};
-    heightChanged_(120);
+    banners_.heightChanged(120);
     Step(FramesPerSecond * 3 / 20);
     EXPECT_GT(panel.offsetMin.y, 0.0f);
     EXPECT_LT(panel.offsetMin.y, 120.0f);
@@ -384,7 +368,7 @@ TEST_F(SceneWatcherTest, TheBannerHeightLiftsTheMainPanelOverThreeTenthsOfASecon
     EXPECT_EQ(panel.offsetMin, (engine::Vector2{5, 120}));
 
     // A panel gone mid-lift is left alone: the lift ends without touching it and the driver goes on.
-    heightChanged_(0);
+    banners_.heightChanged(0);
     Step(FramesPerSecond / 10);
     ASSERT_GT(panel.offsetMin.y, 0.0f);
     ASSERT_LT(panel.offsetMin.y, 120.0f);
@@ -427,7 +411,7 @@ TEST_F(SceneWatcherTest, AfterARestartTheDriverStopsAndPendingWorkFindsNoGame) {
     PlayerPrefsEx::SetDateTime(Key(PlayerPrefsKeys::AdTapTime), engine::UtcNow().AddSeconds(-60));
     Step(20 * FramesPerSecond);
     World().SetApplicationPaused(true);
-    EXPECT_TRUE(dialogs_.empty());
+    EXPECT_TRUE(notices_.prayers.empty());
     EXPECT_FALSE(DataCenter::loaded);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/preferences.h"
 #include "state/config/player_prefs_keys.h"
-#include "state/hooks/startup_hooks.h"
 #include "state/masters/init_monsters_master.h"
 #include "state/models/deck.h"
 #include "state/models/game_data.h"

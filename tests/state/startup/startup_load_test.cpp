@@ -2,6 +2,8 @@
 #include "state/persist/damaged_save.h"
 #include "tests/state/build_mode.h"
 #include "tests/state/startup/startup_fixture.h"
+#include "tests/support/services/recording_notifications.h"
+#include "tests/support/services/recording_scenes.h"
 
 #include <algorithm>
 #include <span>
@@ -324,10 +326,9 @@ TEST_F(StartupLoadTest, TheReviewPreferencesAreDroppedOnlyWhenTheVersionsTensDif
 }
 
 TEST_F(StartupLoadTest, ALoadStartsOnceAndARestartMidLoadLeavesItUnfinished) {
-    std::vector<std::pair<std::string, float>> fades;
-    StartupHooks::Instance().transScene = [&](const std::string& scene, float interval) {
-        fades.emplace_back(scene, interval);
-    };
+    support::RecordingScenes scenes(pump_.GetWorld());
+    services::Services::Install(scenes);
+    const auto& fades = scenes.loads;
     DataCenter::Load();
     const auto first = DataCenter::data;
     DataCenter::Load();
@@ -339,15 +340,15 @@ TEST_F(StartupLoadTest, ALoadStartsOnceAndARestartMidLoadLeavesItUnfinished) {
     EXPECT_FALSE(DataCenter::loaded);
     EXPECT_TRUE(DataCenter::startLoading);
     ASSERT_EQ(fades.size(), 1u);
-    EXPECT_EQ(fades[0].first, "TitleScene");
-    EXPECT_EQ(fades[0].second, 0.5f);
+    EXPECT_EQ(fades[0].scene, "TitleScene");
+    EXPECT_EQ(fades[0].fadeSeconds, 0.5f);
 }
 
 TEST_F(StartupLoadTest, APauseDuringTheLoadSavesNothingButKeepsTheBannerTap) {
     LoadGame();
     SaveAndQuit();
-    int scheduled = 0;
-    StartupHooks::Instance().setNotifications = [&] { ++scheduled; };
+    support::RecordingNotifications notifications;
+    services::Services::Install(notifications);
     // The monsters' masters load over the next frames.
     DataCenter::Load();
     ASSERT_FALSE(DataCenter::loaded);
@@ -357,7 +358,7 @@ TEST_F(StartupLoadTest, APauseDuringTheLoadSavesNothingButKeepsTheBannerTap) {
     DataCenter::SetNetworkTime(engine::UtcNow(), engine::UtcNow());
 
     DataCenter::ResignActive();
-    EXPECT_EQ(scheduled, 1);
+    EXPECT_EQ(notifications.calls, std::vector<std::string>{"set"});
     EXPECT_TRUE(PlayerPrefsEx::GetDateTime(Key(PlayerPrefsKeys::AdTapTime)));
     EXPECT_FALSE(PlayerStatus::AdTapTime);
     EXPECT_FALSE(DataCenter::IsGotNetwordTime());

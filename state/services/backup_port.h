@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/date_time.h"
+#include "engine/task.h"
+
+#include <optional>
+#include <string>
+
+namespace services {
+
+// The cloud backup of the save folders under a six-character code.
+class BackupPort {
+public:
+    virtual ~BackupPort() = default;
+    // Uploads the save folders; the code they are kept under, or nothing when the upload failed.
+    // startedAt is the trusted time of the request.
+    virtual engine::Task<std::optional<std::string>> Send(engine::DateTime startedAt) = 0;
+    // Replaces the save folders with those kept under the code; false when nothing was restored.
+    virtual engine::Task<bool> Receive(std::string token) = 0;
+};
+
+// No cloud: every upload and restore fails, and the save folders stay as they are.
+class NullBackup final : public BackupPort {
+public:
+    engine::Task<std::optional<std::string>> Send(engine::DateTime) override { co_return std::nullopt; }
+    engine::Task<bool> Receive(std::string) override { co_return false; }
+};
+
+} // namespace services
