@@ -93,6 +93,11 @@ GameSession::GameSession(bool headless)
     services::Services::Install(notices_);
     services::Services::Install(sounds_);
     services::Services::Install(scenes_);
+    backend_ = online::ChooseBackend();
+    if (backend_.client) {
+        signIn_.emplace(*backend_.client, backend_.origin, world_.Timers());
+        services::Services::Install(*signIn_);
+    }
     // The developer alert's closing ends the run as a stop signal does: saved, then gone.
     presentation::ShowDeveloperAlerts(world_, [] { std::raise(SIGTERM); });
     RegisterGameScenes(world_);
@@ -118,6 +123,8 @@ bool GameSession::Close() {
     assets_.AbandonLoads();
     // The saved game and the music player let go of their masters while the content is still there.
     engine::ResetRunStatics();
+    signIn_.reset();
+    backend_.client.reset();
     Music::Reset();
     engine::audio::SetAudioDevice(nullptr);
     engine::SetAssets(nullptr);

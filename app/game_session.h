@@ -6,11 +6,14 @@
 #include "engine/audio/audio_device.h"
 #include "engine/preferences.h"
 #include "engine/world.h"
+#include "online/client/backend_choice.h"
+#include "online/signin/fire_base_settings.h"
 #include "presentation/notices/dialog_notices.h"
 #include "presentation/sound/sound_effects.h"
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
 
 namespace app {
 
@@ -45,6 +48,9 @@ private:
     presentation::DialogNotices notices_{world_};
     presentation::SoundEffects sounds_;
     GameScenes scenes_{world_};
+    // The online service's client and the sign-in over it; none when the chosen home is unusable.
+    online::BackendChoice backend_;
+    std::optional<FireBaseSettings> signIn_;
     bool closed_ = false;
     bool saved_ = true;
 };

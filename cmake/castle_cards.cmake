@@ -27,11 +27,12 @@ function(castle_cards_library folder)
     endif()
 endfunction()
 
-# castle_cards_test(<folder> DEPS <targets>... [EXCLUDE <sub-folders>...] [TIMEOUT <seconds>]): one
-# test executable for tests/<folder> and its rooms, except the sub-folders that have an executable of
-# their own; each test may take 120 s unless TIMEOUT gives more.
+# castle_cards_test(<folder> DEPS <targets>... [EXCLUDE <sub-folders>...] [TIMEOUT <seconds>]
+#                   [FIXTURE <name>]): one test executable for
+# tests/<folder> and its rooms, except the sub-folders that have an executable of their own; each test
+# may take 120 s unless TIMEOUT gives more and needs the ctest fixture FIXTURE when given.
 function(castle_cards_test folder)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "DEPS;EXCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT;FIXTURE" "DEPS;EXCLUDE" ${ARGN})
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
@@ -45,6 +46,9 @@ function(castle_cards_test folder)
     string(REPLACE "/" "_" name ${folder})
     add_executable(${name}_tests ${sources})
     target_link_libraries(${name}_tests PRIVATE test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT
-                         "XDG_CONFIG_HOME=${CASTLE_CARDS_TEST_HOME}/config")
+    set(properties TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "XDG_CONFIG_HOME=${CASTLE_CARDS_TEST_HOME}/config")
+    if(ARG_FIXTURE)
+        list(APPEND properties FIXTURES_REQUIRED ${ARG_FIXTURE})
+    endif()
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -1,12 +1,14 @@
 #include "platform/app_paths.h"
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace platform {
 namespace {
 
 constexpr const char* AppFolder = "castle-cards";
+constexpr const char* OnlineSuffix = "-online";
 
 std::filesystem::path& DataOverride() {
     static std::filesystem::path path;
@@ -19,13 +21,14 @@ std::filesystem::path& ConfigOverride() {
 }
 
 // An XDG base folder: the variable when it holds an absolute path, else the fallback under $HOME.
-std::filesystem::path XdgFolder(const char* variable, const char* homeRelative) {
+std::filesystem::path XdgFolder(const char* variable, const char* homeRelative,
+                                const std::string& folder = AppFolder) {
     if (const char* value = std::getenv(variable); value != nullptr && value[0] == '/') {
-        return std::filesystem::path(value) / AppFolder;
+        return std::filesystem::path(value) / folder;
     }
     const char* home = std::getenv("HOME");
     const std::filesystem::path base = home != nullptr && home[0] != '\0' ? home : ".";
-    return base / homeRelative / AppFolder;
+    return base / homeRelative / folder;
 }
 
 } // namespace
@@ -36,6 +39,18 @@ std::filesystem::path DataDirectory() {
 
 void SetDataDirectory(std::filesystem::path directory) {
     DataOverride() = std::move(directory);
+}
+
+std::filesystem::path OnlineDirectory() {
+    if (DataOverride().empty()) {
+        return XdgFolder("XDG_DATA_HOME", ".local/share", std::string(AppFolder) + OnlineSuffix);
+    }
+    // The chosen folder's sibling, so a test's own data folder brings its own online folder.
+    std::filesystem::path data = DataOverride().lexically_normal();
+    if (!data.has_filename()) {
+        data = data.parent_path();
+    }
+    return data.parent_path() / (data.filename().string() + OnlineSuffix);
 }
 
 std::filesystem::path ConfigDirectory() {

@@ -9,6 +9,11 @@ namespace platform {
 std::filesystem::path DataDirectory();
 void SetDataDirectory(std::filesystem::path directory);
 
+// The embedded online backend's folder, beside the data folder and never inside it (a restore
+// replaces the data folder's save folders): $XDG_DATA_HOME/castle-cards-online (or under
+// ~/.local/share), or "<data folder>-online" beside a folder SetDataDirectory chose.
+std::filesystem::path OnlineDirectory();
+
 // The folder of settings.json: $XDG_CONFIG_HOME/castle-cards, else ~/.config/castle-cards,
 // unless SetConfigDirectory chose another (tests).
 std::filesystem::path ConfigDirectory();

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <string>
 
@@ -22,10 +23,18 @@ const EVP_CIPHER* Aes256Cbc() {
     return cipher;
 }
 
-const EVP_MD* Md5Algorithm() {
-    static EVP_MD* const digest = EVP_MD_fetch(nullptr, "MD5", nullptr);
-    if (digest == nullptr) {
-        throw CryptoError("MD5 is not available");
+// The digest of the data with a digest fetched once by name.
+template <std::size_t Size>
+std::array<std::uint8_t, Size> Digest(const EVP_MD* algorithm, const char* name,
+                                      std::span<const std::uint8_t> data) {
+    if (algorithm == nullptr) {
+        throw CryptoError(std::string(name) + " is not available");
+    }
+    std::array<std::uint8_t, Size> digest{};
+    unsigned int length = 0;
+    if (EVP_Digest(data.data(), data.size(), digest.data(), &length, algorithm, nullptr) != 1 ||
+        length != digest.size()) {
+        throw CryptoError(std::string(name) + " failed");
     }
     return digest;
 }
@@ -71,13 +80,17 @@ std::vector<std::uint8_t> RunCipher(bool encrypt, std::span<const std::uint8_t> 
 } // namespace
 
 Md5Digest Md5(std::span<const std::uint8_t> data) {
-    Md5Digest digest{};
-    unsigned int length = 0;
-    if (EVP_Digest(data.data(), data.size(), digest.data(), &length, Md5Algorithm(), nullptr) != 1 ||
-        length != digest.size()) {
-        throw CryptoError("MD5 failed");
-    }
-    return digest;
+    static EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return Digest<16>(algorithm, "MD5", data);
+}
+
+Sha256Digest Sha256(std::span<const std::uint8_t> data) {
+    static EVP_MD* const algorithm = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    return Digest<32>(algorithm, "SHA-256", data);
+}
+
+bool ConstantTimeEqual(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 std::vector<std::uint8_t> Pbkdf2HmacSha1(std::string_view passPhrase, std::span<const std::uint8_t> salt,

@@ -17,11 +17,15 @@ public:
 };
 
 using Md5Digest = std::array<std::uint8_t, 16>;
+using Sha256Digest = std::array<std::uint8_t, 32>;
 
 constexpr std::size_t Aes256KeySize = 32;
 constexpr std::size_t AesBlockSize = 16;
 
 Md5Digest Md5(std::span<const std::uint8_t> data);
+Sha256Digest Sha256(std::span<const std::uint8_t> data);
+// Compares in a time that depends on the sizes only, so a secret is not guessed byte by byte.
+bool ConstantTimeEqual(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b);
 
 // PBKDF2 with HMAC-SHA1 over the UTF-8 bytes of the pass phrase.
 std::vector<std::uint8_t> Pbkdf2HmacSha1(std::string_view passPhrase, std::span<const std::uint8_t> salt,
