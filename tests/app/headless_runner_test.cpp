@@ -1,4 +1,5 @@
 #include "app/headless_runner.h"
+#include "engine/atomic_file.h"
 #include "tests/support/temp_data_folder.h"
 
 #include <SDL_image.h>
@@ -120,6 +121,22 @@ TEST_F(HeadlessRunnerTest, FrameStatsReportTheFramesAndTheFirstSceneAtTheEnd) {
                                                       "[0-9.]+ ms \\(frame [0-9]+, SplashScene\\)\n"
                                                       "scene change to SplashScene: slowest frame [0-9.]+ ms "
                                                       "\\(frame [1-5]\\)\n"));
+}
+
+// Such a run once exited 0 as if the player's choices had been kept.
+TEST_F(HeadlessRunnerTest, ARunWhosePreferencesCouldNotBeSavedExitsWithOne) {
+    const std::filesystem::path data = scratch.Data() / "game";
+    // A folder holds the name this process writes the preferences through first: only their write
+    // fails, the game's own files are saved.
+    std::filesystem::create_directories(engine::TemporaryPathFor(data / "preferences.json") / "in-the-way");
+    Options options;
+    options.headless = true;
+    options.frames = 60;
+    options.dataDirectory = data;
+    std::ostringstream output;
+    std::ostringstream errors;
+    EXPECT_EQ(RunHeadless(options, output, errors), 1);
+    EXPECT_THAT(errors.str(), ::testing::HasSubstr("could not be saved"));
 }
 
 std::string ReadAll(const std::filesystem::path& file) {
