@@ -50,6 +50,8 @@ void Music::PlayBGM(const std::string& name, float soundVolume) {
 engine::Task<> Music::Load(std::string address, std::optional<float> soundVolume) {
     std::shared_ptr<MusicMaster> master = co_await ResourceMaster::Create<MusicMaster>(std::move(address));
     if (master != nullptr) {
+        // Rendered before it is asked for, so the cross-fade never waits on the main thread.
+        co_await MusicMaster::PrepareClip(master);
         const float volume = soundVolume.value_or(master->volume);
         GetInstance().PlayBGM(std::move(master), volume);
     }
