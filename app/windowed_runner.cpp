@@ -1,5 +1,6 @@
 #include "app/windowed_runner.h"
 
+#include "app/desktop_services.h"
 #include "app/frame_pacer.h"
 #include "app/game_session.h"
 #include "app/headless_runner.h"
@@ -81,6 +82,8 @@ int RunWindowed(const Options& options, std::ostream& errors) {
     }
     world.SetRenderer(&windowRenderer);
     const WindowFrontEnd frontEnd(window);
+    const WindowClipboard clipboard(window);
+    const DesktopLinks links;
     const MachineBattery battery;
 
     GameScriptHost host(

@@ -76,6 +76,7 @@ void Music::PlayBGM(std::shared_ptr<MusicMaster> musicMaster, float soundVolume)
             musicMaster->DestroyAddressableAssets();
             return;
         }
+        playingSoundVolume_ = soundVolume;
     }
     ReleaseLater(std::exchange(currentMusicMaster_, std::move(musicMaster)));
 }
@@ -94,4 +95,10 @@ void Music::ReleaseLater(std::shared_ptr<MusicMaster> previous) {
 
 void Music::Stop() {
     SoundManager::GetInstance().StopBGMWithFade(StopFadeSeconds);
+}
+
+void Music::ApplyMusicVolume() {
+    if (engine::audio::AudioSource* playing = SoundManager::GetInstance().GetCurrentAudioSource()) {
+        playing->SetVolume(GameSettings::MusicSoundVolume() * playingSoundVolume_);
+    }
 }
