@@ -1,5 +1,6 @@
 #include "app/windowed_runner.h"
 
+#include "app/desktop_services.h"
 #include "app/frame_pacer.h"
 #include "app/frame_stats.h"
 #include "app/game_session.h"
@@ -107,6 +108,8 @@ int RunWindowed(const Options& options, std::ostream& output, std::ostream& erro
     }
     world.SetRenderer(&windowRenderer);
     const WindowFrontEnd frontEnd(window);
+    const WindowClipboard clipboard(window);
+    const DesktopLinks links;
     const MachineBattery battery;
 
     GameScriptHost host(

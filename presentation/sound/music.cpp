@@ -78,6 +78,7 @@ void Music::PlayBGM(std::shared_ptr<MusicMaster> musicMaster, float soundVolume)
             musicMaster->DestroyAddressableAssets();
             return;
         }
+        playingSoundVolume_ = soundVolume;
     }
     ReleaseLater(std::exchange(currentMusicMaster_, std::move(musicMaster)));
 }
@@ -96,4 +97,10 @@ void Music::ReleaseLater(std::shared_ptr<MusicMaster> previous) {
 
 void Music::Stop() {
     SoundManager::GetInstance().StopBGMWithFade(StopFadeSeconds);
+}
+
+void Music::ApplyMusicVolume() {
+    if (engine::audio::AudioSource* playing = SoundManager::GetInstance().GetCurrentAudioSource()) {
+        playing->SetVolume(GameSettings::MusicSoundVolume() * playingSoundVolume_);
+    }
 }
