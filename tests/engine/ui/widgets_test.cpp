@@ -54,9 +54,10 @@ public:
     }
 
     int RowCount() const override { return rows; }
-    float RowHeight() const override { return 100; }
-    GameObject* MakeRowView(GameObject& content) override {
-        GameObject& row = support::MakeUiObject(world_, content, "Row");
+    float RowHeight(int row) const override { return row < tallRows ? 250 : 100; }
+    int RowKind(int row) const override { return row < tallRows ? 1 : 0; }
+    GameObject* MakeRowView(GameObject& content, int kind) override {
+        GameObject& row = support::MakeUiObject(world_, content, kind == 1 ? "Tall" : "Row");
         row.AddComponent<Image>();
         row.AddComponent<Text>();
         ++made;
@@ -67,6 +68,8 @@ public:
     }
 
     int rows = 1000;
+    // The first rows are 250 units tall and of a kind of their own.
+    int tallRows = 0;
     int made = 0;
     ScrollRect* scroll = nullptr;
     ListView* list = nullptr;
@@ -100,6 +103,33 @@ TEST_F(WidgetsTest, AListKeepsOnlyTheRowsInViewAndReusesThemAsItScrolls) {
     rows.list->Reload(0);
     pump_.Step();
     EXPECT_EQ(rows.list->LiveRowCount(), 3u);
+}
+
+TEST_F(WidgetsTest, RowsOfTheirOwnHeightsAndKindsStackAndKeepViewsOfTheirKind) {
+    ListFixture rows(world(), canvas_);
+    rows.rows = 12;
+    rows.tallRows = 2;
+    rows.list->rowHeightScale = 2;
+    pump_.Step();
+    rows.list->Reload(0);
+    pump_.Step();
+    EXPECT_FLOAT_EQ(rows.scroll->content->sizeDelta.y, 2 * (2 * 250 + 10 * 100));
+    ASSERT_EQ(rows.list->LiveRowCount(), 2u) << "two rows of 500 units fill 600";
+    EXPECT_EQ(rows.list->ShownRow(1)->Name(), "Tall");
+    EXPECT_FLOAT_EQ(rows.list->ShownRow(1)->GetComponent<RectTransform>()->anchoredPosition.y, -500);
+
+    rows.tallRows = 1;
+    rows.list->Reload(0);
+    pump_.Step();
+    EXPECT_EQ(rows.list->ShownRow(0)->Name(), "Tall");
+    EXPECT_EQ(rows.list->ShownRow(1)->Name(), "Row") << "a row whose kind changed gets a view of its kind";
+    EXPECT_EQ(rows.list->ShownRow(1)->GetComponent<Text>()->GetText(), "1");
+    EXPECT_EQ(rows.list->ShownRow(2), nullptr) << "500 + 200 units: row 2 starts below the viewport";
+
+    rows.tallRows = 2;
+    rows.list->Reload(0);
+    pump_.Step();
+    EXPECT_EQ(rows.made, 3) << "the parked tall view serves again";
 }
 
 TEST_F(WidgetsTest, DraggingScrollsTheContentWithinItsBoundsAndClicksNothing) {
