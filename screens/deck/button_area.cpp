@@ -1,6 +1,7 @@
 #include "screens/deck/button_area.h"
 
 #include "engine/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/world_position.h"
 #include "presentation/monster/edit_card.h"
 #include "presentation/ui/button_extensions.h"
@@ -24,7 +25,8 @@ void SetShown(const engine::Ref<engine::ui::Button>& button, bool shown) {
 void ButtonArea::Show(EditCard* card, Callback onChoice) {
     editCard = card;
     callback = std::move(onChoice);
-    if (card == nullptr || card->monster == nullptr) {
+    monster_ = card != nullptr ? card->monster : nullptr;
+    if (monster_ == nullptr) {
         Hide();
         return;
     }
@@ -44,14 +46,26 @@ engine::Routine ButtonArea::Pulse(engine::Ref<engine::GameObject> card) {
     }
 }
 
-void ButtonArea::Move() {
+bool ButtonArea::CardStillShowsItsMonster() const {
     const EditCard* card = editCard.Get();
-    if (card == nullptr) {
+    return card != nullptr && card->GetGameObject().ActiveInHierarchy() && card->monster == monster_;
+}
+
+void ButtonArea::Move() {
+    if (!CardStillShowsItsMonster()) {
+        Hide();
         return;
     }
+    const EditCard* card = editCard.Get();
     engine::GameObject& area = GetGameObject();
     engine::SetWorldPosition(area, card->GetGameObject().WorldPosition());
-    area.GetTransform().localPosition.y -= DropBelowCard;
+    const engine::Vector3 under = area.GetTransform().localPosition - engine::Vector3{0, DropBelowCard, 0};
+    if (auto* rect = area.GetComponent<engine::ui::RectTransform>()) {
+        // Also right on the frame the pop-up first shows.
+        rect->SetLocalPosition({under.x, under.y});
+    } else {
+        area.GetTransform().localPosition = under;
+    }
 }
 
 void ButtonArea::Hide() {
@@ -63,8 +77,8 @@ bool ButtonArea::IsShown() const {
 }
 
 void ButtonArea::Choose(Kind kind) {
-    if (EditCard* card = editCard.Get(); card != nullptr && callback) {
-        callback(kind, *card);
+    if (CardStillShowsItsMonster() && callback) {
+        callback(kind, *editCard);
     }
 }
 

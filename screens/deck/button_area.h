@@ -6,8 +6,10 @@
 #include "engine/ui/button.h"
 
 #include <functional>
+#include <memory>
 
 class EditCard;
+class Monster;
 
 // The small pop-up under a tapped card: its detail, and adding it to the current deck or removing
 // it from there, whichever applies.
@@ -28,7 +30,8 @@ public:
 
     // Opens the pop-up under the card and gives the card a short pulse; no card hides it.
     void Show(EditCard* card, Callback onChoice);
-    // Places the pop-up under its card, wherever the card has scrolled to.
+    // Places the pop-up under its card, wherever the card has scrolled to. A card scrolled out of
+    // view, or whose view the list has given to another monster, closes the pop-up.
     void Move();
     void Hide();
     bool IsShown() const;
@@ -38,5 +41,9 @@ protected:
 
 private:
     void Choose(Kind kind);
+    bool CardStillShowsItsMonster() const;
+
+    // The monster the pop-up was opened for: the card's view may show another one later.
+    std::shared_ptr<Monster> monster_;
     static engine::Routine Pulse(engine::Ref<engine::GameObject> card);
 };
