@@ -136,13 +136,17 @@ public:
 
     // namePath: the object's path from the root, as references name it.
     void CheckObject(const Json& object, const std::string& path, const std::string& namePath,
-                     CheckedObject& checked) {
+                     CheckedObject& checked, std::size_t depth = 1) {
+        if (depth > MaxObjectDepth) {
+            Fault(path, "objects nest deeper than " + std::to_string(MaxObjectDepth) + " levels");
+            return;
+        }
         if (!object.is_object()) {
             Fault(path, "an object must be a JSON object");
             return;
         }
         if (object.contains(IncludeKey)) {
-            CheckIncluded(object, path, namePath, checked);
+            CheckIncluded(object, path, namePath, checked, depth);
             return;
         }
         for (const auto& [key, value] : object.items()) {
@@ -181,7 +185,7 @@ public:
                 checked.children.emplace_back();
                 CheckObject(child, Join(path, "children") + "[" + std::to_string(i) + "]",
                             JoinPath(namePath, child.is_object() ? NameOf(child) : ""),
-                            checked.children.back());
+                            checked.children.back(), depth + 1);
             }
         }
     }
@@ -218,7 +222,7 @@ private:
     // An object that is a copy of another template: the copy is checked as a tree of its own, its
     // references naming objects from the copy's root.
     void CheckIncluded(const Json& object, const std::string& path, const std::string& namePath,
-                       CheckedObject& checked) {
+                       CheckedObject& checked, std::size_t depth) {
         for (const auto& [key, value] : object.items()) {
             if (!Known(IncludeKeys, key)) {
                 Fault(Join(path, key), "unknown field of an object that includes a template");
@@ -242,7 +246,7 @@ private:
         }
         const std::string outerScope = std::exchange(scope_, namePath);
         ++depth_;
-        CheckObject(*copy, path + "<" + address.get<std::string>() + ">", namePath, checked);
+        CheckObject(*copy, path + "<" + address.get<std::string>() + ">", namePath, checked, depth);
         --depth_;
         scope_ = outerScope;
     }
