@@ -43,13 +43,13 @@ void DeckPanel::Render() {
     std::vector<std::shared_ptr<Monster>> monsters =
         deck != nullptr ? deck->Monsters(*data) : decltype(monsters){};
     Monster::Sort(monsters);
-    std::vector<int> costs;
     for (std::size_t i = 0; i < deckCards.size(); ++i) {
         const std::shared_ptr<Monster> shown = i < monsters.size() ? monsters[i] : nullptr;
         if (EditCard* card = deckCards[i].Get()) {
             card->Render(shown, callback);
         }
     }
+    std::vector<int> costs;
     for (const auto& monster : monsters) {
         if (monster->Master() != nullptr) {
             costs.push_back(monster->Cost());
