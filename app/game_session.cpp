@@ -100,6 +100,8 @@ GameSession::GameSession(bool headless)
     if (backend_.client) {
         signIn_.emplace(*backend_.client, backend_.origin, world_.Timers());
         services::Services::Install(*signIn_);
+        ranking_.emplace(*backend_.client, &online::IsKnownMonster);
+        services::Services::Install(*ranking_);
     }
     // The developer alert's closing ends the run as a stop signal does: saved, then gone.
     presentation::ShowDeveloperAlerts(world_, [] { std::raise(SIGTERM); });
@@ -126,6 +128,7 @@ bool GameSession::Close() {
     assets_.AbandonLoads();
     // The saved game and the music player let go of their masters while the content is still there.
     engine::ResetRunStatics();
+    ranking_.reset();
     signIn_.reset();
     backend_.client.reset();
     Music::Reset();

@@ -7,6 +7,7 @@
 #include "engine/preferences.h"
 #include "engine/world.h"
 #include "online/client/backend_choice.h"
+#include "online/ranking/ranking.h"
 #include "online/signin/fire_base_settings.h"
 #include "presentation/notices/dialog_notices.h"
 #include "presentation/sound/sound_effects.h"
@@ -48,9 +49,10 @@ private:
     presentation::DialogNotices notices_{world_};
     presentation::SoundEffects sounds_;
     GameScenes scenes_{world_};
-    // The online service's client and the sign-in over it; none when the chosen home is unusable.
+    // The online service's client and the sign-in and ranking board over it; none when the chosen home is unusable.
     online::BackendChoice backend_;
     std::optional<FireBaseSettings> signIn_;
+    std::optional<Ranking> ranking_;
     bool closed_ = false;
     bool saved_ = true;
 };

@@ -119,6 +119,7 @@ void BattleOutcome::ShowWinResult() {
             list.push_back(opponent->userId);
             game->Save();
         }
+        services::Services::Ranking().ForgetWinOverPlayer(opponent->userId);
     }
     resultDue_.OnNext(Result::Win);
 }
