@@ -8,6 +8,8 @@
 #include "presentation/monster/monster_dialog.h"
 #include "presentation/presentation_components.h"
 #include "presentation/talk/talk_dialog.h"
+#include "screens/ranking/ranking_deck_dialog.h"
+#include "screens/ranking/ranking_dialog.h"
 #include "screens/screen_components.h"
 #include "screens/setting/credit_dialog.h"
 
@@ -17,9 +19,10 @@
 namespace app {
 namespace {
 
-constexpr std::array<const DialogRegistration*, 5> OtherDialogs{
-    &MonsterDialog::Registration, &TalkDialog::Registration, &StageClearDialog::Registration,
-    &StageFailedDialog::Registration, &CreditDialog::Registration};
+constexpr std::array<const DialogRegistration*, 7> OtherDialogs{
+    &MonsterDialog::Registration,      &TalkDialog::Registration,    &StageClearDialog::Registration,
+    &StageFailedDialog::Registration,  &CreditDialog::Registration,  &RankingDialog::Registration,
+    &RankingDeckDialog::Registration};
 
 constexpr auto AllDialogs = [] {
     std::array<const DialogRegistration*, CommonDialogs.size() + OtherDialogs.size()> all{};

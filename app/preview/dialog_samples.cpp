@@ -1,5 +1,6 @@
 #include "app/preview/dialog_samples.h"
 
+#include "app/preview/ranking_samples.h"
 #include "app/preview/talk_samples.h"
 #include "presentation/dialog/alert_dialog.h"
 #include "presentation/dialog/confirm_dialog.h"
@@ -62,6 +63,8 @@ bool OpenSampleDialog(engine::World& world, std::string_view dialog, Language la
         PrayerDialog::Show(world, PrayerDialog::Kind::LoingBonus, 30);
     } else if (dialog == "CreditDialog") {
         CreditDialog::Show(world);
+    } else if (OpenSampleRanking(world, dialog)) {
+        return true;
     } else {
         return OpenSampleTalk(world, dialog);
     }

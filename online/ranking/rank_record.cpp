@@ -3,10 +3,10 @@
 #include "backend/records/ranking_entry.h"
 #include "engine/assets.h"
 #include "state/config/settings.h"
+#include "state/models/monster.h"
 #include "state/util/util.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace online {
 
@@ -14,21 +14,14 @@ namespace {
 
 constexpr std::size_t MaxAssetNameCharacters = 64;
 
-bool IsPlainName(std::string_view name) {
-    return !name.empty() && name.size() <= MaxAssetNameCharacters && std::ranges::all_of(name, [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
-           });
-}
-
 std::string KnownMonsterOrNothing(std::string name, const MonsterCheck& isMonster) {
-    return IsPlainName(name) && isMonster(name) ? std::move(name) : std::string();
+    return name.size() <= MaxAssetNameCharacters && isMonster(name) ? std::move(name) : std::string();
 }
 
 } // namespace
 
 bool IsKnownMonster(std::string_view assetsName) {
-    return IsPlainName(assetsName) && engine::HasAssets() &&
-           engine::GetAssets().Contains("Assets/Model/Monster/" + std::string(assetsName) + ".asset");
+    return engine::HasAssets() && Monster::IsKnownMasterName(assetsName);
 }
 
 std::optional<Rank> ReadRank(const std::string& key, const backend::Json& record, const MonsterCheck& isMonster) {

@@ -10,7 +10,7 @@
 
 namespace online {
 
-// Whether a monster asset name names a monster master of the content.
+// Whether a monster asset name is the plain name ([A-Za-z0-9_]) of a monster master of the content.
 using MonsterCheck = std::function<bool(std::string_view assetsName)>;
 
 // A peer's board entry read field by field: a field left out keeps the entry's default, levels are
@@ -23,7 +23,7 @@ std::optional<Rank> ReadRank(const std::string& key, const backend::Json& record
 // The JSON the board stores for an entry; the key is not part of it.
 backend::Json RankRecord(const Rank& rank);
 
-// The content's check: a plain name ([A-Za-z0-9_], 1 to 64 characters) of a loaded monster master.
+// The content's check.
 bool IsKnownMonster(std::string_view assetsName);
 
 } // namespace online

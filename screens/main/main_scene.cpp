@@ -1,4 +1,5 @@
 #include "screens/main/main_scene.h"
+#include "screens/ranking/ranking_dialog.h"
 
 #include "engine/game_object.h"
 #include "engine/world.h"
@@ -86,8 +87,8 @@ void MainScene::Start() {
             ButtonExtensions::OnClickWithNgDouble(*button, *this, std::move(action));
         }
     };
-    // The chat, ranking and daily-event dialogs (and the chest row) are not built yet: until they
-    // are, those three buttons answer a tap and open nothing.
+    // The chat and daily-event dialogs (and the chest row) are not built yet: until they are, those
+    // buttons answer a tap and open nothing.
     const auto opensNothingYet = [] {};
     bind(goBattleButton, [this] { GoBattleButtonTap(); });
     bind(mineButton, [this] { TapMine(); });
@@ -96,7 +97,7 @@ void MainScene::Start() {
     SetActive(mineButton, false);
     SetActive(templeButton, false);
     SetActive(chatButton, false);
-    bind(rankingButton, opensNothingYet);
+    bind(rankingButton, [this] { RankingDialog::Show(GetWorld()); });
     SetActive(rankingButton, false);
     SetActive(skipBattleButton, false);
     bind(skipBattleButton, [this] { TapSkipBattleButton(); });

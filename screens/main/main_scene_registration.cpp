@@ -2,6 +2,8 @@
 #include "screens/home/fotter_panel.h"
 #include "screens/home/home_chrome.h"
 #include "screens/main/main_scene.h"
+#include "screens/ranking/ranking_deck_dialog.h"
+#include "screens/ranking/ranking_dialog.h"
 
 namespace {
 
@@ -34,6 +36,8 @@ void RegisterMainSceneComponents(engine::templates::ComponentRegistry& registry)
             .Reference("chatImage", &MainScene::chatImage)
             .Reference("castleImage", &MainScene::castleImage);
     });
+    RankingDialog::Registration.registerComponents(registry);
+    RankingDeckDialog::Registration.registerComponents(registry);
 }
 
 } // namespace
