@@ -49,7 +49,8 @@ private:
     presentation::DialogNotices notices_{world_};
     presentation::SoundEffects sounds_;
     GameScenes scenes_{world_};
-    // The online service's client and the sign-in and ranking board over it; none when the chosen home is unusable.
+    // The online service's client and the sign-in and ranking board over it; none when the chosen home is
+    // unusable.
     online::BackendChoice backend_;
     std::optional<FireBaseSettings> signIn_;
     std::optional<Ranking> ranking_;

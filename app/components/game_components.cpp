@@ -20,8 +20,8 @@ namespace app {
 namespace {
 
 constexpr std::array<const DialogRegistration*, 7> OtherDialogs{
-    &MonsterDialog::Registration,      &TalkDialog::Registration,    &StageClearDialog::Registration,
-    &StageFailedDialog::Registration,  &CreditDialog::Registration,  &RankingDialog::Registration,
+    &MonsterDialog::Registration,     &TalkDialog::Registration,   &StageClearDialog::Registration,
+    &StageFailedDialog::Registration, &CreditDialog::Registration, &RankingDialog::Registration,
     &RankingDeckDialog::Registration};
 
 constexpr auto AllDialogs = [] {

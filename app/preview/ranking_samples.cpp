@@ -12,9 +12,11 @@ namespace app {
 namespace {
 
 constexpr const char* PlayerId = "sample-player";
-constexpr std::array<const char*, 8> Deck{"Dragon", "Goblin", "Wolf", "Slime", "Troll", "Harpy", "Ogre", "Imp"};
+constexpr std::array<const char*, 8> Deck{"Dragon", "Goblin", "Wolf", "Slime",
+                                          "Troll",  "Harpy",  "Ogre", "Imp"};
 
-std::shared_ptr<Rank> Poster(std::string id, std::string name, int attacks, int maxAttacks, const char* monster) {
+std::shared_ptr<Rank> Poster(std::string id, std::string name, int attacks, int maxAttacks,
+                             const char* monster) {
     auto rank = std::make_shared<Rank>();
     rank->messageKey = id;
     rank->userId = std::move(id);

@@ -24,7 +24,8 @@ bool IsKnownMonster(std::string_view assetsName) {
     return engine::HasAssets() && Monster::IsKnownMasterName(assetsName);
 }
 
-std::optional<Rank> ReadRank(const std::string& key, const backend::Json& record, const MonsterCheck& isMonster) {
+std::optional<Rank> ReadRank(const std::string& key, const backend::Json& record,
+                             const MonsterCheck& isMonster) {
     auto read = backend::RankingEntry::FromJson(record);
     if (const auto* problem = std::get_if<std::string>(&read)) {
         Util::DebugLog("A ranking entry is skipped: " + *problem);

@@ -18,7 +18,8 @@ using MonsterCheck = std::function<bool(std::string_view assetsName)>;
 // dropped (from the deck too, which then cannot be fought). Nothing, with one log line, for an
 // entry the backend would refuse (wrong types, overlong texts, unknown keys) or one filed under
 // another player's key.
-std::optional<Rank> ReadRank(const std::string& key, const backend::Json& record, const MonsterCheck& isMonster);
+std::optional<Rank> ReadRank(const std::string& key, const backend::Json& record,
+                             const MonsterCheck& isMonster);
 
 // The JSON the board stores for an entry; the key is not part of it.
 backend::Json RankRecord(const Rank& rank);

@@ -29,7 +29,8 @@ bool Stronger(const std::shared_ptr<Rank>& a, const std::shared_ptr<Rank>& b) {
 
 } // namespace
 
-void Arrange(services::RankList& ranks, const std::string& ownUserId, std::optional<engine::DateTime> trusted) {
+void Arrange(services::RankList& ranks, const std::string& ownUserId,
+             std::optional<engine::DateTime> trusted) {
     std::ranges::stable_sort(ranks, [](const auto& a, const auto& b) { return a->postTime > b->postTime; });
     if (trusted && ranks.size() > KeepCount) {
         const engine::DateTime limit = trusted->AddSeconds(-double(KeepDays) * 86'400);
@@ -48,7 +49,8 @@ std::optional<int> SelfPlace(const services::RankList& ranks, int attacks) {
     if (ranks.empty()) {
         return std::nullopt;
     }
-    const auto firstNotAbove = std::ranges::find_if(ranks, [&](const auto& rank) { return rank->attacks <= attacks; });
+    const auto firstNotAbove =
+        std::ranges::find_if(ranks, [&](const auto& rank) { return rank->attacks <= attacks; });
     if (firstNotAbove == ranks.end()) {
         return GameSettings::RankingKeepCount;
     }

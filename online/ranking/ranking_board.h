@@ -15,7 +15,8 @@ constexpr int KeepDays = 100;
 // 100 days taken out, the player's own entry taken out, then strongest first (more stages, then a
 // higher best stage, then the older post) and cut to 100. Both cuts need the trusted time; without
 // it every entry but the player's stays.
-void Arrange(services::RankList& ranks, const std::string& ownUserId, std::optional<engine::DateTime> trusted);
+void Arrange(services::RankList& ranks, const std::string& ownUserId,
+             std::optional<engine::DateTime> trusted);
 
 // The player's place among a board's entries by stages alone: 1 + the entries with more stages,
 // 100 when every entry has more; nothing for an empty board.

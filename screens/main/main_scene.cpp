@@ -1,5 +1,4 @@
 #include "screens/main/main_scene.h"
-#include "screens/ranking/ranking_dialog.h"
 
 #include "engine/game_object.h"
 #include "engine/world.h"
@@ -9,6 +8,7 @@
 #include "presentation/ui/game_object_extentions.h"
 #include "screens/home/fotter_panel.h"
 #include "screens/main/atlas_sprite.h"
+#include "screens/ranking/ranking_dialog.h"
 #include "state/config/game_settings.h"
 #include "state/config/settings.h"
 #include "state/masters/building_master.h"

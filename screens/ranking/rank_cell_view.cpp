@@ -44,12 +44,15 @@ void RankCellView::Render(const std::shared_ptr<Rank>& shown, int ranking) {
         nameText->SetText(rank->name);
         const bool banned = Holds(game->ngChatIds, rank->userId);
         nameText->color = rank->userId == game->userId.value_or("") ? OwnColor
-                          : banned && !Settings::ProductionMode   ? BannedColor
-                                                                  : OtherColor;
+                          : banned && !Settings::ProductionMode     ? BannedColor
+                                                                    : OtherColor;
     }
     GameObjectExtentions::SetActive(rankImage, false);
     GameObjectExtentions::SetActive(rankText, false);
-    const std::string* medal = ranking == 1 ? &rank1Sprite : ranking == 2 ? &rank2Sprite : ranking == 3 ? &rank3Sprite : nullptr;
+    const std::string* medal = ranking == 1   ? &rank1Sprite
+                               : ranking == 2 ? &rank2Sprite
+                               : ranking == 3 ? &rank3Sprite
+                                              : nullptr;
     if (medal != nullptr && rankImage) {
         GameObjectExtentions::SetActive(rankImage, true);
         rankImage->sprite = *medal;
@@ -58,11 +61,12 @@ void RankCellView::Render(const std::shared_ptr<Rank>& shown, int ranking) {
         rankText->SetText(std::to_string(ranking));
     }
     if (attackText) {
-        attackText->SetText(Localization::MultiLine::Get("Attacks", localize) + ": " + std::to_string(rank->attacks) +
-                            "/" + std::to_string(rank->maxAttacks));
+        attackText->SetText(Localization::MultiLine::Get("Attacks", localize) + ": " +
+                            std::to_string(rank->attacks) + "/" + std::to_string(rank->maxAttacks));
     }
     if (winText) {
-        winText->SetText(Localization::MultiLine::Get("Win", localize) + ": " + std::to_string(rank->winList.size()));
+        winText->SetText(Localization::MultiLine::Get("Win", localize) + ": " +
+                         std::to_string(rank->winList.size()));
     }
     RenderMarks(*game);
     if (showMonsterCard) {

@@ -16,9 +16,9 @@
 #include "state/util/util.h"
 
 void RankingDeckDialog::Show(engine::World& world, std::shared_ptr<Rank> opponent) {
-    Dialog::Show<RankingDeckDialog>(world, Path, false, [opponent = std::move(opponent)](RankingDeckDialog& dialog) {
-        dialog.Render(opponent);
-    });
+    Dialog::Show<RankingDeckDialog>(
+        world, Path, false,
+        [opponent = std::move(opponent)](RankingDeckDialog& dialog) { dialog.Render(opponent); });
 }
 
 void RankingDeckDialog::Start() {
@@ -77,18 +77,17 @@ void RankingDeckDialog::StartBattle(const Rank& opponent) {
 namespace {
 
 void RegisterRankingDeckComponents(engine::templates::ComponentRegistry& registry) {
-    registry.Register<RankingDeckDialog>("RankingDeckDialog",
-                                         [](engine::templates::FieldTable<RankingDeckDialog>& table) {
-                                             DialogFields(table)
-                                                 .References("showMonsterCards", &RankingDeckDialog::showMonsterCards)
-                                                 .Reference("battleButton", &RankingDeckDialog::battleButton)
-                                                 .Reference("limitAttackCountText",
-                                                            &RankingDeckDialog::limitAttackCountText)
-                                                 .Field("localize", &RankingDeckDialog::localize);
-                                         });
+    registry.Register<RankingDeckDialog>(
+        "RankingDeckDialog", [](engine::templates::FieldTable<RankingDeckDialog>& table) {
+            DialogFields(table)
+                .References("showMonsterCards", &RankingDeckDialog::showMonsterCards)
+                .Reference("battleButton", &RankingDeckDialog::battleButton)
+                .Reference("limitAttackCountText", &RankingDeckDialog::limitAttackCountText)
+                .Field("localize", &RankingDeckDialog::localize);
+        });
 }
 
 } // namespace
 
-const DialogRegistration RankingDeckDialog::Registration{"RankingDeckDialog", DialogRegistration::Source::Address,
-                                                         Path, &RegisterRankingDeckComponents};
+const DialogRegistration RankingDeckDialog::Registration{
+    "RankingDeckDialog", DialogRegistration::Source::Address, Path, &RegisterRankingDeckComponents};

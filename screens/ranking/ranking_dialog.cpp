@@ -65,15 +65,16 @@ void RankingDialog::ShowRow(engine::GameObject& rowView, int row) {
 namespace {
 
 void RegisterRankingComponents(engine::templates::ComponentRegistry& registry) {
-    registry.Register<RankingDialog>("RankingDialog", [](engine::templates::FieldTable<RankingDialog>& table) {
-        DialogFields(table)
-            .Reference("scroller", &RankingDialog::scroller)
-            .Document("rankCellView", &RankingDialog::rankCellView);
-    });
+    registry.Register<RankingDialog>("RankingDialog",
+                                     [](engine::templates::FieldTable<RankingDialog>& table) {
+                                         DialogFields(table)
+                                             .Reference("scroller", &RankingDialog::scroller)
+                                             .Document("rankCellView", &RankingDialog::rankCellView);
+                                     });
     RankCellView::Register(registry);
 }
 
 } // namespace
 
-const DialogRegistration RankingDialog::Registration{"RankingDialog", DialogRegistration::Source::Address, Path,
-                                                     &RegisterRankingComponents};
+const DialogRegistration RankingDialog::Registration{"RankingDialog", DialogRegistration::Source::Address,
+                                                     Path, &RegisterRankingComponents};

@@ -3,8 +3,8 @@
 #include "engine/clock.h"
 #include "state/config/game_settings.h"
 #include "state/config/settings.h"
-#include "state/models/deck.h"
 #include "state/masters/monster_master.h"
+#include "state/models/deck.h"
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
 #include "state/persist/binary_date_time.h"
@@ -22,7 +22,8 @@ Rank Rank::OfPlayer(GameData& game) {
     rank.maxAttacks = game.castle.MaxAttacks();
     const auto monsters = game.Monsters();
     if (!monsters.empty()) {
-        const auto mostUsed = ListExtension::FindMax(monsters, [](const auto& m) { return m->BattleCount(); });
+        const auto mostUsed =
+            ListExtension::FindMax(monsters, [](const auto& m) { return m->BattleCount(); });
         if (mostUsed->Master() != nullptr) {
             rank.monsterAssetsName = mostUsed->Master()->name;
         }

@@ -9,7 +9,8 @@
 std::optional<std::string_view> BattleEntry::Refusal(GameData& game) {
     const auto deck = game.CurrentDeck();
     const std::size_t inDeck = deck != nullptr ? deck->Monsters(game).size() : 0;
-    if (inDeck != static_cast<std::size_t>(GameSettings::MaxDeckMonsterCount) && inDeck != game.Monsters().size()) {
+    if (inDeck != static_cast<std::size_t>(GameSettings::MaxDeckMonsterCount) &&
+        inDeck != game.Monsters().size()) {
         return "NgMonsterCount";
     }
     const auto& banned = game.ngChatIds;

@@ -14,9 +14,8 @@
 #include "tests/support/fresh_run.h"
 #include "tests/support/starter_content.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -55,7 +54,8 @@ protected:
 
     void TrustTheClock() { NetworkClock::SetNetworkTime(clock_.now, clock_.now); }
     // An entry written straight into the store, as a board that was not trimmed yet would hold it.
-    backend::RankingEntry& Seed(const std::string& userId, int attacks, double daysAgo = 0, int maxAttacks = 1) {
+    backend::RankingEntry& Seed(const std::string& userId, int attacks, double daysAgo = 0,
+                                int maxAttacks = 1) {
         backend::RankingEntry& entry = seeded_.emplace_back();
         entry.userId = userId;
         entry.name = userId;
@@ -67,7 +67,8 @@ protected:
     }
     void Store() {
         for (const backend::RankingEntry& entry : seeded_) {
-            harness_->OperatorStore().PutRankingEntry(entry, *backend::binary_time::UtcTicks(entry.postTime), 1000);
+            harness_->OperatorStore().PutRankingEntry(entry, *backend::binary_time::UtcTicks(entry.postTime),
+                                                      1000);
         }
         seeded_.clear();
     }
@@ -244,11 +245,12 @@ TEST_F(RankingTest, OnlyAUsableUserIdIsPostedAndThePostReplacesTheEarlierOne) {
 }
 
 TEST(RankRecordTest, HostileEntriesAreSkippedOrClamped) {
-    const backend::Json fine = {{"userId", "peer-1"},
-                                {"castleLeve", 1'000'000'000},
-                                {"monsterAssetsName", "../Goblin"},
-                                {"monsterLevel", -3},
-                                {"decks", {{{"assetsName", "Goblin"}, {"level", 99}}, {{"assetsName", "Dragon"}}}}};
+    const backend::Json fine = {
+        {"userId", "peer-1"},
+        {"castleLeve", 1'000'000'000},
+        {"monsterAssetsName", "../Goblin"},
+        {"monsterLevel", -3},
+        {"decks", {{{"assetsName", "Goblin"}, {"level", 99}}, {{"assetsName", "Dragon"}}}}};
     const auto clamped = online::ReadRank("peer-1", fine, &IsTestMonster);
     ASSERT_TRUE(clamped);
     EXPECT_EQ(clamped->castleLeve, Settings::MaxCastleLevel);

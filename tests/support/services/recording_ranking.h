@@ -27,7 +27,9 @@ public:
         auto answer = asked.Wait();
         co_return co_await answer;
     }
-    void ForgetWinOverPlayer(const std::string& opponentUserId) override { forgotten.push_back(opponentUserId); }
+    void ForgetWinOverPlayer(const std::string& opponentUserId) override {
+        forgotten.push_back(opponentUserId);
+    }
 
     int Asks() const { return static_cast<int>(asks_.size()); }
     int BoardAsks() const { return static_cast<int>(boardAsks_.size()); }
