@@ -8,6 +8,9 @@
 #include "presentation/monster/monster_dialog.h"
 #include "presentation/presentation_components.h"
 #include "presentation/talk/talk_dialog.h"
+#include "screens/backup/backup_confirm_dialog.h"
+#include "screens/backup/backup_input_dialog.h"
+#include "screens/backup/backup_result_dialog.h"
 #include "screens/screen_components.h"
 
 #include <algorithm>
@@ -16,9 +19,10 @@
 namespace app {
 namespace {
 
-constexpr std::array<const DialogRegistration*, 4> OtherDialogs{
-    &MonsterDialog::Registration, &TalkDialog::Registration, &StageClearDialog::Registration,
-    &StageFailedDialog::Registration};
+constexpr std::array<const DialogRegistration*, 7> OtherDialogs{
+    &MonsterDialog::Registration,     &TalkDialog::Registration,          &StageClearDialog::Registration,
+    &StageFailedDialog::Registration, &BackupConfirmDialog::Registration, &BackupInputDialog::Registration,
+    &BackupResultDialog::Registration};
 
 constexpr auto AllDialogs = [] {
     std::array<const DialogRegistration*, CommonDialogs.size() + OtherDialogs.size()> all{};
