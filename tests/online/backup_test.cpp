@@ -52,7 +52,8 @@ Tree Files(const fs::path& folder) {
 using HarnessFactory = std::unique_ptr<support::BackendHarness> (*)();
 
 // Two installations, each with its data folder and its client of one backend; the first has a
-// saved game: the root, a deck and three monsters, one of them present only as its copy.
+// saved game: the root, a deck and three monsters, one present only as its copy and one whose file
+// is damaged while its copy is whole.
 class BackupTest : public testing::TestWithParam<HarnessFactory> {
 protected:
     void SetUp() override {
@@ -76,6 +77,7 @@ protected:
             ASSERT_TRUE(monster.ForceSave(nullptr));
         }
         fs::remove(firstData_ / "Monster" / "m3.data");
+        std::ofstream(firstData_ / "Monster" / "m2.data", std::ios::binary) << "damaged";
         DataCenter::data = root;
     }
     void TearDown() override {
@@ -171,6 +173,8 @@ TEST_P(BackupTest, ASavedGameComesBackWholeInAFreshDataFolderAndItsCodeWorksOnce
     std::ofstream(secondData_ / "prefs.json") << "kept";
     ASSERT_TRUE(Restore(*second_, *code));
     EXPECT_TRUE(fs::exists(secondData_ / "Monster" / "m3.data")) << "the copy-only model comes back";
+    EXPECT_EQ(Files(secondData_)["Monster/m2.data"], Files(firstData_)["Monster/m2.data.dup"])
+        << "the whole copy";
     EXPECT_EQ(Models(secondData_), Models(firstData_));
     EXPECT_EQ(Files(secondData_).count("prefs.json"), 1u);
     EXPECT_FALSE(fs::exists(secondData_ / "Backup.zip"));
