@@ -157,7 +157,7 @@ engine::Task<std::optional<std::string>> Backup::Register(const std::string& use
 
 engine::Task<bool> Backup::Receive(std::string token) {
     // The code becomes a path: only a code of the alphabet reaches the backend.
-    if (!backend::IsBackupCode(token) || token.size() != TokenLength) {
+    if (!backend::IsBackupCode(token)) {
         co_return false;
     }
     RemoveLocalArchive();

@@ -72,6 +72,13 @@ engine::Task<> BackupConfirmDialog::Send(engine::DateTime startedAt) {
     Close();
 }
 
+void BackupConfirmDialog::OnDestroy() {
+    if (sending_) {
+        SceneWatcher::Enable = true;
+    }
+    Dialog::OnDestroy();
+}
+
 void BackupConfirmDialog::ShowFailure(const char* key) {
     AlertDialog::Show(GetWorld(), Localization::MultiLine::Get(key, localize));
 }

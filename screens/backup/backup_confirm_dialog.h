@@ -34,6 +34,8 @@ protected:
     void Start() override;
     // Not while the upload runs: its answer needs the dialog.
     bool BeforeClose() override { return !sending_; }
+    // A dialog forced away mid-upload leaves the driver running; the upload's answer has nowhere to go.
+    void OnDestroy() override;
 
 private:
     engine::Task<> Send(engine::DateTime startedAt);

@@ -3,6 +3,7 @@
 #include "engine/templates/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
+#include "engine/world.h"
 #include "presentation/dialog/alert_dialog.h"
 #include "presentation/dialog/dialog_fields.h"
 #include "presentation/ui/button_extensions.h"
@@ -27,29 +28,39 @@ void BackupInputDialog::FinishInput() {
     }
     restoring_ = true;
     SceneWatcher::Enable = false;
-    Restore(inputText ? inputText->GetText() : std::string()).BindTo(OwnerLifetime()).Forget();
+    // Not bound to the dialog: a restore under way ends with its alert even if the dialog went.
+    Restore(inputText ? inputText->GetText() : std::string()).Forget();
 }
 
 engine::Task<> BackupInputDialog::Restore(std::string token) {
+    engine::World& world = GetWorld();
+    const engine::LifetimeView alive = OwnerLifetime();
+    const std::string success = Localization::MultiLine::Get("Success", localization);
+    const std::string failed = Localization::MultiLine::Get("Failed", localization);
+    std::function<void()> quitAfter = quit;
     const bool restored = co_await services::Services::Backup().Receive(std::move(token));
-    restoring_ = false;
+    if (alive.Alive()) {
+        restoring_ = false;
+    }
     if (!restored) {
         SceneWatcher::Enable = true;
-        AlertDialog::Show(GetWorld(), Localization::MultiLine::Get("Failed", localization));
+        AlertDialog::Show(world, failed);
         co_return;
     }
     // The driver stays paused: the game in memory is the old one. The alert opens over any other,
     // so the player always gets the way out.
     AlertDialog::Show(
-        GetWorld(), std::nullopt, Localization::MultiLine::Get("Success", localization),
-        [quit = quit] {
+        world, std::nullopt, success,
+        [quitAfter] {
             DataCenter::ReStart();
-            if (quit) {
-                quit();
+            if (quitAfter) {
+                quitAfter();
             }
         },
         false, true);
-    Close();
+    if (alive.Alive()) {
+        Close();
+    }
 }
 
 namespace {

@@ -94,6 +94,12 @@ TEST_F(BackupDialogsTest, AFailedUploadSaysSoResumesTheDriverAndKeepsTheLastBack
     EXPECT_TRUE(ui_.Open<BackupResultDialog>().empty());
 }
 
+TEST_F(BackupDialogsTest, ADialogForcedAwayMidUploadLeavesTheDriverRunning) {
+    OpenConfirm().TapSubmitButton();
+    CloseDialogs();
+    EXPECT_TRUE(SceneWatcher::Enable);
+}
+
 TEST_F(BackupDialogsTest, NothingIsUploadedWithoutTrustedTimeASaveOrTwoHours) {
     Settings::ProductionMode = true;
     const engine::DateTime now = *DataCenter::GetNetworkTime();
