@@ -10,6 +10,7 @@
 #include "screens/backup/backup_confirm_dialog.h"
 #include "screens/backup/backup_input_dialog.h"
 #include "screens/backup/backup_result_dialog.h"
+#include "screens/setting/credit_dialog.h"
 
 #include <array>
 #include <vector>
@@ -62,6 +63,8 @@ bool OpenSampleDialog(engine::World& world, std::string_view dialog, Language la
         GoldDialog::Show(world, GoldDialog::Kind::Mine, 12399);
     } else if (dialog == "PrayerDialog") {
         PrayerDialog::Show(world, PrayerDialog::Kind::LoingBonus, 30);
+    } else if (dialog == "CreditDialog") {
+        CreditDialog::Show(world);
     } else if (dialog == "BackupConfirmDialog") {
         BackupConfirmDialog::Show(world);
     } else if (dialog == "BackupInputDialog") {
