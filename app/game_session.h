@@ -11,6 +11,7 @@
 #include "online/signin/fire_base_settings.h"
 #include "presentation/notices/dialog_notices.h"
 #include "presentation/sound/sound_effects.h"
+#include "screens/backup/backup_service.h"
 
 #include <iosfwd>
 #include <memory>
@@ -53,6 +54,7 @@ private:
     // unusable.
     online::BackendChoice backend_;
     std::optional<FireBaseSettings> signIn_;
+    std::optional<BackupService> backup_;
     std::optional<Ranking> ranking_;
     bool closed_ = false;
     bool saved_ = true;

@@ -8,6 +8,9 @@
 #include "presentation/monster/monster_dialog.h"
 #include "presentation/presentation_components.h"
 #include "presentation/talk/talk_dialog.h"
+#include "screens/backup/backup_confirm_dialog.h"
+#include "screens/backup/backup_input_dialog.h"
+#include "screens/backup/backup_result_dialog.h"
 #include "screens/ranking/ranking_deck_dialog.h"
 #include "screens/ranking/ranking_dialog.h"
 #include "screens/screen_components.h"
@@ -19,9 +22,10 @@
 namespace app {
 namespace {
 
-constexpr std::array<const DialogRegistration*, 7> OtherDialogs{
-    &MonsterDialog::Registration,     &TalkDialog::Registration,   &StageClearDialog::Registration,
-    &StageFailedDialog::Registration, &CreditDialog::Registration, &RankingDialog::Registration,
+constexpr std::array<const DialogRegistration*, 10> OtherDialogs{
+    &MonsterDialog::Registration,     &TalkDialog::Registration,         &StageClearDialog::Registration,
+    &StageFailedDialog::Registration, &CreditDialog::Registration,       &BackupConfirmDialog::Registration,
+    &BackupInputDialog::Registration, &BackupResultDialog::Registration, &RankingDialog::Registration,
     &RankingDeckDialog::Registration};
 
 constexpr auto AllDialogs = [] {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/api/json.h"
-#include "state/models/rank.h"
+#include "state/services/rank.h"
 
 #include <functional>
 #include <optional>

@@ -6,6 +6,7 @@
 #include "online/signin/fire_base_settings.h"
 #include "state/config/settings.h"
 #include "state/models/game_data.h"
+#include "state/rules/player_rank.h"
 #include "state/startup/data_center.h"
 #include "state/util/network_clock.h"
 #include "state/util/util.h"
@@ -29,7 +30,7 @@ void Ranking::Post() {
         game->userId->size() < MinUserIdLength) {
         return;
     }
-    const Rank rank = Rank::OfPlayer(*game);
+    const Rank rank = PlayerRank::Of(*game);
     client_.Reference(RankingBoardPath)
         .Child(rank.userId)
         .SetRawJsonValue(online::RankRecord(rank).dump(), [](const backend::Status& status) {

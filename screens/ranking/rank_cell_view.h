@@ -7,12 +7,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "presentation/monster/show_monster_card.h"
-#include "state/models/rank.h"
+#include "state/services/rank.h"
 #include "state/text/localization.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+class GameData;
 
 namespace engine::templates {
 class ComponentRegistry;

@@ -6,7 +6,7 @@
 #include "presentation/dialog/dialog.h"
 #include "presentation/dialog/dialog_registration.h"
 #include "presentation/monster/show_monster_card.h"
-#include "state/models/rank.h"
+#include "state/services/rank.h"
 #include "state/text/localization.h"
 
 #include <memory>

@@ -7,6 +7,7 @@
 #include "screens/ranking/rank_cell_view.h"
 #include "screens/ranking/ranking_deck_dialog.h"
 #include "state/models/game_data.h"
+#include "state/rules/player_rank.h"
 #include "state/services/services.h"
 #include "state/startup/data_center.h"
 
@@ -36,7 +37,7 @@ services::RankList RankingDialog::Rows(const services::RankList& board, GameData
     int attacks = game.castle.Attacks();
     for (const auto& rank : board) {
         if (attacks > 0 && attacks >= rank->attacks) {
-            rows.push_back(std::make_shared<Rank>(Rank::OfPlayer(game)));
+            rows.push_back(std::make_shared<Rank>(PlayerRank::Of(game)));
             attacks = 0;
         }
         rows.push_back(rank);

@@ -9,6 +9,8 @@
 
 #include <string>
 
+class GameData;
+
 // The ranking board: one row per entry, strongest first, with the player's own row before the
 // first entry that has no more stages than the player (none at stage 0). It stays empty while the
 // board cannot be read.

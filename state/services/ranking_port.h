@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/task.h"
-#include "state/models/rank.h"
+#include "state/services/rank.h"
 
 #include <memory>
 #include <optional>

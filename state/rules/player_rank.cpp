@@ -1,7 +1,6 @@
-#include "state/models/rank.h"
+#include "state/rules/player_rank.h"
 
 #include "engine/clock.h"
-#include "state/config/game_settings.h"
 #include "state/config/settings.h"
 #include "state/masters/monster_master.h"
 #include "state/models/deck.h"
@@ -11,9 +10,7 @@
 #include "state/util/list_extension.h"
 #include "state/util/network_clock.h"
 
-#include <algorithm>
-
-Rank Rank::OfPlayer(GameData& game) {
+Rank PlayerRank::Of(GameData& game) {
     Rank rank;
     rank.userId = game.userId.value_or("");
     rank.name = game.castle.GetName();
@@ -41,12 +38,4 @@ Rank Rank::OfPlayer(GameData& game) {
     }
     rank.version = Settings::CurrentVersion;
     return rank;
-}
-
-bool Rank::CanBeFought() const {
-    return decks.size() == static_cast<std::size_t>(GameSettings::MaxDeckMonsterCount);
-}
-
-bool Rank::HasBeaten(std::string_view id) const {
-    return std::ranges::find(winList, id) != winList.end();
 }

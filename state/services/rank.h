@@ -1,12 +1,13 @@
 #pragma once
 
+#include "state/config/game_settings.h"
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-class GameData;
 
 // One entry of the ranking board: a player's castle, most used monster, current deck and the
 // ranking opponents that player has beaten. The field names are those peers store.
@@ -31,12 +32,9 @@ struct Rank {
     std::vector<DeckMonster> decks;
     int version = 0;
 
-    // The local player's entry now: the castle, the first of the newest-first monsters with the
-    // highest battle count, the current deck in order, the beaten opponents, and the trusted time
-    // (the device's when there is none).
-    static Rank OfPlayer(GameData& game);
-
     // Only an entry with a full deck can be fought.
-    bool CanBeFought() const;
-    bool HasBeaten(std::string_view userId) const;
+    bool CanBeFought() const {
+        return decks.size() == static_cast<std::size_t>(GameSettings::MaxDeckMonsterCount);
+    }
+    bool HasBeaten(std::string_view id) const { return std::ranges::find(winList, id) != winList.end(); }
 };
