@@ -11,6 +11,9 @@ void RegisterScreenComponents(engine::templates::ComponentRegistry& registry) {
             screen->registerComponents(registry);
         }
     }
+    for (const DialogRegistration* dialog : Dialogs) {
+        dialog->registerComponents(registry);
+    }
 }
 
 } // namespace screens

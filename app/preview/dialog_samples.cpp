@@ -1,5 +1,6 @@
 #include "app/preview/dialog_samples.h"
 
+#include "app/preview/home_samples.h"
 #include "app/preview/talk_samples.h"
 #include "presentation/dialog/alert_dialog.h"
 #include "presentation/dialog/confirm_dialog.h"
@@ -60,7 +61,7 @@ bool OpenSampleDialog(engine::World& world, std::string_view dialog, Language la
     } else if (dialog == "PrayerDialog") {
         PrayerDialog::Show(world, PrayerDialog::Kind::LoingBonus, 30);
     } else {
-        return OpenSampleTalk(world, dialog);
+        return OpenSampleTalk(world, dialog) || OpenSampleHomeDialog(world, dialog);
     }
     return true;
 }
