@@ -16,7 +16,8 @@
 namespace app {
 namespace {
 
-constexpr std::array<const char*, 3> SampleMonsters{"Goblin", "Griffin", "Dragon"};
+// The monsters of the longest names in the four languages, so a row shows how its text wraps.
+constexpr std::array<const char*, 3> SampleMonsters{"SkeletonArcher", "InvitesDeath", "Kobold3"};
 constexpr int SampleStage = 7;
 
 // A day's task on the monster: its wins so far, the wins it needs and its reward in cards.
