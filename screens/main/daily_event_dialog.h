@@ -14,7 +14,7 @@ class DailyEventDialog final : public Dialog, public engine::ui::ListDataSource 
 public:
     static constexpr const char* Path = "Main/DailyEventDialog";
     static const DialogRegistration Registration;
-    static constexpr float CellHeight = 150;
+    static constexpr float CellHeight = 170;
 
     engine::Ref<engine::ui::ListView> scroller;
     // The row template; its root carries a DailyEventCellView.
