@@ -3,12 +3,12 @@
 #include "presentation/dialog/dialog_registration.h"
 #include "presentation/ui/screen_registration.h"
 #include "screens/building/building_scene.h"
-#include "screens/deck/deck_scene_registration.h"
+#include "screens/deck/deck_scene.h"
 #include "screens/main/daily_event_dialog.h"
 #include "screens/main/level_up_dialog.h"
 #include "screens/main/main_scene.h"
 #include "screens/main/reward_monster_dialog.h"
-#include "screens/setting/setting_scene_registration.h"
+#include "screens/setting/setting_scene.h"
 #include "screens/shop/buy_gold_dialog.h"
 #include "screens/shop/shop_scene.h"
 #include "screens/splash/splash_scene.h"
@@ -24,8 +24,9 @@ namespace screens {
 
 // The screens of this folder; a new screen adds its registration here.
 inline constexpr std::array<const ScreenRegistration*, 7> Screens{
-    &SplashScene::Registration,   &TitleScene::Registration, &MainScene::Registration, &DeckSceneRegistration,
-    &BuildingScene::Registration, &ShopScene::Registration,  &SettingSceneRegistration};
+    &SplashScene::Registration, &TitleScene::Registration,    &MainScene::Registration,
+    &DeckScene::Registration,   &BuildingScene::Registration, &ShopScene::Registration,
+    &SettingScene::Registration};
 
 // The dialogs of the screens; a new one adds its registration here.
 inline constexpr std::array<const DialogRegistration*, 4> Dialogs{

@@ -49,7 +49,7 @@ void BuildingScene::ShowHelp() {
     }
 }
 
-engine::GameObject* BuildingScene::MakeRowView(engine::GameObject& content) {
+engine::GameObject* BuildingScene::MakeRowView(engine::GameObject& content, int /*kind*/) {
     return engine::templates::InstantiateAddress(GetWorld(), buildingCellView, &content);
 }
 

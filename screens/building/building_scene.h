@@ -30,8 +30,8 @@ public:
     void ShowHelp();
 
     int RowCount() const override { return static_cast<int>(buildings.size()); }
-    float RowHeight() const override { return CellHeight; }
-    engine::GameObject* MakeRowView(engine::GameObject& content) override;
+    float RowHeight(int /*row*/) const override { return CellHeight; }
+    engine::GameObject* MakeRowView(engine::GameObject& content, int kind) override;
     void ShowRow(engine::GameObject& rowView, int row) override;
 
 protected:

@@ -35,7 +35,7 @@ void DailyEventDialog::Render() {
     }
 }
 
-engine::GameObject* DailyEventDialog::MakeRowView(engine::GameObject& content) {
+engine::GameObject* DailyEventDialog::MakeRowView(engine::GameObject& content, int /*kind*/) {
     return engine::templates::InstantiateAddress(GetWorld(), dailyEventCellView, &content);
 }
 

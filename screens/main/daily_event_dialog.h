@@ -27,8 +27,8 @@ public:
     void Render();
 
     int RowCount() const override { return static_cast<int>(contents.size()); }
-    float RowHeight() const override { return CellHeight; }
-    engine::GameObject* MakeRowView(engine::GameObject& content) override;
+    float RowHeight(int /*row*/) const override { return CellHeight; }
+    engine::GameObject* MakeRowView(engine::GameObject& content, int kind) override;
     void ShowRow(engine::GameObject& rowView, int row) override;
 
 protected:

@@ -27,7 +27,7 @@ void ShopScene::Render() {
     }
 }
 
-engine::GameObject* ShopScene::MakeRowView(engine::GameObject& content) {
+engine::GameObject* ShopScene::MakeRowView(engine::GameObject& content, int /*kind*/) {
     return engine::templates::InstantiateAddress(GetWorld(), goldsParts, &content);
 }
 

@@ -25,8 +25,8 @@ public:
     void Render();
 
     int RowCount() const override { return static_cast<int>(rows.size()); }
-    float RowHeight() const override { return GoldsRowHeight; }
-    engine::GameObject* MakeRowView(engine::GameObject& content) override;
+    float RowHeight(int /*row*/) const override { return GoldsRowHeight; }
+    engine::GameObject* MakeRowView(engine::GameObject& content, int kind) override;
     void ShowRow(engine::GameObject& rowView, int row) override;
 
 protected:
