@@ -6,6 +6,7 @@
 #include "engine/run_statics.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/templates/component_registry.h"
+#include "online/chat/chat.h"
 #include "platform/app_paths.h"
 #include "platform/settings_file.h"
 #include "presentation/dialog/developer_alert.h"
@@ -97,6 +98,8 @@ GameSession::GameSession(bool headless)
     if (backend_.client) {
         signIn_.emplace(*backend_.client, backend_.origin, world_.Timers());
         services::Services::Install(*signIn_);
+        Chat::UseClient(backend_.client.get());
+        services::Services::Install(chat_);
     }
     // The developer alert's closing ends the run as a stop signal does: saved, then gone.
     presentation::ShowDeveloperAlerts(world_, [] { std::raise(SIGTERM); });

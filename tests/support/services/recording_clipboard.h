@@ -7,14 +7,21 @@
 
 namespace support {
 
-// Keeps the texts copied.
+// Keeps the texts copied, or takes none while refusing.
 class RecordingClipboard final : public services::ClipboardPort {
 public:
     ~RecordingClipboard() override { services::Services::Uninstall(*this); }
 
-    void Copy(const std::string& text) override { copied.push_back(text); }
+    bool Copy(const std::string& text) override {
+        if (refusing) {
+            return false;
+        }
+        copied.push_back(text);
+        return true;
+    }
 
     std::vector<std::string> copied;
+    bool refusing = false;
 };
 
 } // namespace support
