@@ -8,6 +8,7 @@
 #include "presentation/dialog/input_dialog.h"
 #include "screens/chat/chat_dialog.h"
 #include "screens/chat/chat_message_cell_view.h"
+#include "screens/screen_components.h"
 #include "state/config/settings.h"
 #include "state/util/network_clock.h"
 #include "tests/screens/screen_fixture.h"
@@ -36,7 +37,7 @@ protected:
         std::ifstream atlas(std::string(CASTLE_CARDS_CONTENT_DIR) + "/Sprites/Card.json");
         content_.Write("Sprites/Card",
                        {std::istreambuf_iterator<char>(atlas), std::istreambuf_iterator<char>()});
-        ChatDialog::Registration.registerComponents(engine::templates::GetComponentRegistry());
+        screens::RegisterScreenComponents(engine::templates::GetComponentRegistry());
         backend::Service::Options options{Key, [this] { return clock_.now.ticks; }};
         auto api = online::EmbeddedApi::Open(BackendFolder(), std::move(options));
         ASSERT_TRUE(api.Ok());
