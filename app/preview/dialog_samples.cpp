@@ -1,5 +1,6 @@
 #include "app/preview/dialog_samples.h"
 
+#include "app/preview/chat_sample.h"
 #include "app/preview/talk_samples.h"
 #include "presentation/dialog/alert_dialog.h"
 #include "presentation/dialog/confirm_dialog.h"
@@ -59,6 +60,8 @@ bool OpenSampleDialog(engine::World& world, std::string_view dialog, Language la
         GoldDialog::Show(world, GoldDialog::Kind::Mine, 12399);
     } else if (dialog == "PrayerDialog") {
         PrayerDialog::Show(world, PrayerDialog::Kind::LoingBonus, 30);
+    } else if (dialog == "ChatDialog") {
+        return OpenSampleChat(world, dialog, language);
     } else {
         return OpenSampleTalk(world, dialog);
     }
