@@ -11,6 +11,7 @@
 #include "app/window_input.h"
 #include "engine/clock.h"
 #include "engine/sdl/sdl_battery.h"
+#include "engine/sdl/sdl_clipboard.h"
 #include "engine/sdl/sdl_font.h"
 #include "engine/sdl/window_renderer.h"
 #include "state/services/services.h"
@@ -36,6 +37,17 @@ public:
 
 private:
     engine::sdl::SdlWindow& window_;
+};
+
+// The system clipboard while the window lives; headless runs keep none.
+class WindowClipboard final : public services::ClipboardPort {
+public:
+    WindowClipboard() { services::Services::Install(*this); }
+    ~WindowClipboard() override { services::Services::Uninstall(*this); }
+    WindowClipboard(const WindowClipboard&) = delete;
+    WindowClipboard& operator=(const WindowClipboard&) = delete;
+
+    bool Copy(const std::string& text) override { return engine::sdl::SetClipboardText(text); }
 };
 
 // The header reads the machine's battery while the window lives; headless runs keep none, so they
@@ -82,6 +94,7 @@ int RunWindowed(const Options& options, std::ostream& errors) {
     world.SetRenderer(&windowRenderer);
     const WindowFrontEnd frontEnd(window);
     const MachineBattery battery;
+    const WindowClipboard clipboard;
 
     GameScriptHost host(
         world, [&windowRenderer](const engine::ui::DrawList& list, const std::filesystem::path& file) {
