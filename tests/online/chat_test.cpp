@@ -28,11 +28,10 @@ engine::DateTime AtTicks(std::int64_t ticks) {
     return {ticks, engine::DateTimeKind::Utc};
 }
 
-// An installation over a home of the backend, its clocks in step with the backend's.
-template <std::unique_ptr<support::BackendHarness> (*MakeHarness)()>
-class ChatFixture : public testing::Test {
+// A signed-in installation over the embedded backend, its clocks in step with the backend's.
+class ChatTest : public testing::Test {
 protected:
-    ChatFixture() {
+    ChatTest() {
         folder_.WriteSettings(GoodKey);
         content_.Write("Assets/Model/Monster/Goblin.asset", "{}");
         DataCenter::data = std::make_shared<GameData>();
@@ -42,7 +41,7 @@ protected:
         clock_.now = AtTicks(harness_->NowTicks());
         Chat::UseClient(client_.get());
     }
-    ~ChatFixture() override {
+    ~ChatTest() override {
         engine::ResetRunStatics();
         signIn_.reset();
         client_.reset();
@@ -95,17 +94,13 @@ protected:
     support::TempContentFolder content_;
     support::MemoryPreferences preferences_;
     support::FakeClock clock_;
-    std::unique_ptr<support::BackendHarness> harness_ = MakeHarness();
+    std::unique_ptr<support::BackendHarness> harness_ = support::MakeEmbeddedHarness();
     std::unique_ptr<online::BackendClient> client_ = harness_->NewClient();
     std::uint64_t frame_ = 0;
     engine::TimerScheduler timers_{[this] { return frame_; }};
     std::optional<FireBaseSettings> signIn_{std::in_place, *client_, "embedded", timers_};
     support::FreshRun fresh_;
 };
-
-using ChatTest = ChatFixture<&support::MakeEmbeddedHarness>;
-// A server in this process on PostgreSQL, reached over HTTP on loopback.
-using ChatOverServerTest = ChatFixture<&support::MakeRemoteHarness>;
 
 TEST_F(ChatTest, TheRoomKeepsTheNewest100NewestFirstAndTheBackendDropsTheOldest30) {
     SignIn();
@@ -209,38 +204,6 @@ TEST_F(ChatTest, OfflineNothingIsPostedOrHeardAndTheRoomIsThatOfTheFirstLanguage
     SettleUntil(room, 1);
     ASSERT_EQ(room.messages.size(), 1u) << "the post made before the sign-in was dropped";
     EXPECT_EQ(room.messages[0].message, "post 0");
-}
-
-TEST_F(ChatOverServerTest, APostOfAnotherGameReachesTheOpenRoomOfItsLanguageOnly) {
-    SignIn();
-    Chat& room = Chat::GetGlobalInstance();
-    std::vector<std::string> heard;
-    room.Set([&heard](const std::vector<Chat::Message>& messages, Chat&) {
-        heard.push_back(messages.front().message);
-    });
-
-    // The other game: an installation of its own with a player of its own.
-    const std::unique_ptr<online::BackendClient> other = harness_->NewClient();
-    other->SignIn(harness_->Key(), {}, [](const auto& account) { ASSERT_TRUE(account.Ok()); });
-    Chat::Message message("hola from the other game", clock_.now);
-    message.userId = "user-b";
-    message.name = "Bea";
-    const auto post = [&](const std::string& roomPath) {
-        other->Reference(roomPath).Push().SetRawJsonValue(
-            message.ToJson(),
-            [](const backend::Status& status) { EXPECT_TRUE(status.Ok()) << status.Describe(); });
-        other->WaitUntilIdle();
-    };
-    post("Chat/Spanish_Global");
-    Advance(15);
-    message.postTime = BinaryDateTime::ToBinary(clock_.now);
-    message.message = "hello from the other game";
-    post(room.rootPath);
-    SettleUntil([&heard] { return !heard.empty(); });
-    EXPECT_EQ(heard, std::vector<std::string>{"hello from the other game"})
-        << "the other language's room stays apart";
-    ASSERT_EQ(room.messages.size(), 1u);
-    EXPECT_EQ(room.messages[0].name, "Bea");
 }
 
 } // namespace

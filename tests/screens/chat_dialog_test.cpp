@@ -1,17 +1,17 @@
-#include "backend/api/forwarding_api.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/screen_rect.h"
 #include "online/chat/chat.h"
 #include "online/client/database_reference.h"
-#include "online/client/embedded_backend.h"
 #include "online/signin/fire_base_settings.h"
 #include "presentation/dialog/input_dialog.h"
 #include "screens/chat/chat_dialog.h"
 #include "screens/chat/chat_message_cell_view.h"
 #include "screens/screen_components.h"
 #include "state/config/settings.h"
+#include "state/persist/binary_date_time.h"
 #include "state/util/network_clock.h"
 #include "tests/screens/screen_fixture.h"
+#include "tests/support/backend/backend_harness.h"
 #include "tests/support/services/recording_clipboard.h"
 
 #include <chrono>
@@ -24,11 +24,10 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const backend::AppKey Key{"guest@castle.test", "test-app-key"};
-
-// The chat dialog over the global room of a signed-in installation on the embedded backend, whose
-// clock is the device's.
-class ChatDialogTest : public ScreenTest {
+// The chat dialog over the global room of a signed-in installation on a home of the backend; the
+// device's clock and the trusted one keep step with the backend's.
+template <std::unique_ptr<support::BackendHarness> (*MakeHarness)()>
+class ChatDialogFixture : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
@@ -38,12 +37,11 @@ protected:
         content_.Write("Sprites/Card",
                        {std::istreambuf_iterator<char>(atlas), std::istreambuf_iterator<char>()});
         screens::RegisterScreenComponents(engine::templates::GetComponentRegistry());
-        backend::Service::Options options{Key, [this] { return clock_.now.ticks; }};
-        auto api = online::EmbeddedApi::Open(BackendFolder(), std::move(options));
-        ASSERT_TRUE(api.Ok());
-        home_ = api.Value().get();
-        client_ = std::make_unique<online::BackendClient>(std::move(api.Value()));
-        client_->SignIn(Key, {}, [](const auto& account) { FireBaseSettings::Enable = account.Ok(); });
+        clock_.now = {harness_->NowTicks(), engine::DateTimeKind::Utc};
+        DataCenter::SetNetworkTime(clock_.now, clock_.now);
+        client_ = harness_->NewClient();
+        client_->SignIn(harness_->Key(), {},
+                        [](const auto& account) { FireBaseSettings::Enable = account.Ok(); });
         client_->WaitUntilIdle();
         ASSERT_TRUE(FireBaseSettings::Enable);
         Chat::UseClient(client_.get());
@@ -77,9 +75,8 @@ protected:
     }
     // Posts as another player, through an installation of its own (each user id belongs to one).
     void PostAsOther(const std::string& userId, const std::string& text) {
-        auto other =
-            std::make_unique<online::BackendClient>(std::make_unique<backend::ForwardingApi>(*home_));
-        other->SignIn(Key, {}, [](const auto&) {});
+        const std::unique_ptr<online::BackendClient> other = harness_->NewClient();
+        other->SignIn(harness_->Key(), {}, [](const auto&) {});
         Chat::Message message(text, clock_.now);
         message.userId = userId;
         message.name = userId;
@@ -109,14 +106,20 @@ protected:
         return rows;
     }
 
-    std::filesystem::path BackendFolder() const { return folder_.Data() / "online"; }
+    void Advance(double seconds) {
+        clock_.Advance(seconds);
+        harness_->AdvanceSeconds(seconds);
+    }
 
-    // The embedded backend, which the client owns.
-    backend::Api* home_ = nullptr;
+    std::unique_ptr<support::BackendHarness> harness_ = MakeHarness();
     std::unique_ptr<online::BackendClient> client_;
     support::RecordingClipboard clipboard_;
     const bool productionMode_ = Settings::ProductionMode;
 };
+
+using ChatDialogTest = ChatDialogFixture<&support::MakeEmbeddedHarness>;
+// A server in this process on PostgreSQL, reached over HTTP on loopback, and a second game on it.
+using ChatDialogOverServerTest = ChatDialogFixture<&support::MakeRemoteHarness>;
 
 TEST_F(ChatDialogTest, TheSendChecksComeInOrderAndPostsAre15SecondsApart) {
     ChatDialog* dialog = Open();
@@ -269,6 +272,35 @@ TEST_F(ChatDialogTest, RowsOfTheSameMonsterLetGoOfItsMasterWhenTheDialogCloses) 
     CloseDialogs();
     ui_.Seconds(1);
     EXPECT_EQ(content_.Assets().OpenHandles(), 0u);
+}
+
+TEST_F(ChatDialogOverServerTest, APostOfAnotherGameReachesTheOpenDialogOfItsLanguageOnly) {
+    ChatDialog* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    const std::unique_ptr<online::BackendClient> other = harness_->NewClient();
+    other->SignIn(harness_->Key(), {}, [](const auto& account) { ASSERT_TRUE(account.Ok()); });
+    Chat::Message message("hola", clock_.now);
+    message.userId = "player-2";
+    message.name = "Bea";
+    message.attacks = 7;
+    message.maxAttacks = 9;
+    const auto post = [&](const std::string& roomPath) {
+        message.postTime = BinaryDateTime::ToBinary(clock_.now);
+        other->Reference(roomPath).Push().SetRawJsonValue(
+            message.ToJson(),
+            [](const backend::Status& status) { EXPECT_TRUE(status.Ok()) << status.Describe(); });
+        other->WaitUntilIdle();
+    };
+    post("Chat/Spanish_Global");
+    Advance(15);
+    message.message = "hello from the other game";
+    post(Chat::GetGlobalInstance().rootPath);
+    AwaitMessages(1);
+    EXPECT_THAT(Rows(*dialog), ElementsAre("hello from the other game"))
+        << "the other language's room stays apart";
+    engine::GameObject* row = World().Find("ChatMessageCellView 0");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetComponentInChildren<ChatMessageCellView>()->nameText->GetText(), "Bea [7/9]");
 }
 
 } // namespace
