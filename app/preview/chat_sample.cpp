@@ -1,7 +1,10 @@
 #include "app/preview/chat_sample.h"
 
 #include "backend/api/forwarding_api.h"
+#include "engine/behaviour.h"
 #include "engine/clock.h"
+#include "engine/game_object.h"
+#include "engine/world.h"
 #include "online/chat/chat.h"
 #include "online/client/database_reference.h"
 #include "online/client/embedded_backend.h"
@@ -13,10 +16,12 @@
 #include "state/util/network_clock.h"
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace app {
 namespace {
@@ -74,6 +79,19 @@ struct ChatHome {
 };
 
 std::unique_ptr<ChatHome> home;
+
+// A headless frame takes no real time, while the backend answers in real time: each frame waits
+// for the calls made so far and a moment for the room's reports, so a post shows in the frames a
+// player would see it in.
+class BackendPace final : public engine::Behaviour {
+protected:
+    void Update() override {
+        if (home != nullptr && home->client != nullptr) {
+            home->client->WaitUntilIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+};
 
 std::size_t IndexOf(Language language) {
     for (std::size_t i = 0; i < Localization::supportLangs.size(); ++i) {
@@ -138,6 +156,7 @@ bool OpenSampleChat(engine::World& world, std::string_view dialog, Language lang
     services::Services::Install(home->clipboard);
     Chat::UseClient(home->client.get());
     PostSamples(language);
+    world.CreateObject("BackendPace").AddComponent<BackendPace>();
     ChatDialog::Show(world);
     return true;
 }
