@@ -1,6 +1,5 @@
 #include "online/chat/chat.h"
 
-#include "backend/records/chat_post.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/ui/utf8.h"
@@ -52,7 +51,8 @@ const engine::RunStaticReset Chat::reset_{engine::ResetOrder::Holders, [] {
                                               client = nullptr;
                                           }};
 
-Chat::Message::Message(std::string text, engine::DateTime dateTime) : message(std::move(text)) {
+Chat::Message::Message(std::string text, engine::DateTime dateTime) {
+    message = std::move(text);
     postTime = BinaryDateTime::ToBinary(dateTime);
     version = Settings::CurrentVersion;
     const std::shared_ptr<GameData> game = DataCenter::data;
@@ -74,9 +74,7 @@ engine::DateTime Chat::Message::GetPostTime() const {
 }
 
 std::string Chat::Message::ToJson() const {
-    const backend::ChatPost post{userId,       name,    attacks,  maxAttacks, monsterAssetsName,
-                                 monsterLevel, message, postTime, version};
-    return post.ToJson().dump();
+    return ChatPost::ToJson().dump();
 }
 
 std::optional<Chat::Message> Chat::Message::FromJson(const std::string& key, const backend::Json& value) {
@@ -103,19 +101,12 @@ std::optional<Chat::Message> Chat::Message::FromJson(const std::string& key, con
         return refuse("the post time is no date");
     }
     Message message;
+    static_cast<backend::ChatPost&>(message) = std::move(post);
     message.messageKey = key;
-    message.userId = std::move(post.userId);
-    message.name = std::move(post.name);
-    message.attacks = post.attacks;
-    message.maxAttacks = post.maxAttacks;
-    if (post.monsterAssetsName.size() <= MaxMonsterNameCharacters &&
-        Monster::IsKnownMasterName(post.monsterAssetsName)) {
-        message.monsterAssetsName = std::move(post.monsterAssetsName);
+    if (message.monsterAssetsName.size() > MaxMonsterNameCharacters ||
+        !Monster::IsKnownMasterName(message.monsterAssetsName)) {
+        message.monsterAssetsName.clear();
     }
-    message.monsterLevel = post.monsterLevel;
-    message.message = std::move(post.message);
-    message.postTime = post.postTime;
-    message.version = post.version;
     return message;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/records/chat_post.h"
 #include "engine/date_time.h"
 #include "engine/run_statics.h"
 #include "online/client/backend_client.h"
@@ -17,20 +18,12 @@ class Chat {
 public:
     // One chat message as the records carry it. A peer's message is outside data: FromJson takes it
     // field by field and refuses it whole when a field is of the wrong kind or too long.
-    struct Message {
+    struct Message : backend::ChatPost {
         static constexpr std::size_t MaxNameUnits = 20;
         static constexpr std::size_t MaxMonsterNameCharacters = 64;
 
+        // The child's push key; never written.
         std::string messageKey;
-        std::string userId;
-        std::string name;
-        int attacks = 1;
-        int maxAttacks = 1;
-        std::string monsterAssetsName;
-        int monsterLevel = 1;
-        std::string message;
-        std::int64_t postTime = 0;
-        int version = 0;
 
         Message() = default;
         // The player's new post of the text at that time, with the castle's and the most used

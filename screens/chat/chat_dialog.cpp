@@ -120,16 +120,16 @@ void ChatDialog::ReceiveMessage(const std::vector<Chat::Message>& messages, Chat
     }
     contents.clear();
     const std::shared_ptr<GameData> game = DataCenter::data;
+    const std::optional<std::vector<std::string>>* banned = game != nullptr ? &game->ngChatIds : nullptr;
     for (std::size_t i = 0; i < messages.size(); ++i) {
         const Chat::Message& message = messages[i];
         if (i == 0) {
             chat.lastReadTime = message.GetPostTime();
         }
-        if (Settings::ProductionMode) {
-            const auto& banned = game != nullptr ? game->ngChatIds : std::nullopt;
-            if (!banned || std::ranges::find(*banned, message.userId) != banned->end()) {
-                continue;
-            }
+        // Until the ban list is read nobody's messages show.
+        if (Settings::ProductionMode && (banned == nullptr || !*banned ||
+                                         std::ranges::find(**banned, message.userId) != (*banned)->end())) {
+            continue;
         }
         contents.push_back(message);
     }

@@ -1,5 +1,4 @@
 #include "engine/main_thread_dispatcher.h"
-#include "engine/timer_scheduler.h"
 #include "online/chat/chat.h"
 #include "online/client/database_reference.h"
 #include "online/signin/fire_base_settings.h"
@@ -11,18 +10,13 @@
 #include "tests/support/captured_log.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fresh_run.h"
-#include "tests/support/memory_preferences.h"
 #include "tests/support/temp_content_folder.h"
-#include "tests/support/temp_data_folder.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
 
 namespace {
-
-constexpr const char* GoodKey =
-    R"({"guestAccountEmail": "guest@castle.test", "guestAccountPassword": "test-app-key"})";
 
 engine::DateTime AtTicks(std::int64_t ticks) {
     return {ticks, engine::DateTimeKind::Utc};
@@ -32,7 +26,6 @@ engine::DateTime AtTicks(std::int64_t ticks) {
 class ChatTest : public testing::Test {
 protected:
     ChatTest() {
-        folder_.WriteSettings(GoodKey);
         content_.Write("Assets/Model/Monster/Goblin.asset", "{}");
         DataCenter::data = std::make_shared<GameData>();
         DataCenter::data->userId = "user-a";
@@ -43,13 +36,13 @@ protected:
     }
     ~ChatTest() override {
         engine::ResetRunStatics();
-        signIn_.reset();
         client_.reset();
         engine::MainThreadDispatcher::Instance().Clear();
     }
 
     void SignIn() {
-        signIn_->LoginUser();
+        client_->SignIn(harness_->Key(), {},
+                        [](const auto& account) { FireBaseSettings::Enable = account.Ok(); });
         Settle();
         ASSERT_TRUE(FireBaseSettings::Enable);
     }
@@ -90,15 +83,10 @@ protected:
         return backend::Json::parse(Chat::Message(text, clock_.now.AddSeconds(secondsFromNow)).ToJson());
     }
 
-    support::TempDataFolder folder_;
     support::TempContentFolder content_;
-    support::MemoryPreferences preferences_;
     support::FakeClock clock_;
     std::unique_ptr<support::BackendHarness> harness_ = support::MakeEmbeddedHarness();
     std::unique_ptr<online::BackendClient> client_ = harness_->NewClient();
-    std::uint64_t frame_ = 0;
-    engine::TimerScheduler timers_{[this] { return frame_; }};
-    std::optional<FireBaseSettings> signIn_{std::in_place, *client_, "embedded", timers_};
     support::FreshRun fresh_;
 };
 
