@@ -10,6 +10,7 @@
 #include "presentation/talk/talk_dialog.h"
 #include "screens/chat/chat_dialog.h"
 #include "screens/screen_components.h"
+#include "screens/setting/credit_dialog.h"
 
 #include <algorithm>
 #include <array>
@@ -17,9 +18,9 @@
 namespace app {
 namespace {
 
-constexpr std::array<const DialogRegistration*, 5> OtherDialogs{
-    &MonsterDialog::Registration, &TalkDialog::Registration, &StageClearDialog::Registration,
-    &StageFailedDialog::Registration, &ChatDialog::Registration};
+constexpr std::array<const DialogRegistration*, 6> OtherDialogs{
+    &MonsterDialog::Registration,     &TalkDialog::Registration,   &StageClearDialog::Registration,
+    &StageFailedDialog::Registration, &CreditDialog::Registration, &ChatDialog::Registration};
 
 constexpr auto AllDialogs = [] {
     std::array<const DialogRegistration*, CommonDialogs.size() + OtherDialogs.size()> all{};

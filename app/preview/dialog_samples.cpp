@@ -8,6 +8,7 @@
 #include "presentation/dialog/input_dialog.h"
 #include "presentation/dialog/prayer_dialog.h"
 #include "presentation/dialog/select_message_dialog.h"
+#include "screens/setting/credit_dialog.h"
 
 #include <array>
 #include <vector>
@@ -60,6 +61,8 @@ bool OpenSampleDialog(engine::World& world, std::string_view dialog, Language la
         GoldDialog::Show(world, GoldDialog::Kind::Mine, 12399);
     } else if (dialog == "PrayerDialog") {
         PrayerDialog::Show(world, PrayerDialog::Kind::LoingBonus, 30);
+    } else if (dialog == "CreditDialog") {
+        CreditDialog::Show(world);
     } else if (dialog == "ChatDialog") {
         return OpenSampleChat(world, dialog, language);
     } else {

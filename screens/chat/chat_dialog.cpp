@@ -20,6 +20,7 @@
 #include "state/config/game_settings.h"
 #include "state/config/settings.h"
 #include "state/models/game_data.h"
+#include "state/rules/chat_name.h"
 #include "state/startup/data_center.h"
 #include "state/util/network_clock.h"
 #include "state/util/string_extenstions.h"
@@ -76,15 +77,20 @@ void ChatDialog::InputName() {
     InputDialog::Show(
         GetWorld(), Localization::MultiLine::Get("InputChatName", localize),
         Localization::MultiLine::Get("ChatName", localize),
-        [](const std::string& name) {
+        [self](const std::string& typed) {
             const std::shared_ptr<GameData> game = DataCenter::data;
-            if (game == nullptr || engine::ui::Utf16Length(name) < 2) {
+            ChatName::Typed name = ChatName::Clean(typed);
+            if (game == nullptr || name.check == ChatName::Check::TooShort) {
                 return;
             }
-            game->castle.name = name;
-            game->inputChatNameTime =
-                engine::ToUtc(NetworkClock::GetNetworkTime().value_or(engine::UtcNow()));
-            game->Save();
+            if (name.check != ChatName::Check::Accepted) {
+                if (!self.Gone()) {
+                    AlertDialog::Show(self->GetWorld(),
+                                      Localization::MultiLine::Get("UnusableChatName", self->localize));
+                }
+                return;
+            }
+            ChatName::Set(*game, std::move(name.name));
         },
         0,
         [self] {

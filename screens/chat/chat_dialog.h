@@ -39,8 +39,8 @@ public:
     std::string chatMessageCellView;
     std::string chatMessageRightCellView;
     std::vector<Chat::Message> contents;
-    // "InputChatName", "ChatName", "NotNetwork", "MaxLength" ("%1" the limit, "%2" the length),
-    // "DoublePost" ("%1" the seconds left).
+    // "InputChatName", "ChatName", "UnusableChatName", "NotNetwork", "MaxLength" ("%1" the limit, "%2" the
+    // length), "DoublePost" ("%1" the seconds left).
     std::vector<Localization::MultiLine> localize = Localization::MultiLine::Create();
     Chat* currentChat = nullptr;
 

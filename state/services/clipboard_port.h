@@ -8,11 +8,11 @@ namespace services {
 class ClipboardPort {
 public:
     virtual ~ClipboardPort() = default;
-    // Whether the clipboard took the text.
+    // True once the clipboard holds the text.
     virtual bool Copy(const std::string& text) = 0;
 };
 
-// No clipboard: takes nothing.
+// No clipboard: every text is refused.
 class NullClipboard final : public ClipboardPort {
 public:
     bool Copy(const std::string&) override { return false; }

@@ -247,7 +247,7 @@ TEST_F(ChatDialogTest, HoldingAMessageStillFor2SecondsCopiesItAndSlidingAwayDoes
         dialog = Open();
         Step(3);
         clipboard_.copied.clear();
-        clipboard_.refusing = c.refusing;
+        clipboard_.accepts = !c.refusing;
         Shown().clear();
         World().GetInput().PressPointer(at);
         Step();

@@ -7,21 +7,20 @@
 
 namespace support {
 
-// Keeps the texts copied, or takes none while refusing.
+// Keeps the texts copied, and takes them unless told to refuse.
 class RecordingClipboard final : public services::ClipboardPort {
 public:
     ~RecordingClipboard() override { services::Services::Uninstall(*this); }
 
     bool Copy(const std::string& text) override {
-        if (refusing) {
-            return false;
+        if (accepts) {
+            copied.push_back(text);
         }
-        copied.push_back(text);
-        return true;
+        return accepts;
     }
 
+    bool accepts = true;
     std::vector<std::string> copied;
-    bool refusing = false;
 };
 
 } // namespace support
