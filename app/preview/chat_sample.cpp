@@ -4,6 +4,7 @@
 #include "engine/behaviour.h"
 #include "engine/clock.h"
 #include "engine/game_object.h"
+#include "engine/run_statics.h"
 #include "engine/world.h"
 #include "online/chat/chat.h"
 #include "online/client/database_reference.h"
@@ -79,6 +80,9 @@ struct ChatHome {
 };
 
 std::unique_ptr<ChatHome> home;
+// Gone with the run, after the rooms that listen through its client, while the libraries it
+// stands on are still there.
+const engine::RunStaticReset homeReset{engine::ResetOrder::Pools, [] { home.reset(); }};
 
 // A headless frame takes no real time, while the backend answers in real time: each frame waits
 // for the calls made so far and a moment for the room's reports, so a post shows in the frames a
