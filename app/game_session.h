@@ -11,6 +11,7 @@
 #include "online/signin/fire_base_settings.h"
 #include "presentation/notices/dialog_notices.h"
 #include "presentation/sound/sound_effects.h"
+#include "screens/backup/backup_service.h"
 
 #include <iosfwd>
 #include <memory>
@@ -52,6 +53,7 @@ private:
     // The online service's client and the sign-in over it; none when the chosen home is unusable.
     online::BackendChoice backend_;
     std::optional<FireBaseSettings> signIn_;
+    std::optional<BackupService> backup_;
     GlobalChatPort chat_;
     bool closed_ = false;
     bool saved_ = true;

@@ -1,5 +1,8 @@
 #include "screens/screen_components.h"
 
+#include "screens/backup/backup_confirm_dialog.h"
+#include "screens/backup/backup_input_dialog.h"
+#include "screens/backup/backup_result_dialog.h"
 #include "screens/chat/chat_dialog.h"
 #include "screens/home/home_chrome.h"
 
@@ -7,6 +10,9 @@ namespace screens {
 
 void RegisterScreenComponents(engine::templates::ComponentRegistry& registry) {
     RegisterHomeChromeComponents(registry);
+    BackupConfirmDialog::Registration.registerComponents(registry);
+    BackupInputDialog::Registration.registerComponents(registry);
+    BackupResultDialog::Registration.registerComponents(registry);
     ChatDialog::Registration.registerComponents(registry);
     for (const ScreenRegistration* screen : Screens) {
         if (screen->registerComponents != nullptr) {

@@ -6,7 +6,6 @@
 #include "engine/templates/template_loader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/utf8.h"
 #include "engine/world.h"
@@ -31,14 +30,6 @@
 float ChatDialog::chatInputTime = ChatDialog::InputTime;
 const engine::RunStaticReset ChatDialog::reset_{engine::ResetOrder::Values,
                                                 [] { chatInputTime = InputTime; }};
-
-namespace {
-
-// A row view holds a cell of each kind once needed and shows the one its message asks for.
-constexpr const char* OtherCellName = "Other";
-constexpr const char* OwnCellName = "Own";
-
-} // namespace
 
 void ChatDialog::Show(engine::World& world) {
     Dialog::Show<ChatDialog>(world, Path, false, [](ChatDialog& dialog) {
@@ -194,41 +185,21 @@ bool ChatDialog::IsOwn(const Chat::Message& message) const {
     return game != nullptr && game->GetUserId() && *game->GetUserId() == message.userId;
 }
 
-engine::GameObject* ChatDialog::MakeRowView(engine::GameObject& content) {
-    engine::GameObject& row = GetWorld().CreateObject("Row", &content);
-    row.AddComponent<engine::ui::RectTransform>().pivot = {0.5f, 1};
-    return &row;
+int ChatDialog::RowKind(int row) const {
+    return IsOwn(contents[static_cast<std::size_t>(row)]) ? 1 : 0;
+}
+
+engine::GameObject* ChatDialog::MakeRowView(engine::GameObject& content, int kind) {
+    return engine::templates::InstantiateAddress(
+        GetWorld(), kind == 1 ? chatMessageRightCellView : chatMessageCellView, &content);
 }
 
 void ChatDialog::ShowRow(engine::GameObject& rowView, int row) {
     const Chat::Message& message = contents[static_cast<std::size_t>(row)];
-    const bool own = IsOwn(message);
-    rowView.SetName((own ? "ChatMessageRightCellView " : "ChatMessageCellView ") + std::to_string(row));
-    engine::GameObject* shown = nullptr;
-    for (const char* kind : {OtherCellName, OwnCellName}) {
-        const bool wanted = (kind == OwnCellName) == own;
-        const auto& children = rowView.Children();
-        const auto found = std::ranges::find_if(
-            children, [kind](const engine::GameObject* child) { return child->Name() == kind; });
-        engine::GameObject* cell = found != children.end() ? *found : nullptr;
-        if (cell == nullptr && wanted) {
-            cell = engine::templates::InstantiateAddress(
-                GetWorld(), own ? chatMessageRightCellView : chatMessageCellView, &rowView);
-            if (cell != nullptr) {
-                cell->SetName(kind);
-            }
-        }
-        if (cell != nullptr) {
-            cell->SetActive(wanted);
-            if (wanted) {
-                shown = cell;
-            }
-        }
-    }
-    if (shown != nullptr) {
-        if (auto* view = shown->GetComponent<ChatMessageCellView>()) {
-            view->Render(message);
-        }
+    rowView.SetName((IsOwn(message) ? "ChatMessageRightCellView " : "ChatMessageCellView ") +
+                    std::to_string(row));
+    if (auto* view = rowView.GetComponent<ChatMessageCellView>()) {
+        view->Render(message);
     }
 }
 

@@ -57,8 +57,10 @@ public:
     void TapSendButton();
 
     int RowCount() const override { return static_cast<int>(contents.size()); }
-    float RowHeight() const override { return CellHeight; }
-    engine::GameObject* MakeRowView(engine::GameObject& content) override;
+    float RowHeight(int /*row*/) const override { return CellHeight; }
+    // 1 for the player's own message, 0 for another player's.
+    int RowKind(int row) const override;
+    engine::GameObject* MakeRowView(engine::GameObject& content, int kind) override;
     void ShowRow(engine::GameObject& rowView, int row) override;
 
 protected:
