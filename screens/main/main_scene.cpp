@@ -75,13 +75,13 @@ void MainScene::Start() {
             ButtonExtensions::OnClickWithNgDouble(*button, *this, std::move(action));
         }
     };
-    // The chat and ranking dialogs (and the chest row) are not built yet: until they are, those two
-    // buttons answer a tap and open nothing.
+    // The ranking dialog (and the chest row) is not built yet: until it is, its button answers a
+    // tap and opens nothing.
     const auto opensNothingYet = [] {};
     bind(goBattleButton, [this] { GoBattleButtonTap(); });
     bind(mineButton, [this] { TapMine(); });
     bind(templeButton, [this] { TapTemple(); });
-    bind(chatButton, opensNothingYet);
+    bind(chatButton, [this] { TapChat(); });
     SetActive(mineButton, false);
     SetActive(templeButton, false);
     SetActive(chatButton, false);
