@@ -9,9 +9,9 @@
 #include "online/chat/global_chat_port.h"
 #include "online/client/backend_choice.h"
 #include "online/signin/fire_base_settings.h"
-#include "presentation/notices/dialog_notices.h"
 #include "presentation/sound/sound_effects.h"
 #include "screens/backup/backup_service.h"
+#include "screens/home/home_notices.h"
 
 #include <iosfwd>
 #include <memory>
@@ -47,7 +47,7 @@ private:
     // Outlives the world, whose sources hold their voices on it.
     std::unique_ptr<engine::audio::AudioDevice> audio_;
     engine::World world_;
-    presentation::DialogNotices notices_{world_};
+    screens::HomeNotices notices_{world_};
     presentation::SoundEffects sounds_;
     GameScenes scenes_{world_};
     // The online service's client and the sign-in over it; none when the chosen home is unusable.

@@ -27,8 +27,11 @@ constexpr std::array<const DialogRegistration*, 9> OtherDialogs{
     &BackupInputDialog::Registration, &BackupResultDialog::Registration, &ChatDialog::Registration};
 
 constexpr auto AllDialogs = [] {
-    std::array<const DialogRegistration*, CommonDialogs.size() + OtherDialogs.size()> all{};
-    std::ranges::copy(OtherDialogs, std::ranges::copy(CommonDialogs, all.begin()).out);
+    std::array<const DialogRegistration*,
+               CommonDialogs.size() + OtherDialogs.size() + screens::Dialogs.size()>
+        all{};
+    std::ranges::copy(screens::Dialogs,
+                      std::ranges::copy(OtherDialogs, std::ranges::copy(CommonDialogs, all.begin()).out).out);
     return all;
 }();
 
