@@ -63,7 +63,7 @@ void AdMobBanner::HandleOnAdLoaded(float widthPixels, float heightPixels) {
 }
 
 void AdMobBanner::HandleOnAdFailedToLoad(const std::string& message) {
-    engine::LogDebug("HandleFailedToReceiveAd event received with message: " + message);
+    engine::LogDebug("QuillfenAdMob: HandleFailedToReceiveAd event received with message: " + message);
     // A failure replaces the timers of the one before, so they never pile up.
     localAdTimer_.Cancel();
     retryTimer_.Cancel();
