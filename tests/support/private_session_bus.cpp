@@ -2,13 +2,12 @@
 
 #include "tests/support/temp_folder.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
-#include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -16,21 +15,36 @@ extern char** environ;
 namespace support {
 
 PrivateSessionBus::PrivateSessionBus() : folder_(MakeTempFolder("castle-cards-bus-")) {
-    const std::filesystem::path socket = folder_ / "bus";
-    address_ = "unix:path=" + socket.string();
-    std::string addressOption = "--address=" + address_;
-    std::vector<char*> argv{const_cast<char*>("dbus-daemon"), const_cast<char*>("--session"),
-                            const_cast<char*>("--nofork"), const_cast<char*>("--nopidfile"), addressOption.data(),
+    // The daemon prints its address once it listens: until then a client could find no one there.
+    int ready[2];
+    if (pipe(ready) != 0) {
+        throw std::runtime_error("PrivateSessionBus: no pipe");
+    }
+    std::string addressOption = "--address=unix:path=" + (folder_ / "bus").string();
+    std::string printOption = "--print-address=" + std::to_string(ready[1]);
+    std::vector<char*> argv{const_cast<char*>("dbus-daemon"),
+                            const_cast<char*>("--session"),
+                            const_cast<char*>("--nofork"),
+                            const_cast<char*>("--nopidfile"),
+                            addressOption.data(),
+                            printOption.data(),
                             nullptr};
-    if (posix_spawnp(&daemon_, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
-        throw std::runtime_error("PrivateSessionBus: dbus-daemon cannot be started");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
+    const int started = posix_spawnp(&daemon_, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    std::string printed;
+    char byte = 0;
+    while (started == 0 && read(ready[0], &byte, 1) == 1 && byte != '\n') {
+        printed += byte;
     }
-    for (int wait = 0; wait < 500 && !std::filesystem::exists(socket); ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    close(ready[0]);
+    if (started != 0 || printed.empty()) {
+        throw std::runtime_error("PrivateSessionBus: dbus-daemon did not start");
     }
-    if (!std::filesystem::exists(socket)) {
-        throw std::runtime_error("PrivateSessionBus: dbus-daemon made no socket");
-    }
+    address_ = printed;
     if (const char* before = std::getenv("DBUS_SESSION_BUS_ADDRESS")) {
         previous_ = before;
     }
