@@ -31,7 +31,8 @@ void CheckLocalAds(const ContentPack&, Violations& out) {
     for (std::size_t index = 0; index < master->adData.size(); ++index) {
         const LocalAdMaster::AdData& data = master->adData[index];
         const std::string field = "adData[" + std::to_string(index) + "]";
-        for (const auto& [name, url] : {std::pair{".androidURL", &data.androidURL}, {".iosURL", &data.iosURL}}) {
+        for (const auto& [name, url] :
+             {std::pair{".androidURL", &data.androidURL}, {".iosURL", &data.iosURL}}) {
             if (!url->empty() && !IsWebLink(*url)) {
                 out.push_back({file, field + name, "must be empty or an http or https address"});
             }

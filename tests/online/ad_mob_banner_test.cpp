@@ -62,8 +62,10 @@ TEST(AdMobBannerHeights, FollowTheRuleAndNeverGoBelowOneHundred) {
     struct Case {
         float width, height, referenceWidth, expected;
     };
-    for (const Case& c : {Case{1080, 170, 1536, 241.777f}, Case{1080, 40, 1536, 100}, Case{1280, 150, 1280, 150}}) {
-        EXPECT_NEAR(online::AdMobBanner::NetworkBannerHeight(c.width, c.height, c.referenceWidth), c.expected, 0.01f)
+    for (const Case& c :
+         {Case{1080, 170, 1536, 241.777f}, Case{1080, 40, 1536, 100}, Case{1280, 150, 1280, 150}}) {
+        EXPECT_NEAR(online::AdMobBanner::NetworkBannerHeight(c.width, c.height, c.referenceWidth), c.expected,
+                    0.01f)
             << c.width << "x" << c.height << " on " << c.referenceWidth;
     }
     EXPECT_FLOAT_EQ(online::AdMobBanner::LocalBannerHeight(1536), 180);

@@ -58,7 +58,8 @@ protected:
 
 TEST(NotificationDataTest, ADelayOfZeroOrLessBecomesThreeMinutes) {
     for (const auto& [given, kept] : {std::pair{0, 180}, {-40, 180}, {1, 1}, {300, 300}}) {
-        EXPECT_EQ(Handle::NotificationData("t", "m", given, Handle::NormalCannelId).elapsedTime, kept) << given;
+        EXPECT_EQ(Handle::NotificationData("t", "m", given, Handle::NormalCannelId).elapsedTime, kept)
+            << given;
     }
 }
 

@@ -25,10 +25,13 @@ protected:
     }
     // Plays the loaded video; the answer lands in played_ when it comes.
     void Play() {
-        [](VideoAdTest& test) -> engine::Task<> { test.played_ = co_await test.video_->Play(); }(*this).Forget();
+        [](VideoAdTest& test)
+            -> engine::Task<> { test.played_ = co_await test.video_->Play(); }(*this).Forget();
     }
     engine::DateTime Now() const { return engine::UtcNow(); }
-    double MinutesFromNow(engine::DateTime time) const { return engine::SecondsBetween(Now(), time) / Minute; }
+    double MinutesFromNow(engine::DateTime time) const {
+        return engine::SecondsBetween(Now(), time) / Minute;
+    }
 
     support::ScriptedAdNetwork network_;
     std::optional<online::VideoAd> video_{std::in_place, network_, "video-unit"};

@@ -32,8 +32,13 @@ protected:
     }
     platform::Notification Due(int seconds, std::string title = "Attacks recovered",
                                std::string text = "Full again", int badge = 1) const {
-        return {std::move(title), std::move(text), "icon_small", "icon_large",
-                engine::UtcNow().AddSeconds(seconds), badge, "NormalCannelId"};
+        return {std::move(title),
+                std::move(text),
+                "icon_small",
+                "icon_large",
+                engine::UtcNow().AddSeconds(seconds),
+                badge,
+                "NormalCannelId"};
     }
     // A call to the server returns once it has answered, so what it kept can be read at once.
     std::vector<support::NotificationServer::Received> Notified() const { return server_.Notified(); }
@@ -41,8 +46,8 @@ protected:
     std::string HostileTitle() const { return "Mine $(touch " + (folder_ / "pwned").string() + "); `id`"; }
     std::filesystem::path FakeProgram(const std::string& name, int status) {
         const std::filesystem::path program = folder_ / name;
-        std::ofstream(program) << "#!/bin/sh\nprintf '%s\\0' \"$@\" >> '" << (folder_ / (name + ".args")).string()
-                               << "'\nexit " << status << "\n";
+        std::ofstream(program) << "#!/bin/sh\nprintf '%s\\0' \"$@\" >> '"
+                               << (folder_ / (name + ".args")).string() << "'\nexit " << status << "\n";
         chmod(program.c_str(), 0755);
         return program;
     }
@@ -50,7 +55,8 @@ protected:
         std::ifstream in(folder_ / (name + ".args"));
         const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::vector<std::string> arguments;
-        for (std::size_t start = 0, end; (end = all.find('\0', start)) != std::string::npos; start = end + 1) {
+        for (std::size_t start = 0, end; (end = all.find('\0', start)) != std::string::npos;
+             start = end + 1) {
             arguments.push_back(all.substr(start, end - start));
         }
         return arguments;
@@ -60,7 +66,8 @@ protected:
         setup.icon = "/usr/share/castle-cards/notice.svg";
         setup.helper = "/opt/castle-cards/castle-cards-notify";
         setup.records = folder_ / "records";
-        setup.programs = {FakeProgram("systemd-run", status).string(), FakeProgram("systemctl", status).string()};
+        setup.programs = {FakeProgram("systemd-run", status).string(),
+                          FakeProgram("systemctl", status).string()};
         return setup;
     }
 
@@ -73,9 +80,11 @@ protected:
     engine::TimerScheduler timers_{[this] { return frame_; }};
 };
 
-TEST_F(DesktopNotificationsTest, WithoutAManagerTheGameShowsEachAtItsTimeAsPlainTextAndCancellingTakesItAway) {
+TEST_F(DesktopNotificationsTest,
+       WithoutAManagerTheGameShowsEachAtItsTimeAsPlainTextAndCancellingTakesItAway) {
     DesktopNotifications notifications({"/usr/share/castle-cards/notice.svg", {}, {}, {}}, timers_);
-    notifications.RegisterChannel({"NormalCannelId", "Notices", "About", platform::NotificationChannel::Importance::High, true});
+    notifications.RegisterChannel(
+        {"NormalCannelId", "Notices", "About", platform::NotificationChannel::Importance::High, true});
     ASSERT_TRUE(notifications.Schedule(Due(180, HostileTitle(), MarkupText)));
     ASSERT_TRUE(notifications.Schedule(Due(43200, "Gold Pit", "Mine full", 2)));
     EXPECT_TRUE(log_.Contains("they show only while the game runs"));
@@ -88,7 +97,8 @@ TEST_F(DesktopNotificationsTest, WithoutAManagerTheGameShowsEachAtItsTimeAsPlain
     EXPECT_EQ(notified[0].appName, "castle-cards");
     EXPECT_EQ(notified[0].icon, "/usr/share/castle-cards/notice.svg");
     EXPECT_EQ(notified[0].summary, HostileTitle());
-    EXPECT_EQ(notified[0].body, "Full &lt;b&gt;now&lt;/b&gt; &amp; \"collect\" it") << "markup shows as typed";
+    EXPECT_EQ(notified[0].body, "Full &lt;b&gt;now&lt;/b&gt; &amp; \"collect\" it")
+        << "markup shows as typed";
     EXPECT_EQ(notified[0].urgency, 1);
 
     notifications.CancelAll();
@@ -107,13 +117,12 @@ TEST_F(DesktopNotificationsTest, WithTheManagerEachIsATimerUnitRunningTheHelperW
     const std::string unit = arguments[3].substr(std::string("--unit=").size());
     EXPECT_TRUE(std::regex_match(unit, std::regex("castle-cards-notice-1-[0-9a-f]{12}"))) << unit;
     const std::string records = (folder_ / "records").string();
-    EXPECT_EQ(arguments, (std::vector<std::string>{"--user", "--quiet", "--collect", "--unit=" + unit,
-                                                   "--on-calendar=" + platform::UserTimers::CalendarSpec(due.fireTime),
-                                                   "--timer-property=AccuracySec=1s", "--",
-                                                   "/opt/castle-cards/castle-cards-notify",
-                                                   records + "/" + unit + ".id",
-                                                   "/usr/share/castle-cards/notice.svg", "1", HostileTitle(),
-                                                   MarkupText}));
+    EXPECT_EQ(arguments, (std::vector<std::string>{
+                             "--user", "--quiet", "--collect", "--unit=" + unit,
+                             "--on-calendar=" + platform::UserTimers::CalendarSpec(due.fireTime),
+                             "--timer-property=AccuracySec=1s", "--", "/opt/castle-cards/castle-cards-notify",
+                             records + "/" + unit + ".id", "/usr/share/castle-cards/notice.svg", "1",
+                             HostileTitle(), MarkupText}));
     EXPECT_FALSE(std::filesystem::exists(folder_ / "pwned")) << "no shell read the title";
     Pass(301);
     EXPECT_TRUE(Notified().empty()) << "the manager shows it, not the game";
@@ -121,12 +130,14 @@ TEST_F(DesktopNotificationsTest, WithTheManagerEachIsATimerUnitRunningTheHelperW
 
     // What the helper showed meanwhile is taken away too.
     std::string error;
-    ASSERT_TRUE(DesktopNotifications::ShowAndRecord(folder_ / "records" / (unit + ".id"), "", "Attacks recovered",
-                                                    "Full again", platform::DesktopNotifier::Urgency::Normal, error))
+    ASSERT_TRUE(DesktopNotifications::ShowAndRecord(folder_ / "records" / (unit + ".id"), "",
+                                                    "Attacks recovered", "Full again",
+                                                    platform::DesktopNotifier::Urgency::Normal, error))
         << error;
     ASSERT_EQ(Notified().size(), 1u);
     notifications.CancelAll();
-    EXPECT_EQ(ArgumentsOf("systemctl"), (std::vector<std::string>{"--user", "stop", "--", "castle-cards-notice-*.timer"}));
+    EXPECT_EQ(ArgumentsOf("systemctl"),
+              (std::vector<std::string>{"--user", "stop", "--", "castle-cards-notice-*.timer"}));
     EXPECT_EQ(server_.Closed(), std::vector<std::uint32_t>{Notified()[0].id});
     EXPECT_TRUE(std::filesystem::is_empty(folder_ / "records"));
 }

@@ -64,8 +64,8 @@ const sd_bus_vtable ServerTable[] = {
 
 NotificationServer::NotificationServer() {
     if (sd_bus_open_user(&bus_) < 0 ||
-        sd_bus_add_object_vtable(bus_, nullptr, "/org/freedesktop/Notifications", "org.freedesktop.Notifications",
-                                 ServerTable, this) < 0 ||
+        sd_bus_add_object_vtable(bus_, nullptr, "/org/freedesktop/Notifications",
+                                 "org.freedesktop.Notifications", ServerTable, this) < 0 ||
         sd_bus_request_name(bus_, "org.freedesktop.Notifications", 0) < 0) {
         sd_bus_flush_close_unref(bus_);
         throw std::runtime_error("NotificationServer: the server's name cannot be taken on the session bus");

@@ -15,7 +15,8 @@ class ScriptedAdNetwork final : public platform::AdNetwork {
 public:
     class ScriptedBanner final : public Banner {
     public:
-        ScriptedBanner(ScriptedAdNetwork& network, BannerEvents events) : network_(network), events_(std::move(events)) {
+        ScriptedBanner(ScriptedAdNetwork& network, BannerEvents events)
+            : network_(network), events_(std::move(events)) {
             network_.banners.push_back(this);
         }
         ~ScriptedBanner() override { std::erase(network_.banners, this); }
@@ -34,7 +35,8 @@ public:
 
     class ScriptedVideo final : public Video {
     public:
-        ScriptedVideo(ScriptedAdNetwork& network, VideoEvents events) : network_(network), events_(std::move(events)) {
+        ScriptedVideo(ScriptedAdNetwork& network, VideoEvents events)
+            : network_(network), events_(std::move(events)) {
             network_.videos.push_back(this);
         }
         ~ScriptedVideo() override { std::erase(network_.videos, this); }

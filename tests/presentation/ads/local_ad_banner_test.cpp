@@ -27,7 +27,11 @@ protected:
     }
     engine::GameObject* Banner() { return ui_.World().Find(LocalAdBanner::BannerObjectName); }
     std::string ShownPicture() {
-        return Banner()->GetComponent<LocalAdBanner>()->bannerButton->GetGameObject().GetComponent<engine::ui::Image>()->sprite;
+        return Banner()
+            ->GetComponent<LocalAdBanner>()
+            ->bannerButton->GetGameObject()
+            .GetComponent<engine::ui::Image>()
+            ->sprite;
     }
 
     support::ShippedContent content_{CASTLE_CARDS_CONTENT_DIR};
@@ -53,8 +57,9 @@ TEST_F(LocalAdBannerTest, TheShippedGamesShowAtTheBottomAndEveryTapOpensItsPageW
         ui_.Tap(*Banner());
     }
     EXPECT_EQ(links_.opened.size(), 20u);
-    EXPECT_TRUE(std::all_of(links_.opened.begin(), links_.opened.end(),
-                            [](const std::string& url) { return url == "https://castle-cards.invalid/games/fernhollow"; }));
+    EXPECT_TRUE(std::all_of(links_.opened.begin(), links_.opened.end(), [](const std::string& url) {
+        return url == "https://castle-cards.invalid/games/fernhollow";
+    }));
     EXPECT_EQ(adTaps, 1);
     std::vector<support::ScriptedRandom::Draw> expected(21, Percent);
     expected[0] = PickOfThree;
@@ -80,7 +85,8 @@ TEST_F(LocalAdBannerTest, ShowingAgainPicksAnewOnTheSameBannerUnderTheSafeArea) 
 TEST_F(LocalAdBannerTest, AMasterWithoutALinkShowsNoBanner) {
     LocalAdMaster master;
     EXPECT_FALSE(LocalAdBanner::Show(ui_.World(), master, {})) << "the default entry has no link";
-    master.adData = {{"", "", "Sprites/LocalAd/Tidewright"}, {"https://x", "http:", "Sprites/LocalAd/Ashmantle"}};
+    master.adData = {{"", "", "Sprites/LocalAd/Tidewright"},
+                     {"https://x", "http:", "Sprites/LocalAd/Ashmantle"}};
     EXPECT_FALSE(LocalAdBanner::Show(ui_.World(), master, {})) << "five characters are not a link";
     EXPECT_FALSE(LocalAdBanner::IsShow(ui_.World()));
     EXPECT_TRUE(random_.Draws().empty()) << "nothing to draw from";
@@ -91,11 +97,15 @@ TEST(BannerLiftTest, AScreenThatShowsTheBannerLiftsItsMainPanelAndFooterFromWher
     content.Write("Prefabs/Scenes/Test", R"({"name": "MainCanvas", "components": [{"type": "Canvas"}],
         "children": [{"name": "MainPanel", "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 1],
                       "anchoredPosition": [0, 39], "sizeDelta": [1080, -342]}}]})");
-    content.Write("Prefabs/Home/Footer", R"({"name": "Footer", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0],
+    content.Write("Prefabs/Home/Footer",
+                  R"({"name": "Footer", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0],
         "pivot": [0.5, 0], "sizeDelta": [0, 210]}})");
     support::GameUi ui({.canvas = false});
-    ScreenRegistration screen{"TestScene", "Prefabs/Scenes/Test", {"", "Prefabs/Home/Footer"},
-                              ScreenRegistration::Banner::Shown, nullptr};
+    ScreenRegistration screen{"TestScene",
+                              "Prefabs/Scenes/Test",
+                              {"", "Prefabs/Home/Footer"},
+                              ScreenRegistration::Banner::Shown,
+                              nullptr};
     screen.Build(ui.World());
     engine::GameObject* panel = ui.World().Find("MainPanel");
     ASSERT_NE(panel, nullptr);
