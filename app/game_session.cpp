@@ -10,6 +10,7 @@
 #include "platform/desktop_notifications.h"
 #include "platform/recording_notification_service.h"
 #include "platform/settings_file.h"
+#include "platform/user_timers.h"
 #include "presentation/dialog/developer_alert.h"
 #include "presentation/sound/music.h"
 #include "presentation/sound/sound_setup.h"
@@ -69,7 +70,7 @@ bool SettingsReadable(std::ostream& errors) {
 }
 
 // The desktop's notifications in a window, the helper beside this program leaving them to the
-// user's service manager; headless runs record them.
+// user's service manager where one runs; headless runs record them.
 std::unique_ptr<platform::NotificationService> NotificationServiceFor(bool headless, engine::World& world) {
     if (headless) {
         return std::make_unique<platform::RecordingNotificationService>();
@@ -78,7 +79,7 @@ std::unique_ptr<platform::NotificationService> NotificationServiceFor(bool headl
     setup.icon = ContentDirectory() / "Sprites/UI/Icon/Notice.svg";
     std::error_code error;
     if (const std::filesystem::path helper = platform::ProgramDirectory() / "castle-cards-notify";
-        std::filesystem::is_regular_file(helper, error)) {
+        platform::UserTimers::ManagerRunning() && std::filesystem::is_regular_file(helper, error)) {
         setup.helper = helper;
     }
     if (const std::filesystem::path runtime = platform::RuntimeDirectory(); !runtime.empty()) {

@@ -3,8 +3,18 @@
 #include "platform/child_process.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
+
+bool UserTimers::ManagerRunning() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    return runtime != nullptr && runtime[0] == '/' &&
+           std::filesystem::is_socket(std::filesystem::path(runtime) / "systemd" / "private", error);
+}
 
 std::string UserTimers::CalendarSpec(engine::DateTime at) {
     const engine::CivilTime civil = engine::ToUtc(at).ToCivil();

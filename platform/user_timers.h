@@ -22,6 +22,9 @@ public:
 
     explicit UserTimers(Programs programs = {}) : programs_(std::move(programs)) {}
 
+    // Whether the user's service manager runs: its private socket is in $XDG_RUNTIME_DIR.
+    static bool ManagerRunning();
+
     // Runs the command at the time (any kind; the wall clock, so a suspended machine catches up) as
     // the unit (a name of letters, digits and dashes); false when no service manager took it.
     bool Start(const std::string& unit, engine::DateTime at, const std::vector<std::string>& command) const;

@@ -5,11 +5,17 @@
 #include "tests/support/private_session_bus.h"
 #include "tests/support/temp_folder.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <optional>
 #include <regex>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -160,6 +166,31 @@ TEST(DesktopNotifierTest, WithoutAServerANotificationFailsWithItsReason) {
     platform::DesktopNotifier notifier;
     EXPECT_FALSE(notifier.Notify("", "Title", "Text", platform::DesktopNotifier::Urgency::Normal));
     EXPECT_NE(notifier.Error().find("Notify failed"), std::string::npos) << notifier.Error();
+}
+
+TEST(UserTimersTest, TheManagerRunsOnlyWhereItsPrivateSocketIs) {
+    const std::filesystem::path runtime = support::MakeTempFolder("castle-cards-runtime-");
+    const std::optional<std::string> before = std::getenv("XDG_RUNTIME_DIR") != nullptr
+                                                  ? std::optional<std::string>(std::getenv("XDG_RUNTIME_DIR"))
+                                                  : std::nullopt;
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    EXPECT_FALSE(platform::UserTimers::ManagerRunning()) << "no manager: nothing is there";
+    std::filesystem::create_directories(runtime / "systemd" / "private");
+    EXPECT_FALSE(platform::UserTimers::ManagerRunning()) << "a folder is no socket";
+    std::filesystem::remove(runtime / "systemd" / "private");
+
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", (runtime / "systemd" / "private").c_str());
+    ASSERT_EQ(bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_TRUE(platform::UserTimers::ManagerRunning());
+    setenv("XDG_RUNTIME_DIR", "relative/run", 1);
+    EXPECT_FALSE(platform::UserTimers::ManagerRunning()) << "only an absolute folder counts";
+
+    close(listening);
+    before ? setenv("XDG_RUNTIME_DIR", before->c_str(), 1) : unsetenv("XDG_RUNTIME_DIR");
+    std::filesystem::remove_all(runtime);
 }
 
 } // namespace
