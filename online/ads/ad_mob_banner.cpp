@@ -16,10 +16,6 @@ AdMobBanner::AdMobBanner(platform::AdNetwork& network, LocalAdSlot& localAd, eng
     network_.Initialize();
 }
 
-AdMobBanner::~AdMobBanner() {
-    Hide();
-}
-
 bool AdMobBanner::IsBannerShow() const {
     return bannerView_ != nullptr || localAd_.IsShow();
 }

@@ -28,7 +28,9 @@ public:
     // Starts the network's initialisation without waiting for it.
     AdMobBanner(platform::AdNetwork& network, LocalAdSlot& localAd, engine::TimerScheduler& timers,
                 std::string bannerUnitId, ChangeHeightCallback chanegHeightCallback, TapCallback tapCallback);
-    ~AdMobBanner() override;
+    // The network banner goes with it. The cross-promotion banner is an object of the screen and
+    // goes with the screen: the slot may be gone by then, as when the world is torn down.
+    ~AdMobBanner() override = default;
     AdMobBanner(const AdMobBanner&) = delete;
     AdMobBanner& operator=(const AdMobBanner&) = delete;
 
