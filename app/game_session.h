@@ -16,6 +16,7 @@
 #include "presentation/ads/cross_promotion.h"
 #include "presentation/notices/dialog_notices.h"
 #include "presentation/sound/sound_effects.h"
+#include "screens/backup/backup_service.h"
 
 #include <iosfwd>
 #include <memory>
@@ -65,6 +66,7 @@ private:
     // The online service's client and the sign-in over it; none when the chosen home is unusable.
     online::BackendChoice backend_;
     std::optional<FireBaseSettings> signIn_;
+    std::optional<BackupService> backup_;
     bool closed_ = false;
     bool saved_ = true;
 };
