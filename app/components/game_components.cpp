@@ -11,6 +11,7 @@
 #include "screens/backup/backup_confirm_dialog.h"
 #include "screens/backup/backup_input_dialog.h"
 #include "screens/backup/backup_result_dialog.h"
+#include "screens/chat/chat_dialog.h"
 #include "screens/ranking/ranking_deck_dialog.h"
 #include "screens/ranking/ranking_dialog.h"
 #include "screens/screen_components.h"
@@ -22,15 +23,18 @@
 namespace app {
 namespace {
 
-constexpr std::array<const DialogRegistration*, 10> OtherDialogs{
+constexpr std::array<const DialogRegistration*, 11> OtherDialogs{
     &MonsterDialog::Registration,     &TalkDialog::Registration,         &StageClearDialog::Registration,
     &StageFailedDialog::Registration, &CreditDialog::Registration,       &BackupConfirmDialog::Registration,
-    &BackupInputDialog::Registration, &BackupResultDialog::Registration, &RankingDialog::Registration,
-    &RankingDeckDialog::Registration};
+    &BackupInputDialog::Registration, &BackupResultDialog::Registration, &ChatDialog::Registration,
+    &RankingDialog::Registration,     &RankingDeckDialog::Registration};
 
 constexpr auto AllDialogs = [] {
-    std::array<const DialogRegistration*, CommonDialogs.size() + OtherDialogs.size()> all{};
-    std::ranges::copy(OtherDialogs, std::ranges::copy(CommonDialogs, all.begin()).out);
+    std::array<const DialogRegistration*,
+               CommonDialogs.size() + OtherDialogs.size() + screens::Dialogs.size()>
+        all{};
+    std::ranges::copy(screens::Dialogs,
+                      std::ranges::copy(OtherDialogs, std::ranges::copy(CommonDialogs, all.begin()).out).out);
     return all;
 }();
 

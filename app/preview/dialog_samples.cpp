@@ -1,5 +1,7 @@
 #include "app/preview/dialog_samples.h"
 
+#include "app/preview/chat_sample.h"
+#include "app/preview/home_samples.h"
 #include "app/preview/ranking_samples.h"
 #include "app/preview/talk_samples.h"
 #include "presentation/dialog/alert_dialog.h"
@@ -72,10 +74,12 @@ bool OpenSampleDialog(engine::World& world, std::string_view dialog, Language la
         BackupInputDialog::Show(world, {});
     } else if (dialog == "BackupResultDialog") {
         BackupResultDialog::Show(world, "a7K2xQ");
+    } else if (dialog == "ChatDialog") {
+        return OpenSampleChat(world, dialog, language);
     } else if (OpenSampleRanking(world, dialog)) {
         return true;
     } else {
-        return OpenSampleTalk(world, dialog);
+        return OpenSampleTalk(world, dialog) || OpenSampleHomeDialog(world, dialog);
     }
     return true;
 }
