@@ -11,6 +11,23 @@ ScrollRect* ListView::Scroll() const {
     return GetGameObject().GetComponent<ScrollRect>();
 }
 
+bool ListView::IsHorizontal() const {
+    const ScrollRect* scroll = Scroll();
+    return scroll != nullptr && scroll->horizontal && !scroll->vertical;
+}
+
+namespace {
+
+// The extent along the list's axis, and how far the content has scrolled along it (never negative).
+float Along(Vector2 value, bool horizontal) {
+    return horizontal ? value.x : value.y;
+}
+float ScrolledBy(const RectTransform& content, bool horizontal) {
+    return horizontal ? -content.anchoredPosition.x : content.anchoredPosition.y;
+}
+
+} // namespace
+
 void ListView::Reload(float factor) {
     ScrollRect* scroll = Scroll();
     rowCount_ = source_ != nullptr ? std::max(0, source_->RowCount()) : 0;
@@ -18,13 +35,19 @@ void ListView::Reload(float factor) {
         return;
     }
     const float rowHeight = source_ != nullptr ? source_->RowHeight() : 0;
+    const bool horizontal = IsHorizontal();
     RectTransform& content = *scroll->content;
-    content.sizeDelta.y = static_cast<float>(rowCount_) * rowHeight;
+    const float length = static_cast<float>(rowCount_) * rowHeight;
+    (horizontal ? content.sizeDelta.x : content.sizeDelta.y) = length;
     // The range the new size gives, before the next layout measures it.
     const RectTransform* view = scroll->Viewport();
-    const float viewHeight = view != nullptr ? view->Size().y : 0;
-    const float range = std::max(0.0f, content.sizeDelta.y - viewHeight);
-    content.anchoredPosition.y = std::clamp(factor, 0.0f, 1.0f) * range;
+    const float viewLength = view != nullptr ? Along(view->Size(), horizontal) : 0;
+    const float scrolled = std::clamp(factor, 0.0f, 1.0f) * std::max(0.0f, length - viewLength);
+    if (horizontal) {
+        content.anchoredPosition.x = -scrolled;
+    } else {
+        content.anchoredPosition.y = scrolled;
+    }
     ShowRowsInView(true);
 }
 
@@ -63,14 +86,16 @@ void ListView::ShowRowsInView(bool rebind) {
                             [view](const Ref<GameObject>& kept) { return kept.Get() == view; });
     });
     const float rowHeight = source_->RowHeight();
+    const bool horizontal = IsHorizontal();
     const RectTransform* view = scroll->Viewport();
     int first = 0;
     int last = -1;
     if (rowHeight > 0 && view != nullptr && rowCount_ > 0) {
-        const float top = scroll->content->anchoredPosition.y;
-        first = std::clamp(static_cast<int>(std::floor(top / rowHeight)), 0, rowCount_ - 1);
-        last = std::clamp(static_cast<int>(std::ceil((top + view->Size().y) / rowHeight)) - 1, first,
-                          rowCount_ - 1);
+        const float start = ScrolledBy(*scroll->content, horizontal);
+        first = std::clamp(static_cast<int>(std::floor(start / rowHeight)), 0, rowCount_ - 1);
+        last =
+            std::clamp(static_cast<int>(std::ceil((start + Along(view->Size(), horizontal)) / rowHeight)) - 1,
+                       first, rowCount_ - 1);
     }
     for (auto it = shown_.begin(); it != shown_.end();) {
         const bool gone = std::none_of(views_.begin(), views_.end(),
@@ -93,11 +118,20 @@ void ListView::ShowRowsInView(bool rebind) {
         }
         if (found == shown_.end() || rebind) {
             if (auto* rect = rowView->GetComponent<RectTransform>()) {
-                rect->anchorMin = {0, 1};
-                rect->anchorMax = {1, 1};
-                rect->pivot = {0.5f, 1};
-                rect->anchoredPosition = {0, -static_cast<float>(row) * rowHeight};
-                rect->sizeDelta = {0, rowHeight};
+                const float offset = static_cast<float>(row) * rowHeight;
+                if (horizontal) {
+                    rect->anchorMin = {0, 0};
+                    rect->anchorMax = {0, 1};
+                    rect->pivot = {0, 0.5f};
+                    rect->anchoredPosition = {offset, 0};
+                    rect->sizeDelta = {rowHeight, 0};
+                } else {
+                    rect->anchorMin = {0, 1};
+                    rect->anchorMax = {1, 1};
+                    rect->pivot = {0.5f, 1};
+                    rect->anchoredPosition = {0, -offset};
+                    rect->sizeDelta = {0, rowHeight};
+                }
             }
             source_->ShowRow(*rowView, row);
             shown_[row] = rowView;

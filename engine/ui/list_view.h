@@ -19,7 +19,8 @@ class ListDataSource {
 public:
     virtual ~ListDataSource() = default;
     virtual int RowCount() const = 0;
-    // Canvas units; the same for every row.
+    // Canvas units along the list, the same for every row: its height, or its width in a
+    // horizontal list.
     virtual float RowHeight() const = 0;
     // A new, empty row view under the list's content (typically built from a row template).
     virtual GameObject* MakeRowView(GameObject& content) = 0;
@@ -27,14 +28,15 @@ public:
     virtual void ShowRow(GameObject& rowView, int row) = 0;
 };
 
-// A vertical list over its scroll rect's content that keeps only the rows in view alive: as the
-// content scrolls, views leaving the viewport are reused for the rows coming in.
+// A list over its scroll rect's content that keeps only the rows in view alive: as the content
+// scrolls, views leaving the viewport are reused for the rows coming in. Rows run top to bottom,
+// or left to right when the scroll rect scrolls only horizontally.
 class ListView final : public Behaviour {
 public:
     // Null shows nothing. The source must outlive its use here (or be set to null first).
     void SetDataSource(ListDataSource* source) { source_ = source; }
-    // Re-reads the row count, sizes the content, scrolls to `factor` (0 the top, 1 the bottom)
-    // and shows the rows now in view.
+    // Re-reads the row count, sizes the content, scrolls to `factor` (0 the top or left end, 1 the
+    // bottom or right end) and shows the rows now in view.
     void Reload(float factor = 0);
     // Shows the rows in view again (a row's data changed).
     void Refresh();
@@ -48,6 +50,7 @@ protected:
 
 private:
     ScrollRect* Scroll() const;
+    bool IsHorizontal() const;
     void ShowRowsInView(bool rebind);
     GameObject* TakeView();
 

@@ -8,6 +8,7 @@
 #include "presentation/ui/game_object_extentions.h"
 #include "screens/home/fotter_panel.h"
 #include "screens/main/atlas_sprite.h"
+#include "screens/main/chest_scroller.h"
 #include "state/config/game_settings.h"
 #include "state/config/settings.h"
 #include "state/masters/building_master.h"
@@ -86,8 +87,8 @@ void MainScene::Start() {
             ButtonExtensions::OnClickWithNgDouble(*button, *this, std::move(action));
         }
     };
-    // The chat, ranking and daily-event dialogs (and the chest row) are not built yet: until they
-    // are, those three buttons answer a tap and open nothing.
+    // The chat, ranking and daily-event dialogs are not built yet: until they are, those three
+    // buttons answer a tap and open nothing.
     const auto opensNothingYet = [] {};
     bind(goBattleButton, [this] { GoBattleButtonTap(); });
     bind(mineButton, [this] { TapMine(); });
@@ -102,6 +103,9 @@ void MainScene::Start() {
     bind(skipBattleButton, [this] { TapSkipBattleButton(); });
     SetActive(dailyEventButton, false);
     bind(dailyEventButton, opensNothingYet);
+    if (chestRenderArea) {
+        chestRenderArea->Render();
+    }
     Render();
     RenderAttacks();
     RenderBuilding();
