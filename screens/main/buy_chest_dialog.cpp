@@ -111,15 +111,23 @@ engine::Task<> BuyChestDialog::LoadMedia(engine::Ref<BuyChestDialog> dialog) {
     const std::vector<std::string> animations{dialog->normalCardAnimationMaster,
                                               dialog->rareCardAnimationMaster,
                                               dialog->superRareCardAnimationMaster};
+    // Each result is held in a local of its own before it is stored: the compiler mishandles an
+    // awaited value that goes straight into an expression.
     std::vector<std::shared_ptr<MusicMaster>> loadedSounds;
     for (const std::string& address : sounds) {
-        loadedSounds.push_back(address.empty() ? nullptr
-                                               : co_await ResourceMaster::Create<MusicMaster>(address));
+        std::shared_ptr<MusicMaster> sound;
+        if (!address.empty()) {
+            sound = co_await ResourceMaster::Create<MusicMaster>(address);
+        }
+        loadedSounds.push_back(std::move(sound));
     }
     std::vector<std::shared_ptr<AnimationMaster>> loadedAnimations;
     for (const std::string& address : animations) {
-        loadedAnimations.push_back(
-            address.empty() ? nullptr : co_await ResourceMaster::Create<AnimationMaster>(address));
+        std::shared_ptr<AnimationMaster> animation;
+        if (!address.empty()) {
+            animation = co_await ResourceMaster::Create<AnimationMaster>(address);
+        }
+        loadedAnimations.push_back(std::move(animation));
     }
     if (!dialog || dialog->GetGameObject().Destroying()) {
         // The window went while they loaded.
@@ -140,6 +148,7 @@ void BuyChestDialog::OnDestroy() {
 
 void BuyChestDialog::AfterClose() {
     // Closed mid-show: the cards are the player's already, and so is the castle's new level.
+    reveal_.Stop();
     AnnounceCastleLevelUp();
     Dialog::AfterClose();
 }

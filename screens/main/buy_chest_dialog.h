@@ -115,6 +115,7 @@ private:
     engine::Routine AddCastleExp(ChestDraw::Purchase purchase);
     engine::Routine EndPurchase(bool showGetMaxCardHelp);
     void HideEditCards();
+    void HideBigCardResult();
     void AnnounceCastleLevelUp();
     presentation::CardFace BigCardFace() const;
     std::shared_ptr<const AnimationMaster> AnimationOf(const MonsterMaster& master) const;

@@ -59,6 +59,15 @@ std::shared_ptr<const AnimationMaster> BuyChestDialog::AnimationOf(const Monster
     return rare < cardAnimations_.size() ? cardAnimations_[rare] : nullptr;
 }
 
+void BuyChestDialog::HideBigCardResult() {
+    SetShown(monsterCountPanel, false);
+    SetShown(monsterLevelPanel, false);
+    SetShown(levelUpPanel, false);
+    SetShown(castlePanel, false);
+    SetShown(monsterCardIsMaxText, false);
+    SetShown(newImage, false);
+}
+
 engine::Routine BuyChestDialog::HideForPurchase() {
     HideEditCards();
     SetShown(buttonArea, false);

@@ -14,7 +14,7 @@ class ChestMaster;
 // chest opens its dialog.
 class ChestScroller final : public engine::Behaviour, public engine::ui::ListDataSource {
 public:
-    static constexpr float CellWidth = 240;
+    static constexpr float CellWidth = 204;
 
     // The chests' addresses, in the order shown.
     std::vector<std::string> chestMasters;
