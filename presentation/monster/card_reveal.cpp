@@ -2,6 +2,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "presentation/sprites/animation_master.h"
 #include "presentation/sprites/atlas_cache.h"
 #include "presentation/ui/ui.h"
@@ -32,6 +33,11 @@ float SuspenseSeconds(state::MonsterRare rare, bool canGiveSuperRare) {
 
 } // namespace
 
+engine::Vector2 CardReveal::HomeOf(const engine::GameObject& card) {
+    const auto* rect = card.GetComponent<engine::ui::RectTransform>();
+    return rect != nullptr ? rect->anchoredPosition : engine::Vector2{};
+}
+
 void CardReveal::ShowBack(const CardFace& face) {
     if (face.frame) {
         face.frame->sprite = BackSprite;
@@ -42,7 +48,9 @@ void CardReveal::ShowBack(const CardFace& face) {
     SetShown(face.costPanel, false);
     if (face.card) {
         face.card->SetActive(true);
-        face.card->GetTransform().localPosition = face.home;
+        if (auto* rect = face.card->GetComponent<engine::ui::RectTransform>()) {
+            rect->anchoredPosition = face.home;
+        }
         face.card->GetTransform().localScale = {1, 1, 1};
     }
 }
@@ -54,8 +62,8 @@ engine::Routine CardReveal::Play(engine::Behaviour& host, CardFace face,
     ShowBack(face);
     const float side = Util::RandBool() ? 1.0f : -1.0f;
     const float spread = static_cast<float>(Util::Rand(FlySpread));
-    const engine::Vector3 from{face.home.x + side * spread, face.home.y - FlyDrop, face.home.z};
-    co_await UI::LocalMoveAnimation(face.card, from, face.home, timing.flySeconds);
+    const engine::Vector2 from{face.home.x + side * spread, face.home.y - FlyDrop};
+    co_await UI::AnchoredMoveAnimation(face.card, from, face.home, timing.flySeconds);
     if (timing.suspense) {
         if (const float wait = SuspenseSeconds(master->rare, canGiveSuperRare); wait > 0) {
             co_await engine::WaitSeconds{wait};

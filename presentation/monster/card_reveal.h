@@ -21,8 +21,8 @@ struct CardFace {
     // The cost gem, hidden while the back shows.
     engine::Ref<engine::GameObject> costPanel;
     engine::Ref<engine::GameObject> animationArea;
-    // Where the card rests, as the template placed it.
-    engine::Vector3 home;
+    // Where the card rests: its anchored position as the template placed it.
+    engine::Vector2 home;
 };
 
 // How long a reveal takes; the big card of a single draw and the small cards of ten differ.
@@ -46,6 +46,8 @@ struct CardReveal {
     static constexpr const char* FrameAtlas = "Sprites/Card";
     static constexpr const char* FaceAtlas = "Sprites/Monster";
 
+    // The card's resting place, read while it is where its template put it.
+    static engine::Vector2 HomeOf(const engine::GameObject& card);
     // Shows the back on the card, at rest and facing the player.
     static void ShowBack(const CardFace& face);
     // The animation may be null (it plays nothing); canGiveSuperRare is the chest's.

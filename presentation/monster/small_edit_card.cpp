@@ -24,17 +24,18 @@ void SetText(const engine::Ref<engine::ui::Text>& text, std::string value) {
 
 } // namespace
 
-void SmallEditCard::Awake() {
-    home_ = GetGameObject().GetTransform().localPosition;
-}
-
 presentation::CardFace SmallEditCard::Face() {
+    // Read at the first reveal: a card placed by the template around it is moved there only after
+    // it has woken.
+    if (!home_) {
+        home_ = presentation::CardReveal::HomeOf(GetGameObject());
+    }
     return {engine::Ref<engine::GameObject>(&GetGameObject()),
             monsterCardFrameImage,
             monsterCardImage,
             monsterCostPanel,
             cardAnimationArea,
-            home_};
+            *home_};
 }
 
 void SmallEditCard::InitRender() {

@@ -8,6 +8,8 @@
 #include "presentation/monster/card_reveal.h"
 #include "state/rules/chest_draw.h"
 
+#include <optional>
+
 class MusicMaster;
 
 // One of the ten small result cards of a ten-card chest draw: the card, then what it did to the
@@ -34,9 +36,6 @@ public:
     engine::Routine Render(ChestDraw::Card card, std::shared_ptr<const MusicMaster> levelUpSound);
     presentation::CardFace Face();
 
-protected:
-    void Awake() override;
-
 private:
-    engine::Vector3 home_;
+    std::optional<engine::Vector2> home_;
 };

@@ -101,7 +101,7 @@ void BuyChestDialog::Start() {
     }
     SetShown(buy10Button, false);
     if (monsterCardObject) {
-        cardHome_ = monsterCardObject->GetTransform().localPosition;
+        cardHome_ = presentation::CardReveal::HomeOf(*monsterCardObject);
     }
     LoadMedia(engine::Ref<BuyChestDialog>(this)).Forget();
 }

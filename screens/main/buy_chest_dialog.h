@@ -124,7 +124,7 @@ private:
     std::shared_ptr<MusicMaster> chestShowSound_;
     std::shared_ptr<MusicMaster> levelUpSound_;
     std::vector<std::shared_ptr<AnimationMaster>> cardAnimations_;
-    engine::Vector3 cardHome_;
+    engine::Vector2 cardHome_;
     engine::RoutineHandle reveal_;
     bool castleLevelUpPending_ = false;
 };

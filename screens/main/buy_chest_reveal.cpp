@@ -70,8 +70,9 @@ void BuyChestDialog::HideBigCardResult() {
 
 engine::Routine BuyChestDialog::HideForPurchase() {
     HideEditCards();
+    // The result of the purchase before, a single card's included.
+    HideBigCardResult();
     SetShown(buttonArea, false);
-    SetShown(castlePanel, false);
     if (chestPanel && chestPanel->ActiveSelf()) {
         co_await UI::AlphaAnimation(chestPanel, 1, 0, FadeSeconds);
         SetShown(chestPanel, false);
@@ -81,10 +82,6 @@ engine::Routine BuyChestDialog::HideForPurchase() {
 engine::Routine BuyChestDialog::ShowOne(ChestDraw::Purchase purchase) {
     co_await HideForPurchase();
     const ChestDraw::Card& card = purchase.cards.front();
-    for (const auto& part :
-         {monsterCountPanel, monsterLevelPanel, levelUpPanel, castlePanel, monsterCardIsMaxText, newImage}) {
-        SetShown(part, false);
-    }
     SetShown(monsterCardPanel, true);
     co_await presentation::CardReveal::Play(*this, BigCardFace(), card.master, AnimationOf(*card.master),
                                             OneCard, chestMaster->superRareRate > 0);

@@ -1,5 +1,6 @@
 #include "engine/templates/component_registry.h"
 #include "engine/templates/template_loader.h"
+#include "engine/ui/rect_transform.h"
 #include "screens/main/buy_chest_dialog.h"
 #include "screens/main/chest_cell_view.h"
 #include "screens/main/main_scene.h"
@@ -77,6 +78,18 @@ protected:
     }
     template <class T> static bool Active(const engine::Ref<T>& component) {
         return component && component->GetGameObject().ActiveInHierarchy();
+    }
+
+    static engine::Rect ScreenRectOf(const engine::GameObject& object) {
+        const auto* rect = object.GetComponent<engine::ui::RectTransform>();
+        return rect != nullptr ? rect->ScreenRect() : engine::Rect{};
+    }
+    static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    }
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
     }
 
     support::ScriptedRandom random_;
@@ -179,6 +192,42 @@ TEST_F(ChestDialogTest, TenCardsArePaidOnceAndEachDrawnCardIsGranted) {
     EXPECT_EQ(dialog.castleExpText->GetText(), "40") << "one display for the ten cards' experience";
     EXPECT_EQ(data_->GetGold(), StartGold - 10450);
     EXPECT_EQ(random_.Remaining(), 0u);
+}
+
+// Where each card comes to rest, and what of the purchase before stays in view.
+TEST_F(ChestDialogTest, RevealedCardsRestApartInsideTheFrameAndATenDrawClearsTheSingleCard) {
+    BuyChestDialog& dialog = Open(Chest("Chest1", 10));
+    QueueSlimeCard();
+    QueueFlight();
+    ui_.Tap(dialog.buyButton->GetGameObject());
+    ui_.Seconds(4);
+    const engine::Rect frame = ScreenRectOf(*dialog.framePanel);
+    const engine::Rect big = ScreenRectOf(*dialog.monsterCardObject);
+    EXPECT_TRUE(Inside(big, frame)) << "the single card at " << big.x << ", " << big.y;
+    EXPECT_TRUE(Active(dialog.monsterLevelPanel));
+
+    for (int card = 0; card < 10; ++card) {
+        QueueSlimeCard();
+    }
+    for (int card = 0; card < 10; ++card) {
+        QueueFlight();
+    }
+    ui_.Tap(dialog.buy10Button->GetGameObject());
+    ui_.Seconds(10);
+    for (const auto& part : {dialog.monsterCardObject, dialog.monsterLevelPanel, dialog.monsterCountPanel,
+                             dialog.levelUpPanel, dialog.newImage}) {
+        EXPECT_FALSE(Active(part)) << part->Name() << " of the single card";
+    }
+    std::vector<engine::Rect> smalls;
+    for (const auto& small : dialog.smallEditCards) {
+        smalls.push_back(ScreenRectOf(small->GetGameObject()));
+        EXPECT_TRUE(Inside(smalls.back(), frame)) << small->GetGameObject().Name();
+    }
+    for (std::size_t i = 0; i < smalls.size(); ++i) {
+        for (std::size_t j = i + 1; j < smalls.size(); ++j) {
+            EXPECT_FALSE(Overlap(smalls[i], smalls[j])) << "cards " << i + 1 << " and " << j + 1;
+        }
+    }
 }
 
 TEST_F(ChestDialogTest, ClosingMidRevealKeepsEveryCardAndAnnouncesTheCastlesLevel) {
