@@ -5,6 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "presentation/sprites/animation_master.h"
 #include "presentation/sprites/atlas_cache.h"
+#include "presentation/ui/optional_parts.h"
 #include "presentation/ui/ui.h"
 #include "state/masters/monster_master.h"
 #include "state/util/util.h"
@@ -13,12 +14,6 @@ namespace presentation {
 namespace {
 
 constexpr int RareSuspensePercent = 25;
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
 
 // Seconds a rarer card keeps the player waiting before it turns.
 float SuspenseSeconds(state::MonsterRare rare, bool canGiveSuperRare) {

@@ -3,26 +3,14 @@
 #include "engine/game_object.h"
 #include "presentation/monster/chest_card_texts.h"
 #include "presentation/ui/game_object_extentions.h"
+#include "presentation/ui/optional_parts.h"
 #include "presentation/ui/ui.h"
 #include "state/masters/monster_master.h"
 #include "state/masters/music_master.h"
 #include "state/services/services.h"
 
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& text, std::string value) {
-    if (text) {
-        text->SetText(std::move(value));
-    }
-}
-
-} // namespace
+using presentation::SetShown;
+using presentation::SetText;
 
 presentation::CardFace SmallEditCard::Face() {
     // Read at the first reveal: a card placed by the template around it is moved there only after

@@ -8,6 +8,7 @@
 #include "presentation/sprites/atlas_cache.h"
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/game_object_extentions.h"
+#include "presentation/ui/optional_parts.h"
 #include "presentation/ui/ui.h"
 #include "state/masters/chest_master.h"
 #include "state/masters/music_master.h"
@@ -22,26 +23,11 @@
 
 namespace {
 
+using presentation::SetShown;
+using presentation::SetText;
+
 // Rich-text size of the bracketed note behind the super-rare rate.
 constexpr int RateNoteSize = 30;
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-template <class T> void SetShown(const engine::Ref<T>& component, bool shown) {
-    if (component) {
-        component->GetGameObject().SetActive(shown);
-    }
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& text, std::string value) {
-    if (text) {
-        text->SetText(std::move(value));
-    }
-}
 
 template <class Master> void ReleaseAll(const std::vector<std::shared_ptr<Master>>& masters) {
     for (const auto& master : masters) {

@@ -3,6 +3,7 @@
 #include "presentation/monster/chest_card_texts.h"
 #include "presentation/sprites/animation_master.h"
 #include "presentation/ui/game_object_extentions.h"
+#include "presentation/ui/optional_parts.h"
 #include "presentation/ui/ui.h"
 #include "screens/main/buy_chest_dialog.h"
 #include "state/masters/chest_master.h"
@@ -15,22 +16,13 @@
 
 namespace {
 
+using presentation::SetShown;
+using presentation::SetText;
+
 constexpr presentation::RevealTiming OneCard{1.0f, 0.3f, 1.5f, true};
 constexpr presentation::RevealTiming OfTen{0.1f, 0.05f, 0.3f, false};
 constexpr float NewMarkSeconds = 0.4f;
 constexpr float LevelUpSeconds = 0.5f;
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) {
-        object->SetActive(shown);
-    }
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& text, std::string value) {
-    if (text) {
-        text->SetText(std::move(value));
-    }
-}
 
 void SetGauge(const engine::Ref<engine::GameObject>& gauge, float x) {
     if (gauge) {

@@ -4,19 +4,17 @@
 #include "state/models/monster.h"
 #include "state/persist/file_utils.h"
 #include "state/persist/storage_manager.h"
+#include "tests/app/game_process.h"
 #include "tests/support/fresh_run.h"
 
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -50,32 +48,12 @@ protected:
     // The game writes its screenshot after the purchase's frame into the folder given, then waits
     // long enough to be killed there.
     pid_t StartBuying(const fs::path& shots) const {
-        std::vector<std::string> arguments{CASTLE_CARDS_BINARY, "--headless", "--seed",     "5",
-                                           "--script",          ScriptPath(), "--data-dir", Data().string()};
-        std::vector<std::string> environment{"XDG_CONFIG_HOME=" + (root_ / "config").string()};
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string text = *entry;
-            if (!text.starts_with("CASTLE_CARDS_CONTENT=") && !text.starts_with("XDG_CONFIG_HOME=")) {
-                environment.push_back(text);
-            }
-        }
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& entry : environment) {
-            envp.push_back(entry.data());
-        }
-        envp.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, shots.c_str());
-        pid_t child = 0;
-        const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        return spawned == 0 ? child : -1;
+        std::vector<std::string> environment =
+            app_tests::EnvironmentWithout({"CASTLE_CARDS_CONTENT", "XDG_CONFIG_HOME"});
+        environment.push_back("XDG_CONFIG_HOME=" + (root_ / "config").string());
+        return app_tests::StartGame(
+            {"--headless", "--seed", "5", "--script", ScriptPath(), "--data-dir", Data().string()},
+            environment, {}, shots);
     }
     static std::string ScriptPath() { return std::string(CASTLE_CARDS_HOME_SCRIPTS) + "/buy_chest.txt"; }
 
