@@ -141,6 +141,29 @@ TEST_F(ChestDialogTest, TheRowFollowsPurchasesWithinTwoSeconds) {
     EXPECT_EQ(view->chestPriceText->GetText(), "1010");
 }
 
+TEST_F(ChestDialogTest, TheSuperRareRateCarriesTheCounterOnlyWhileItCanCount) {
+    struct Case {
+        int normalRate;
+        int rareRate;
+        int counter;
+        std::string superRare;
+    };
+    const Case cases[] = {{0, 0, 5, "100% <size=30><color=grey>[counter unchanged]</color></size>"},
+                          {60, 30, 5, "10% <size=30><color=grey>[5/100]</color></size>"},
+                          {60, 30, 0, "10%"},
+                          {75, 25, 5, "0%"}};
+    for (const Case& c : cases) {
+        auto chest = Chest("Chest1", 10);
+        chest->normalRate = c.normalRate;
+        chest->rareRate = c.rareRate;
+        chest->SetSuperRare();
+        data_->castle.buyMissingSuperRareCardCount = c.counter;
+        BuyChestDialog& dialog = Open(chest);
+        EXPECT_EQ(dialog.superRareText->GetText(), c.superRare);
+        CloseDialogs();
+    }
+}
+
 TEST_F(ChestDialogTest, ASingleCardIsPaidAndGrantedAtOnceThenRevealed) {
     BuyChestDialog& dialog = Open(Chest("Chest1", 10));
     EXPECT_EQ(dialog.normalRateText->GetText(), "75%");
