@@ -10,6 +10,7 @@
 #include "presentation/talk/talk_dialog.h"
 #include "screens/main/buy_chest_dialog.h"
 #include "screens/screen_components.h"
+#include "screens/setting/credit_dialog.h"
 
 #include <algorithm>
 #include <array>
@@ -17,9 +18,9 @@
 namespace app {
 namespace {
 
-constexpr std::array<const DialogRegistration*, 5> OtherDialogs{
-    &MonsterDialog::Registration, &TalkDialog::Registration, &StageClearDialog::Registration,
-    &StageFailedDialog::Registration, &BuyChestDialog::Registration};
+constexpr std::array<const DialogRegistration*, 6> OtherDialogs{
+    &MonsterDialog::Registration,     &TalkDialog::Registration,     &StageClearDialog::Registration,
+    &StageFailedDialog::Registration, &BuyChestDialog::Registration, &CreditDialog::Registration};
 
 constexpr auto AllDialogs = [] {
     std::array<const DialogRegistration*, CommonDialogs.size() + OtherDialogs.size()> all{};

@@ -3,7 +3,7 @@
 #include "engine/game_object.h"
 
 #include <algorithm>
-#include <cmath>
+#include <span>
 
 namespace engine::ui {
 
@@ -31,13 +31,13 @@ float ScrolledBy(const RectTransform& content, bool horizontal) {
 void ListView::Reload(float factor) {
     ScrollRect* scroll = Scroll();
     rowCount_ = source_ != nullptr ? std::max(0, source_->RowCount()) : 0;
+    MeasureRows();
     if (scroll == nullptr || !scroll->content) {
         return;
     }
-    const float rowHeight = source_ != nullptr ? source_->RowHeight() : 0;
     const bool horizontal = IsHorizontal();
     RectTransform& content = *scroll->content;
-    const float length = static_cast<float>(rowCount_) * rowHeight;
+    const float length = rowTops_.back();
     (horizontal ? content.sizeDelta.x : content.sizeDelta.y) = length;
     // The range the new size gives, before the next layout measures it.
     const RectTransform* view = scroll->Viewport();
@@ -52,7 +52,15 @@ void ListView::Reload(float factor) {
 }
 
 void ListView::Refresh() {
+    MeasureRows();
     ShowRowsInView(true);
+}
+
+void ListView::MeasureRows() {
+    rowTops_.assign(1, 0);
+    for (int row = 0; row < rowCount_; ++row) {
+        rowTops_.push_back(rowTops_.back() + std::max(0.0f, source_->RowHeightAt(row)));
+    }
 }
 
 void ListView::LateUpdate() {
@@ -85,17 +93,20 @@ void ListView::ShowRowsInView(bool rebind) {
         return std::none_of(views_.begin(), views_.end(),
                             [view](const Ref<GameObject>& kept) { return kept.Get() == view; });
     });
-    const float rowHeight = source_->RowHeight();
     const bool horizontal = IsHorizontal();
     const RectTransform* view = scroll->Viewport();
     int first = 0;
     int last = -1;
-    if (rowHeight > 0 && view != nullptr && rowCount_ > 0) {
-        const float start = ScrolledBy(*scroll->content, horizontal);
-        first = std::clamp(static_cast<int>(std::floor(start / rowHeight)), 0, rowCount_ - 1);
-        last =
-            std::clamp(static_cast<int>(std::ceil((start + Along(view->Size(), horizontal)) / rowHeight)) - 1,
-                       first, rowCount_ - 1);
+    if (rowTops_.back() > 0 && view != nullptr && rowCount_ > 0) {
+        // The first row that starts at or before the viewport's start, and the last that starts
+        // before its end.
+        const float top = ScrolledBy(*scroll->content, horizontal);
+        const auto tops = std::span(rowTops_).first(static_cast<std::size_t>(rowCount_));
+        const auto rowAt = [&tops](auto found) { return static_cast<int>(found - tops.begin()); };
+        first = std::clamp(rowAt(std::upper_bound(tops.begin(), tops.end(), top)) - 1, 0, rowCount_ - 1);
+        last = std::clamp(
+            rowAt(std::lower_bound(tops.begin(), tops.end(), top + Along(view->Size(), horizontal))) - 1,
+            first, rowCount_ - 1);
     }
     for (auto it = shown_.begin(); it != shown_.end();) {
         const bool gone = std::none_of(views_.begin(), views_.end(),
@@ -118,19 +129,21 @@ void ListView::ShowRowsInView(bool rebind) {
         }
         if (found == shown_.end() || rebind) {
             if (auto* rect = rowView->GetComponent<RectTransform>()) {
-                const float offset = static_cast<float>(row) * rowHeight;
+                const auto at = static_cast<std::size_t>(row);
+                const float start = rowTops_[at];
+                const float length = rowTops_[at + 1] - start;
                 if (horizontal) {
                     rect->anchorMin = {0, 0};
                     rect->anchorMax = {0, 1};
                     rect->pivot = {0, 0.5f};
-                    rect->anchoredPosition = {offset, 0};
-                    rect->sizeDelta = {rowHeight, 0};
+                    rect->anchoredPosition = {start, 0};
+                    rect->sizeDelta = {length, 0};
                 } else {
                     rect->anchorMin = {0, 1};
                     rect->anchorMax = {1, 1};
                     rect->pivot = {0.5f, 1};
-                    rect->anchoredPosition = {0, -offset};
-                    rect->sizeDelta = {0, rowHeight};
+                    rect->anchoredPosition = {0, -start};
+                    rect->sizeDelta = {0, length};
                 }
             }
             source_->ShowRow(*rowView, row);

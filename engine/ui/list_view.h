@@ -19,9 +19,10 @@ class ListDataSource {
 public:
     virtual ~ListDataSource() = default;
     virtual int RowCount() const = 0;
-    // Canvas units along the list, the same for every row: its height, or its width in a
-    // horizontal list.
-    virtual float RowHeight() const = 0;
+    // Canvas units along the list (a row's width in a horizontal list): every row's, unless
+    // RowHeightAt gives each row its own.
+    virtual float RowHeight() const { return 0; }
+    virtual float RowHeightAt(int /*row*/) const { return RowHeight(); }
     // A new, empty row view under the list's content (typically built from a row template).
     virtual GameObject* MakeRowView(GameObject& content) = 0;
     // Shows the row in a view made by MakeRowView, which may have shown another row before.
@@ -35,10 +36,10 @@ class ListView final : public Behaviour {
 public:
     // Null shows nothing. The source must outlive its use here (or be set to null first).
     void SetDataSource(ListDataSource* source) { source_ = source; }
-    // Re-reads the row count, sizes the content, scrolls to `factor` (0 the top or left end, 1 the
-    // bottom or right end) and shows the rows now in view.
+    // Re-reads the row count and heights, sizes the content, scrolls to `factor` (0 the top or left
+    // end, 1 the bottom or right end) and shows the rows now in view.
     void Reload(float factor = 0);
-    // Shows the rows in view again (a row's data changed).
+    // Re-reads the row heights and shows the rows in view again (a row's data changed).
     void Refresh();
 
     // Row views made so far (the live rows plus those parked for reuse).
@@ -51,6 +52,8 @@ protected:
 private:
     ScrollRect* Scroll() const;
     bool IsHorizontal() const;
+    // Each row's start from the content's start (top or left), and the content's length last.
+    void MeasureRows();
     void ShowRowsInView(bool rebind);
     GameObject* TakeView();
 
@@ -60,6 +63,7 @@ private:
     // Row -> the view showing it.
     std::map<int, GameObject*> shown_;
     int rowCount_ = 0;
+    std::vector<float> rowTops_{0};
 };
 
 } // namespace engine::ui
