@@ -76,7 +76,7 @@ void ChestScroller::Tap(const std::shared_ptr<ChestMaster>& chestMaster) {
     BuyChestDialog::Show(GetWorld(), chestMaster);
 }
 
-engine::GameObject* ChestScroller::MakeRowView(engine::GameObject& content) {
+engine::GameObject* ChestScroller::MakeRowView(engine::GameObject& content, int /*kind*/) {
     return engine::templates::InstantiateAddress(GetWorld(), chestCellView, &content);
 }
 

@@ -30,8 +30,8 @@ public:
     void Tap(const std::shared_ptr<ChestMaster>& chestMaster);
 
     int RowCount() const override { return static_cast<int>(_data.size()); }
-    float RowHeight() const override { return CellWidth; }
-    engine::GameObject* MakeRowView(engine::GameObject& content) override;
+    float RowHeight(int /*row*/) const override { return CellWidth; }
+    engine::GameObject* MakeRowView(engine::GameObject& content, int kind) override;
     void ShowRow(engine::GameObject& rowView, int row) override;
 
 protected:
