@@ -6,6 +6,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/preferences.h"
 #include "engine/world.h"
+#include "online/chat/global_chat_port.h"
 #include "online/client/backend_choice.h"
 #include "online/signin/fire_base_settings.h"
 #include "presentation/notices/dialog_notices.h"
@@ -53,6 +54,7 @@ private:
     online::BackendChoice backend_;
     std::optional<FireBaseSettings> signIn_;
     std::optional<BackupService> backup_;
+    GlobalChatPort chat_;
     bool closed_ = false;
     bool saved_ = true;
 };

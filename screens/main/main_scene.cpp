@@ -87,13 +87,13 @@ void MainScene::Start() {
             ButtonExtensions::OnClickWithNgDouble(*button, *this, std::move(action));
         }
     };
-    // The chat, ranking and daily-event dialogs are not built yet: until they are, those three
-    // buttons answer a tap and open nothing.
+    // The ranking and daily-event dialogs are not built yet: until they are, those buttons answer a
+    // tap and open nothing.
     const auto opensNothingYet = [] {};
     bind(goBattleButton, [this] { GoBattleButtonTap(); });
     bind(mineButton, [this] { TapMine(); });
     bind(templeButton, [this] { TapTemple(); });
-    bind(chatButton, opensNothingYet);
+    bind(chatButton, [this] { TapChat(); });
     SetActive(mineButton, false);
     SetActive(templeButton, false);
     SetActive(chatButton, false);
