@@ -19,6 +19,9 @@ void RegisterScreenComponents(engine::templates::ComponentRegistry& registry) {
             screen->registerComponents(registry);
         }
     }
+    for (const DialogRegistration* dialog : Dialogs) {
+        dialog->registerComponents(registry);
+    }
 }
 
 } // namespace screens

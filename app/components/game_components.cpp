@@ -29,8 +29,11 @@ constexpr std::array<const DialogRegistration*, 10> OtherDialogs{
     &ChatDialog::Registration};
 
 constexpr auto AllDialogs = [] {
-    std::array<const DialogRegistration*, CommonDialogs.size() + OtherDialogs.size()> all{};
-    std::ranges::copy(OtherDialogs, std::ranges::copy(CommonDialogs, all.begin()).out);
+    std::array<const DialogRegistration*,
+               CommonDialogs.size() + OtherDialogs.size() + screens::Dialogs.size()>
+        all{};
+    std::ranges::copy(screens::Dialogs,
+                      std::ranges::copy(OtherDialogs, std::ranges::copy(CommonDialogs, all.begin()).out).out);
     return all;
 }();
 
