@@ -12,6 +12,7 @@
 #include "screens/backup/backup_input_dialog.h"
 #include "screens/backup/backup_result_dialog.h"
 #include "screens/chat/chat_dialog.h"
+#include "screens/main/buy_chest_dialog.h"
 #include "screens/ranking/ranking_deck_dialog.h"
 #include "screens/ranking/ranking_dialog.h"
 #include "screens/screen_components.h"
@@ -23,11 +24,11 @@
 namespace app {
 namespace {
 
-constexpr std::array<const DialogRegistration*, 11> OtherDialogs{
-    &MonsterDialog::Registration,     &TalkDialog::Registration,         &StageClearDialog::Registration,
-    &StageFailedDialog::Registration, &CreditDialog::Registration,       &BackupConfirmDialog::Registration,
-    &BackupInputDialog::Registration, &BackupResultDialog::Registration, &ChatDialog::Registration,
-    &RankingDialog::Registration,     &RankingDeckDialog::Registration};
+constexpr std::array<const DialogRegistration*, 12> OtherDialogs{
+    &MonsterDialog::Registration,       &TalkDialog::Registration,        &StageClearDialog::Registration,
+    &StageFailedDialog::Registration,   &BuyChestDialog::Registration,    &CreditDialog::Registration,
+    &BackupConfirmDialog::Registration, &BackupInputDialog::Registration, &BackupResultDialog::Registration,
+    &ChatDialog::Registration,          &RankingDialog::Registration,     &RankingDeckDialog::Registration};
 
 constexpr auto AllDialogs = [] {
     std::array<const DialogRegistration*,

@@ -9,6 +9,7 @@
 #include "screens/home/fotter_panel.h"
 #include "screens/home/widget_refs.h"
 #include "screens/main/atlas_sprite.h"
+#include "screens/main/chest_scroller.h"
 #include "screens/main/daily_event_dialog.h"
 #include "screens/ranking/ranking_dialog.h"
 #include "state/config/game_settings.h"
@@ -89,6 +90,9 @@ void MainScene::Start() {
     bind(skipBattleButton, [this] { TapSkipBattleButton(); });
     SetActive(dailyEventButton, false);
     bind(dailyEventButton, [this] { DailyEventDialog::Show(GetWorld()); });
+    if (chestRenderArea) {
+        chestRenderArea->Render();
+    }
     Render();
     RenderAttacks();
     RenderBuilding();
