@@ -303,3 +303,28 @@ TEST_F(BattleSceneTest, TheEnemyPaysForItsGroupsAndSummonsThemAroundItsCastleAga
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BattleSceneTest, AnExitConfirmedWhileTheEndRunsLeavesFourSecondsAfterTheConfirmation) {
+    AtStage(5);
+    BattleScene& scene = Open();
+    scene.TapExitButton();
+    ui_.Step(3);
+    ConfirmDialog* confirm = Opened<ConfirmDialog>();
+    ASSERT_NE(confirm, nullptr);
+    scene.enemyCastle->Damaged(scene.enemyCastle->hp);
+    Seconds(0.6f);
+    ASSERT_TRUE(BattleScene::IsBattleEnd());
+    EXPECT_FALSE(scene.exitButton->GetGameObject().ActiveSelf()) << "hidden once the battle has ended";
+    Seconds(1);
+    confirm->Confirm();
+    Seconds(3.9f);
+    EXPECT_FALSE(scene.Left());
+    Seconds(0.2f);
+    EXPECT_TRUE(scene.Left());
+    Seconds(0.5f);
+    EXPECT_EQ(scenes_, std::vector<std::string>{"MainScene"});
+}
+
+} // namespace
