@@ -51,22 +51,22 @@ BattleData* BattleScene::BattleDataInstance() {
 
 void BattleScene::ShowHelpPaused(HelpBit bit, std::function<void()> closed) {
     const auto context = running.lock();
-    BattleData* data = context != nullptr ? context->Data() : nullptr;
-    if (data == nullptr || (DataCenter::data != nullptr && DataCenter::data->IsShowHelp(bit))) {
+    if (context == nullptr || context->IsBattleEnd() ||
+        (DataCenter::data != nullptr && DataCenter::data->IsShowHelp(bit))) {
         return;
     }
-    data->enable = false;
+    context->SetPaused(true);
     const auto resume = [closed = std::move(closed)] {
-        if (BattleData* current = BattleDataInstance()) {
-            current->enable = true;
+        if (const auto current = running.lock()) {
+            current->SetPaused(false);
         }
         if (closed) {
             closed();
         }
     };
-    // A talk that never opens must not leave the loop paused.
+    // A talk that never opens must not leave the battle paused.
     if (!Help::Show(context->World(), bit, resume)) {
-        data->enable = true;
+        context->SetPaused(false);
     }
 }
 

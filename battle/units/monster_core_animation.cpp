@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "presentation/ui/ui.h"
 #include "state/config/game_settings.h"
 #include "state/masters/monster_master.h"
 #include "state/models/monster.h"
@@ -331,7 +332,7 @@ void MonsterCoreAnimation::Damaged(int value) {
         SubtractAndCheckDeath(value);
         return;
     }
-    StartRoutine(FlashThenSubtract(value));
+    StartBattleRoutine(FlashThenSubtract(value));
 }
 
 engine::Routine MonsterCoreAnimation::FlashThenSubtract(int value) {
@@ -365,8 +366,9 @@ engine::Task<> MonsterCoreAnimation::DestroyAnimation() {
         }
         effect = context->MakeEffect(deathAnimation, GetGameObject().WorldPosition());
     }
-    // The fade to alpha 0 is drawn by the sprite renderers; the wait ends early with the unit.
-    co_await StartRoutine(battle::WaitFor(1.0));
+    // The fade ends early when the unit goes.
+    co_await StartBattleRoutine(
+        UI::AlphaAnimation(engine::Ref<engine::GameObject>(&GetGameObject()), 1, 0, 1));
     const auto removeEffect = [&effect] {
         if (effect) {
             effect->GetWorld().Destroy(*effect);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/behaviour.h"
+#include "engine/pause_group.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +52,8 @@ public:
     void Pause() { paused_ = true; }
     void Resume() { paused_ = false; }
     bool Paused() const { return paused_; }
+    // Stands still, besides its own pause, while the group is paused.
+    void JoinPauseGroup(const PauseGroup& group) { groupPaused_ = group.Flag(); }
 
     // Empty before the first state is added.
     const std::string& CurrentStateName() const;
@@ -74,6 +78,7 @@ private:
     int current_ = -1;
     float stateTime_ = 0;
     bool paused_ = false;
+    std::shared_ptr<const bool> groupPaused_;
 };
 
 } // namespace engine::anim
