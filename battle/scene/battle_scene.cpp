@@ -95,6 +95,10 @@ void BattleScene::Update() {
     const float dt = GetGameObject().GetWorld().DeltaTime();
     UpdateLimitTime();
     UpdateSummonPoint();
+    hand_.ShowSummonHelpWhenPaid();
+    if (!data->enable) {
+        return;
+    }
     engine::World& world = GetGameObject().GetWorld();
     if (world.GetInput().PointerUp() && playerCastle) {
         engine::Vector3 point = world.MainCamera().ScreenToWorld(world.GetInput().PointerPosition());
