@@ -95,6 +95,19 @@ TEST_F(UnitSpawnerTest, AUnitsDeathSummonMarchesOnItsOwnGoalAtItsLevelAndNothing
     EXPECT_EQ(placed_.size(), 2u);
 }
 
+TEST_F(UnitSpawnerTest, AGoalCastleGoneDuringTheUnitTemplatesLoadLeavesTheUnitsWithNoGoal) {
+    content_.Assets().SetLatencyFrames(ImpData, 5);
+    spawner_.Summon(Monster::Create(Imp()), {0, 2, 0}, enemy_, std::nullopt)
+        .BindTo(stepper_->OwnerLifetime())
+        .Forget();
+    pump_.GetWorld().Destroy(enemy_->GetGameObject());
+    for (int frame = 0; frame < 20 && placed_.empty(); ++frame) {
+        pump_.Step();
+    }
+    ASSERT_EQ(placed_.size(), 3u);
+    EXPECT_EQ(placed_[0].goal, nullptr) << "the castle was held by a handle, not a pointer";
+}
+
 TEST_F(UnitSpawnerTest, APausedBattleHoldsASummonsFadeADeathBombsFuseAndAMeleeBlowWhereTheyStand) {
     auto standing = [](const std::string& name) {
         auto master = Master(name);
