@@ -6,6 +6,9 @@
 #include "engine/world.h"
 #include "tests/battle/scene/battle_scene_fixture.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 struct ScreenSize {
@@ -27,6 +30,28 @@ const engine::Rect& ScreenRectOf(const engine::GameObject& object) {
 float HalfHeightOf(const CastleCoreAnimation& castle) {
     const auto* sprite = castle.GetGameObject().GetComponent<engine::drawing::SpriteRenderer>();
     return sprite != nullptr && sprite->drawSize ? sprite->drawSize->y / 2 : 0;
+}
+
+// The screen pixels (x) the map's ground spans under the main camera.
+std::pair<float, float> GroundOnScreen(const BattleScene& scene, const engine::Camera& camera) {
+    float left = 1e9f;
+    float right = -1e9f;
+    const engine::GameObject* map = scene.mapArea->Children().front();
+    for (const engine::GameObject* part : map->Children()) {
+        if (part->Name() != "Ground") {
+            continue;
+        }
+        for (const engine::GameObject* tile : part->Children()) {
+            const auto* sprite = tile->GetComponent<engine::drawing::SpriteRenderer>();
+            const float half = sprite != nullptr && sprite->drawSize ? sprite->drawSize->x / 2 : 0;
+            left = std::min(left, tile->WorldPosition().x - half);
+            right = std::max(right, tile->WorldPosition().x + half);
+        }
+    }
+    const auto width = static_cast<float>(camera.ScreenWidth());
+    const float pixelsPerUnit = static_cast<float>(camera.ScreenHeight()) / (2 * camera.OrthographicSize());
+    return {width / 2 + (left - camera.Position().x) * pixelsPerUnit,
+            width / 2 + (right - camera.Position().x) * pixelsPerUnit};
 }
 
 // Portrait phones of two sizes and a taller one, and a wide window.
@@ -56,6 +81,16 @@ TEST_F(BattleSceneTest, TheHandAndTheFieldFitBetweenThePanelsOnEveryScreen) {
         // The enemy's summons land up to a whole range less one above its castle; a unit there
         // stands half a unit higher.
         const engine::Camera& camera = world.MainCamera();
+        // The bars keep to the field: as wide as its ground, or the screen where the ground is wider.
+        const auto [groundLeft, groundRight] = GroundOnScreen(scene, camera);
+        const auto width = static_cast<float>(screen.width);
+        for (const engine::GameObject* panel :
+             {scene.enemyRenderPanel.Get(), scene.playerRenderPanel.Get()}) {
+            const engine::Rect& bar = ScreenRectOf(*panel);
+            EXPECT_GE(bar.x + 1, std::max(0.0f, groundLeft)) << panel->Name();
+            EXPECT_LE(bar.x + bar.width, std::min(width, groundRight) + 1) << panel->Name();
+            EXPECT_GE(bar.width, std::min(width, groundRight - groundLeft) - 40) << panel->Name();
+        }
         const float enemyTop =
             scene.enemyCastle->GetGameObject().WorldPosition().y + BattleScene::SummonRange - 1 + 0.6f;
         const float playerBottom =
