@@ -78,6 +78,7 @@ void BattleScene::Start() {
     GetGameObject().GetWorld().MainCamera().SetPosition(cameraPosition);
     SetChildText(noCostText.Get(), LocalizeMaster::GetGlobal("System.NoSummonPoint"));
     SetChildText(bossImage.Get(), LocalizeMaster::GetGlobal("System.BossBattle"));
+    intro_.PlacePanelsOut();
     intro_.InitSetting().BindTo(OwnerLifetime()).Forget();
     hand_.HideNoCostMessage();
     intro_.HideBossPanel();
