@@ -48,14 +48,19 @@ std::filesystem::path ContentDirectory() {
 }
 
 // A settings file that cannot be read would quietly give another pass phrase, and with it a save
-// that cannot be read: nothing starts until it is mended (a missing file is fine).
+// that cannot be read, or send the clock's traffic to servers the player never chose: nothing starts
+// until it is mended (a missing file is fine).
 bool SettingsReadable(std::ostream& errors) {
     std::optional<std::string> error = platform::SettingsFile::Check();
     if (!error) {
         error = platform::SettingsFile::CheckString(Storage::StorageManager::PassPhraseKey);
     }
+    if (!error) {
+        error = DataCenter::CheckTimeServers();
+    }
     if (error) {
-        errors << "castle-cards: " << *error << '\n';
+        errors << "castle-cards: " << *error
+               << "; the game does not start until the settings file is mended\n";
     }
     return !error;
 }
@@ -112,7 +117,10 @@ bool GameSession::Close() {
     // Leaving while already in the background: what changed since then is written now, and what
     // failed before is tried once more.
     saved_ = DataCenter::data == nullptr || DataCenter::data->SaveProc();
-    preferences_.Save();
+    // The player's choices count as much as the game: a failed write of them fails the run too.
+    saved_ = preferences_.Save() && saved_;
+    // Tasks still waiting on a load (the title's music, say) end while what they belong to stands.
+    assets_.AbandonLoads();
     // The saved game and the music player let go of their masters while the content is still there.
     engine::ResetRunStatics();
     signIn_.reset();

@@ -28,7 +28,8 @@ public:
     // Null, with the reason on errors, when the settings file cannot be read or the data folder cannot
     // be made.
     static std::unique_ptr<GameSession> Open(const Options& options, std::ostream& errors);
-    // Closes the session once (the destructor does it otherwise); false when its last save failed.
+    // Closes the session once (the destructor does it otherwise); false when its last save of the game
+    // or of the preferences failed.
     bool Close();
     ~GameSession();
     GameSession(const GameSession&) = delete;

@@ -94,7 +94,7 @@ int RunHeadless(const Options& options, std::ostream& errors) {
     }
     // A run whose game could not be saved must not look like a clean one.
     if (!session->Close() && status == 0) {
-        errors << "castle-cards: the game could not be saved; see the log\n";
+        errors << "castle-cards: the game or its preferences could not be saved; see the log\n";
         return 1;
     }
     return status;

@@ -11,7 +11,9 @@ Task<AssetHandle> LoadAssetAsync(std::string address) {
     const AssetHandle handle = assets.LoadAsync(address);
     auto done = std::make_shared<TaskCompletion<>>();
     auto wait = done->Wait();
-    assets.WhenDone(handle, [done] { done->SetResult(); });
+    // The callback alone holds the completion: a load dropped unanswered cancels this task rather
+    // than leaving it parked, and its frame held, for ever.
+    assets.WhenDone(handle, [done = std::move(done)] { done->SetResult(); });
     co_await wait;
     co_return handle;
 }

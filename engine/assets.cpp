@@ -123,6 +123,10 @@ std::vector<std::string> AssetSystem::BuiltInNames() const {
     return KeysOf(builtIns_);
 }
 
+std::vector<std::string> AssetSystem::MediaAddresses() const {
+    return KeysOf(media_);
+}
+
 AssetHandle AssetSystem::LoadAsync(const std::string& address) {
     const std::uint64_t id = nextId_++;
     Load load;
@@ -211,6 +215,27 @@ void AssetSystem::CompleteDue() {
     }
     // Callbacks may start or release loads, so they run after the walk.
     RunAll(due);
+}
+
+void AssetSystem::AbandonLoads() {
+    // A cancelled waiter may start another load: a chain of loads ends within a few rounds.
+    constexpr int MaxRounds = 100;
+    for (int round = 0; round < MaxRounds; ++round) {
+        std::vector<std::function<void()>> dropped = std::exchange(releasedCallbacks_, {});
+        for (auto it = loads_.begin(); it != loads_.end();) {
+            Load& load = it->second;
+            std::move(load.callbacks.begin(), load.callbacks.end(), std::back_inserter(dropped));
+            load.callbacks.clear();
+            it = load.status == Status::Pending ? loads_.erase(it) : std::next(it);
+        }
+        completeAtStep_.clear();
+        doneWithCallbacks_.clear();
+        if (dropped.empty()) {
+            return;
+        }
+        // Dropping a callback cancels the task it would have resumed.
+        dropped.clear();
+    }
 }
 
 void AssetSystem::UnloadUnused() {

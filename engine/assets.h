@@ -56,6 +56,8 @@ public:
     std::optional<std::filesystem::path> MediaFile(const std::string& address) const;
     std::vector<std::string> Addresses() const;
     std::vector<std::string> BuiltInNames() const;
+    // The addresses of the pictures and sounds.
+    std::vector<std::string> MediaAddresses() const;
 
     // Starts a load that completes on a later frame (CompleteDue). An address missing from the
     // catalogue fails the load, logged.
@@ -74,6 +76,10 @@ public:
     void CompleteDue();
     // Drops cached documents that no load holds any more.
     void UnloadUnused();
+    // Ends every load in flight, and any its waiters start meanwhile, without an answer: whoever
+    // waits on one is cancelled, as when its owner ends. For the end of a run, while the waiters'
+    // objects still stand. Finished loads stay held until released.
+    void AbandonLoads();
 
     // Test controls: frames a load of this address takes (default 1), and a forced failure.
     void SetLatencyFrames(const std::string& address, int frames);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -87,6 +88,12 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
 
 void WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          FileSync sync, const std::function<void()>& beforeReplace) {
+    // Only a file takes a file's place: a device, a fifo or a folder standing there stays.
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) {
+        throw std::system_error(std::make_error_code(std::errc::file_exists),
+                                "cannot replace " + path.string() + ", which is not a regular file");
+    }
     const std::filesystem::path temporary = TemporaryPathFor(path);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {

@@ -16,7 +16,8 @@ enum class FileSync { None, ToDisk };
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
 
 // Writes bytes to TemporaryPathFor(path) (owner read and write only) and renames it over path, so path
-// holds either all of its old bytes or all of the new ones. With FileSync::ToDisk the file is synced
+// holds either all of its old bytes or all of the new ones. Anything but a file or a link at path
+// (a device, a fifo, a folder) is never replaced: the write fails. With FileSync::ToDisk the file is synced
 // before the rename and its folder after it. beforeReplace runs once the temporary file is complete and
 // before the rename; what it throws fails the write there. On any failure path is left as it was, a
 // temporary file this call made is removed and the exception propagates: std::system_error for the

@@ -22,10 +22,14 @@ std::string SystemError(const char* what, const std::filesystem::path& path) {
 
 } // namespace
 
-BoundedRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes) {
+BoundedRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, Links links) {
     // Non-blocking, so opening a fifo never waits for a writer; the type is checked on the open file.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd =
+        ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0));
     if (fd < 0) {
+        if (errno == ELOOP && links == Links::Refuse) {
+            return Refused(BoundedRead::Status::NotRegular, path.string() + " is a symbolic link");
+        }
         const bool missing = errno == ENOENT;
         return Refused(missing ? BoundedRead::Status::Missing : BoundedRead::Status::Failed,
                        SystemError("cannot open", path));

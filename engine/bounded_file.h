@@ -21,8 +21,12 @@ struct BoundedRead {
     std::string Text() const { return std::string(bytes.begin(), bytes.end()); }
 };
 
-// Reads path when it is a regular file (links followed) of at most maxBytes. A file that grows past the
-// limit while it is read counts as too large.
-BoundedRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+// Whether a symbolic link at the path itself is followed or refused as not a regular file.
+enum class Links { Follow, Refuse };
+
+// Reads path when it is a regular file of at most maxBytes. A file that grows past the limit while it
+// is read counts as too large.
+BoundedRead ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                            Links links = Links::Follow);
 
 } // namespace engine

@@ -105,6 +105,11 @@ std::size_t DepthPosition(std::string_view text, std::size_t maxDepth) {
 
 BoundedJson ParseBoundedJson(std::string_view text, std::size_t maxDepth) {
     BoundedJson result;
+    // The parser takes a NUL for the end of the text and would accept whatever stands before it.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        result.error = PlaceOf(text, nul + 1) + ": a NUL byte";
+        return result;
+    }
     Json root;
     DepthLimitedSax sax(root, maxDepth);
     const bool parsed = Json::sax_parse(text.begin(), text.end(), &sax);

@@ -17,7 +17,7 @@ struct BoundedJson {
 };
 
 // Parses text whose objects and arrays nest at most maxDepth deep (a flat object is depth 1). A number
-// too large for a double is refused like a syntax error.
+// too large for a double, and a NUL byte anywhere, are refused like a syntax error.
 BoundedJson ParseBoundedJson(std::string_view text, std::size_t maxDepth);
 
 } // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -38,9 +40,16 @@ concept JsonReadable = requires(T& value, const nlohmann::json& json) {
     { value.ReadJson(json) } -> std::same_as<bool>;
 };
 
+// The whole numbers a field may hold, both ends included.
+template <std::integral T> struct Bounds {
+    T min;
+    T max;
+};
+
 // Reads the fields of an authored record by name into members that already hold their defaults:
-// a field left out keeps its default, a field of the wrong type keeps it too and is reported.
-// Nested records read themselves through a member `void ReadFields(engine::JsonFields&)`.
+// a field left out keeps its default, a field of the wrong type (or outside its bounds) keeps it too
+// and is reported as "<context>.<field>: <rule>". Nested records read themselves through a member
+// `void ReadFields(engine::JsonFields&)`.
 class JsonFields {
 public:
     JsonFields(const nlohmann::json& record, std::string context);
@@ -57,6 +66,20 @@ public:
         }
         if (!Read(*it, member, context_ + "." + name)) {
             errors_.push_back(context_ + "." + name + ": wrong type");
+        }
+        return *this;
+    }
+
+    // A whole number that the rules hold within bounds: an authored count or level far past them
+    // would make whatever uses it allocate or loop without end.
+    template <std::integral T> JsonFields& Field(const char* name, T& member, Bounds<T> bounds) {
+        const T before = member;
+        const std::size_t errors = errors_.size();
+        Field(name, member);
+        if (errors_.size() == errors && (member < bounds.min || member > bounds.max)) {
+            member = before;
+            errors_.push_back(context_ + "." + name + ": must be " + std::to_string(bounds.min) + " to " +
+                              std::to_string(bounds.max));
         }
         return *this;
     }
@@ -93,7 +116,8 @@ private:
             member = *number;
             return true;
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (!value.is_number()) {
+            // A number past the type's range (1e308 for a float) would read as infinity, or worse.
+            if (!value.is_number() || !(std::abs(value.get<double>()) <= std::numeric_limits<T>::max())) {
                 return false;
             }
             member = value.get<T>();

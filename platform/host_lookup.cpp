@@ -1,5 +1,6 @@
 #include "platform/host_lookup.h"
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -20,8 +21,14 @@ std::optional<std::uint16_t> ParsePort(std::string_view digits) {
     return static_cast<std::uint16_t>(value);
 }
 
+// A host in brackets, or one with colons, can only be an IPv6 address.
+bool IsIpv6Literal(std::string_view host) {
+    in6_addr address{};
+    return inet_pton(AF_INET6, std::string(host).c_str(), &address) == 1;
+}
+
 std::optional<HostPort> Make(std::string_view host, std::string_view portText, std::uint16_t defaultPort) {
-    if (host.empty()) {
+    if (host.empty() || (host.find(':') != std::string_view::npos && !IsIpv6Literal(host))) {
         return std::nullopt;
     }
     if (portText.empty()) {
@@ -46,10 +53,11 @@ std::optional<HostPort> HostPort::Parse(std::string_view text, std::uint16_t def
         if (!rest.empty() && !rest.starts_with(':')) {
             return std::nullopt;
         }
-        if (rest == ":") {
+        const std::string_view host = text.substr(1, close - 1);
+        if (rest == ":" || !IsIpv6Literal(host)) {
             return std::nullopt;
         }
-        return Make(text.substr(1, close - 1), rest.empty() ? rest : rest.substr(1), defaultPort);
+        return Make(host, rest.empty() ? rest : rest.substr(1), defaultPort);
     }
     const auto colon = text.find(':');
     if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos) {

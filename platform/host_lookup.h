@@ -16,7 +16,8 @@ struct HostPort {
     std::string host;
     std::uint16_t port = 0;
 
-    // Empty when the text names no host, or a port outside 1-65535.
+    // Empty when the text names no host, a host in brackets or with colons that is no IPv6 address,
+    // or a port outside 1-65535.
     static std::optional<HostPort> Parse(std::string_view text, std::uint16_t defaultPort);
 };
 

@@ -3,7 +3,6 @@
 #include "engine/clock.h"
 #include "platform/udp_socket.h"
 
-#include <algorithm>
 #include <atomic>
 #include <system_error>
 
@@ -20,6 +19,34 @@ std::int64_t SecondsSince1900(std::uint32_t seconds) {
     constexpr std::uint32_t TopBit = 0x8000'0000u;
     constexpr std::int64_t Era = std::int64_t{1} << 32;
     return (seconds & TopBit) != 0 ? std::int64_t{seconds} : Era + std::int64_t{seconds};
+}
+
+// The version this client asks in, which servers answer in, and the two current ones.
+bool IsKnownVersion(int version) {
+    return version == 1 || version == 3 || version == 4;
+}
+
+// What may follow the 48-byte header: extension fields (a 16-bit type, a 16-bit length that counts
+// the whole field, a multiple of 4 and at least 16), then at most a MAC (a key id and an MD5 or
+// SHA-1 digest). Padding of any other shape is refused.
+bool IsValidTail(std::span<const std::uint8_t> tail) {
+    constexpr std::size_t MinFieldLength = 16;
+    constexpr std::size_t Md5MacLength = 20;
+    constexpr std::size_t Sha1MacLength = 24;
+    while (!tail.empty()) {
+        if (tail.size() == Md5MacLength || tail.size() == Sha1MacLength) {
+            return true;
+        }
+        if (tail.size() < MinFieldLength) {
+            return false;
+        }
+        const std::size_t length = (std::size_t{tail[2]} << 8) | tail[3];
+        if (length < MinFieldLength || length % 4 != 0 || length > tail.size()) {
+            return false;
+        }
+        tail = tail.subspan(length);
+    }
+    return true;
 }
 
 const engine::DateTime& Epoch1900() {
@@ -118,6 +145,10 @@ void NTP::Stop() {
     idle_.notify_all();
 }
 
+bool NTP::IsServerAddress(std::string_view entry) {
+    return platform::HostPort::Parse(entry, DefaultPort).has_value();
+}
+
 std::array<std::uint8_t, NTP::DatagramSize> NTP::RequestDatagram() {
     std::array<std::uint8_t, DatagramSize> datagram{};
     datagram[0] = 0x0B;
@@ -131,12 +162,17 @@ std::optional<engine::DateTime> NTP::ReadAnswer(std::span<const std::uint8_t> an
         return std::nullopt;
     }
     const int leap = answer[0] >> 6;
+    const int version = (answer[0] >> 3) & 7;
     const int mode = answer[0] & 7;
     const int stratum = answer[1];
     const auto seconds = ReadBigEndian(answer, 40);
     const auto fraction = ReadBigEndian(answer, 44);
     if (mode != 4) {
         whyRejected = "not a server answer (mode " + std::to_string(mode) + ")";
+    } else if (!IsKnownVersion(version)) {
+        whyRejected = "unknown version " + std::to_string(version);
+    } else if (!IsValidTail(answer.subspan(DatagramSize))) {
+        whyRejected = "answer of " + std::to_string(answer.size()) + " bytes without valid extension fields";
     } else if (stratum < 1 || stratum > 15) {
         whyRejected = "unusable stratum " + std::to_string(stratum);
     } else if (leap == 3) {
@@ -216,7 +252,12 @@ std::optional<engine::DateTime> NTP::Request(PendingRequest& request, std::strin
         error = step.error;
         return std::nullopt;
     }
-    auto time = ReadAnswer(std::span(answer).first(std::min(step.size, answer.size())), error);
+    if (step.size > answer.size()) {
+        // Cut short, its tail could not be checked.
+        error = "answer of " + std::to_string(step.size) + " bytes, longer than any server sends";
+        return std::nullopt;
+    }
+    auto time = ReadAnswer(std::span(answer).first(step.size), error);
     if (time) {
         Log("NTPSenr:" + host + "...OK");
     }

@@ -58,6 +58,8 @@ public:
     // Ends the pending request at once; a worker that was waiting gives its receiver nothing.
     void Stop();
 
+    // Whether a server entry names a host, with a port in 1-65535 if any.
+    static bool IsServerAddress(std::string_view entry);
     // Client request: leap indicator 0, version 1, mode 3; the rest zero.
     static std::array<std::uint8_t, DatagramSize> RequestDatagram();
     // The transmit time of a server's answer, or nothing (with the reason) when the answer is unusable.

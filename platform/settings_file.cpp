@@ -23,6 +23,7 @@ struct Loaded {
     std::mutex mutex;
     std::optional<nlohmann::json> document; // empty until the first look-up after a (re)load
     std::optional<std::string> fileError;   // why the file could not be read
+    bool fileErrorTold = false;             // logged, or handed to a caller of Check
     std::set<std::string, std::less<>> reportedKeys;
 };
 
@@ -57,11 +58,12 @@ const nlohmann::json& Document(Loaded& state) {
         auto [document, error] = ReadFile();
         state.document = std::move(document);
         state.fileError = std::move(error);
-        if (state.fileError) {
-            engine::LogError("Settings: " + *state.fileError + "; using the built-in defaults");
-        }
     }
     return *state.document;
+}
+
+std::string PathText() {
+    return (ConfigDirectory() / SettingsFile::FileName).string();
 }
 
 // Calls read with the key's value when the file has it; read says whether the value had the right type.
@@ -69,6 +71,11 @@ template <typename Read> void Lookup(std::string_view key, std::string_view expe
     auto& state = State();
     std::lock_guard lock(state.mutex);
     const nlohmann::json& document = Document(state);
+    // A program that checked the file first has told why already, and does not go on.
+    if (state.fileError && !state.fileErrorTold) {
+        state.fileErrorTold = true;
+        engine::LogError("Settings: " + *state.fileError + "; using the built-in defaults");
+    }
     const auto found = document.find(key);
     if (found == document.end() || read(*found)) {
         return;
@@ -127,6 +134,7 @@ std::optional<std::string> SettingsFile::Check() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     Document(state);
+    state.fileErrorTold = state.fileErrorTold || state.fileError.has_value();
     return state.fileError;
 }
 
@@ -138,7 +146,32 @@ std::optional<std::string> SettingsFile::CheckString(std::string_view key) {
     if (found == document.end() || found->is_string()) {
         return std::nullopt;
     }
-    return (ConfigDirectory() / FileName).string() + ": \"" + std::string(key) + "\" should be a string";
+    return PathText() + ": \"" + std::string(key) + "\" should be a string";
+}
+
+std::optional<std::string>
+SettingsFile::CheckStringList(std::string_view key, std::string_view expected,
+                              const std::function<bool(std::string_view)>& accepts) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    const nlohmann::json& document = Document(state);
+    const auto found = document.find(key);
+    if (found == document.end()) {
+        return std::nullopt;
+    }
+    const std::string wanted =
+        PathText() + ": \"" + std::string(key) + "\" should be " + std::string(expected);
+    if (!found->is_array()) {
+        return wanted;
+    }
+    for (std::size_t i = 0; i < found->size(); ++i) {
+        const nlohmann::json& item = (*found)[i];
+        // Entries are named by their place, never quoted: a value may be a secret.
+        if (!item.is_string() || !accepts(item.get_ref<const std::string&>())) {
+            return wanted + "; entry " + std::to_string(i + 1) + " is not one";
+        }
+    }
+    return std::nullopt;
 }
 
 void SettingsFile::Reload() {
@@ -146,6 +179,7 @@ void SettingsFile::Reload() {
     std::lock_guard lock(state.mutex);
     state.document.reset();
     state.fileError.reset();
+    state.fileErrorTold = false;
     state.reportedKeys.clear();
 }
 

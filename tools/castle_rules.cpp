@@ -9,10 +9,6 @@ namespace {
 // The enemy's summon-point pool holds at most 10, so a dearer group would never come.
 constexpr int MaxGroupCost = 10;
 
-bool IsLevel(int level, int maxLevel) {
-    return level >= 1 && level <= maxLevel;
-}
-
 void CheckGroup(const ContentPack& pack, const std::string& file, const std::string& field,
                 const CastleMaster::MonsterGroup& group, Violations& out) {
     if (group.useCost < 1 || group.useCost > MaxGroupCost) {
@@ -39,9 +35,6 @@ void CheckGroup(const ContentPack& pack, const std::string& file, const std::str
         } else {
             allMonstersKnown = false;
         }
-        if (!IsLevel(data.level, Settings::MaxMonsterLevel)) {
-            out.push_back({file, rowField + ".level", "must be 1 to 18"});
-        }
     }
     if (allMonstersKnown && group.useCost != monsterCosts) {
         out.push_back({file, field + ".useCost",
@@ -52,9 +45,6 @@ void CheckGroup(const ContentPack& pack, const std::string& file, const std::str
 void CheckCastle(const ContentPack& pack, const std::string& file, const CastleMaster& castle,
                  Violations& out) {
     CheckLanguages(castle.LCName, file, "LCName", out);
-    if (!IsLevel(castle.castleLevel, Settings::MaxCastleLevel)) {
-        out.push_back({file, "castleLevel", "must be 1 to 18"});
-    }
     if (!castle.mapReference.RuntimeKeyIsValid()) {
         out.push_back({file, "mapReference", "is not set"});
     } else if (ContentPack::Find(pack.Maps(), castle.mapReference.address) == nullptr) {

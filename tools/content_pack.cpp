@@ -16,16 +16,6 @@ namespace {
 
 constexpr std::string_view TableNames[] = {"Localize/System", "Localize/Common", "Localize/Equip",
                                            "Localize/Help"};
-constexpr std::string_view WrongType = ": wrong type";
-
-// A field reader's error "<context>.<field path>: wrong type", read with an empty context.
-Violation ReadError(const std::string& file, const std::string& error) {
-    std::string field = error.starts_with('.') ? error.substr(1) : error;
-    if (field.ends_with(WrongType)) {
-        field.resize(field.size() - WrongType.size());
-    }
-    return {file, field, "wrong type"};
-}
 
 } // namespace
 
@@ -96,7 +86,7 @@ std::shared_ptr<T> ContentPack::ReadRecord(const engine::AssetDocument& document
     engine::JsonFields fields(*document, "");
     master->ReadFields(fields);
     for (const std::string& error : fields.Errors()) {
-        readViolations_.push_back(ReadError(file, error));
+        readViolations_.push_back(FieldReadViolation(file, error));
     }
     return fields.Ok() ? master : nullptr;
 }

@@ -13,6 +13,8 @@
 #include "tools/init_monsters_rules.h"
 #include "tools/map_rules.h"
 #include "tools/monster_rules.h"
+#include "tools/picture_rules.h"
+#include "tools/scene_rules.h"
 #include "tools/sound_rules.h"
 #include "tools/stage_rules.h"
 #include "tools/summon_chain_rules.h"
@@ -28,7 +30,7 @@ Violations CheckContent(const ContentPack& pack) {
           &CheckWeaponTemplates, &CheckUnitTemplates, &CheckCastles,      &CheckStages,     &CheckMaps,
           &CheckMapTemplates,    &CheckMusic,         &CheckSounds,       &CheckBuildings,  &CheckChests,
           &CheckInitMonsters,    &CheckTextTables,    &CheckTemplates,    &CheckAnimations, &CheckDialogs,
-          &CheckWidgetPictures,  &CheckBalance}) {
+          &CheckWidgetPictures,  &CheckPictures,      &CheckScenes,       &CheckBalance}) {
         check(pack, violations);
     }
     return violations;

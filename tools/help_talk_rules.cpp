@@ -47,15 +47,8 @@ bool ReadRecord(const std::string& address, const std::string& missingRule, T& i
     }
     engine::JsonFields fields(*document, "");
     into.ReadFields(fields);
-    constexpr std::string_view WrongType = ": wrong type";
-    for (std::string field : fields.Errors()) {
-        if (field.starts_with('.')) {
-            field.erase(0, 1);
-        }
-        if (field.ends_with(WrongType)) {
-            field.resize(field.size() - WrongType.size());
-        }
-        out.push_back({file, field, "wrong type"});
+    for (const std::string& error : fields.Errors()) {
+        out.push_back(FieldReadViolation(file, error));
     }
     return fields.Ok();
 }

@@ -47,7 +47,6 @@ void CheckMonster(const ContentPack& pack, const std::string& file, const Monste
     if (monster.cost < MinCost || monster.cost > MaxCost) {
         check.Add("cost", "must be 1 to 10");
     }
-    check.RequireAtLeast("unitCount", monster.unitCount, 1);
     CheckLanguages(monster.LCName, file, "LCName", out);
     CheckLanguages(monster.LCDetail, file, "LCDetail", out);
     CheckMinimumLength(monster.LCDetail, MinDetailCharacters, file, "LCDetail", out);

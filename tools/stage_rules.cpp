@@ -44,10 +44,6 @@ std::map<int, StageStrength> ReadRows(const ContentPack& pack, const CastleDataM
                 out.push_back({file, field + ".castleMaster",
                                "names no castle master: " + entry.castleMaster.Address()});
             }
-            if (entry.level < 0) {
-                out.push_back({file, field + ".level", "must not be negative"});
-                continue;
-            }
             stages[entry.level].Add(castle != nullptr ? std::optional(castle->castleLevel) : std::nullopt);
         }
     }

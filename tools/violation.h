@@ -17,3 +17,6 @@ using Violations = std::vector<Violation>;
 
 // "<file>: <field>: <rule>", the line the validator prints.
 std::string ToString(const Violation& violation);
+
+// The violation of a field reader's error "<context>.<field path>: <rule>", read with an empty context.
+Violation FieldReadViolation(const std::string& file, const std::string& error);

@@ -26,6 +26,12 @@ const engine::EnumNames<engine::Key> KeyNames = {
     {engine::Key::End, "end"},       {engine::Key::Tab, "tab"},
 };
 
+// A script's own text in a report, cut short: a line may be of any length.
+std::string Quoted(std::string_view text, std::size_t longest = 40) {
+    const bool cut = text.size() > longest;
+    return "\"" + std::string(text.substr(0, longest)) + (cut ? "...\"" : "\"");
+}
+
 // Splits a line into its arguments; a '#' outside quotes ends the line.
 std::optional<std::vector<std::string>> Split(std::string_view line, std::string& error) {
     std::vector<std::string> words;
@@ -53,7 +59,12 @@ std::optional<std::vector<std::string>> Split(std::string_view line, std::string
             const char inside = line[at++];
             if (inside == '"') {
                 closed = true;
-            } else if (inside == '\\' && at < line.size() && (line[at] == '"' || line[at] == '\\')) {
+            } else if (inside == '\\' && at < line.size()) {
+                if (line[at] != '"' && line[at] != '\\') {
+                    error =
+                        "in quotes a \\ comes only before \" or \\, not before " + Quoted(line.substr(at, 1));
+                    return std::nullopt;
+                }
                 word += line[at++];
             } else {
                 word += inside;
@@ -112,7 +123,7 @@ std::optional<ScriptStep> ReadStep(const std::vector<std::string>& words, std::s
             const auto seconds = Number(words[1]);
             if (!seconds || *seconds < 0 || *seconds > MaxWaitSeconds) {
                 error = "wait needs seconds from 0 to " + std::to_string(static_cast<long>(MaxWaitSeconds)) +
-                        ", not \"" + words[1] + "\"";
+                        ", not " + Quoted(words[1]);
                 return std::nullopt;
             }
             step.kind = Kind::WaitSeconds;
@@ -122,14 +133,14 @@ std::optional<ScriptStep> ReadStep(const std::vector<std::string>& words, std::s
         if (unit == "frame" || unit == "frames") {
             const auto frames = WholeNumber(words[1]);
             if (!frames) {
-                error = "wait needs a whole number of frames, 0 or more, not \"" + words[1] + "\"";
+                error = "wait needs a whole number of frames, 0 or more, not " + Quoted(words[1]);
                 return std::nullopt;
             }
             step.kind = Kind::WaitFrames;
             step.frames = *frames;
             return step;
         }
-        error = "wait counts in s or frames, not \"" + unit + "\"";
+        error = "wait counts in s or frames, not " + Quoted(unit);
         return std::nullopt;
     }
     if (verb == "tap") {
@@ -207,7 +218,7 @@ std::optional<ScriptStep> ReadStep(const std::vector<std::string>& words, std::s
         error = "expect needs \"scene NAME\", \"active PATH\", \"inactive PATH\" or \"text PATH TEXT\"";
         return std::nullopt;
     }
-    error = "unknown step \"" + verb + "\"";
+    error = "unknown step " + Quoted(verb);
     return std::nullopt;
 }
 
@@ -266,7 +277,10 @@ ParsedScript ReadScript(const std::filesystem::path& file) {
 }
 
 std::string Describe(const Script& script, const ScriptStep& step) {
-    return script.name + ":" + std::to_string(step.line) + ": " + step.source;
+    constexpr std::size_t LongestShown = 200;
+    const bool cut = step.source.size() > LongestShown;
+    return script.name + ":" + std::to_string(step.line) + ": " + step.source.substr(0, LongestShown) +
+           (cut ? "..." : "");
 }
 
 } // namespace app

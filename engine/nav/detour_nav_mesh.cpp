@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace engine::nav {
 
@@ -73,20 +75,61 @@ struct Bake {
     }
 };
 
-bool BakePolygons(const NavMeshSource& source, Bake& bake) {
+// The baking grid over the outline, with a margin of two cells.
+struct Grid {
+    float boundsMin[3];
+    float boundsMax[3];
+    double width;
+    double height;
+};
+
+Grid GridOf(const NavMeshSource& source) {
     const auto [minX, maxX] = std::minmax_element(source.outline.begin(), source.outline.end(),
                                                   [](Vector2 a, Vector2 b) { return a.x < b.x; });
     const auto [minY, maxY] = std::minmax_element(source.outline.begin(), source.outline.end(),
                                                   [](Vector2 a, Vector2 b) { return a.y < b.y; });
     const float pad = source.cellSize * 2;
-    const float boundsMin[3] = {minX->x - pad, -1.0f, minY->y - pad};
-    const float boundsMax[3] = {maxX->x + pad, 1.0f, maxY->y + pad};
-    int width = 0;
-    int height = 0;
-    rcCalcGridSize(boundsMin, boundsMax, source.cellSize, &width, &height);
-    if (!rcCreateHeightfield(&bake.context, *bake.heightfield, width, height, boundsMin, boundsMax,
-                             source.cellSize, CellHeight)) {
-        return false;
+    Grid grid{{minX->x - pad, -1.0f, minY->y - pad}, {maxX->x + pad, 1.0f, maxY->y + pad}, 0, 0};
+    // In double: a grid past the bound must not overflow while it is measured.
+    grid.width = std::ceil((static_cast<double>(grid.boundsMax[0]) - grid.boundsMin[0]) / source.cellSize);
+    grid.height = std::ceil((static_cast<double>(grid.boundsMax[2]) - grid.boundsMin[2]) / source.cellSize);
+    return grid;
+}
+
+// Why the source lies past what a map may span, or nothing.
+std::optional<std::string> PastBounds(const NavMeshSource& source) {
+    const auto outside = [](const std::vector<Vector2>& polygon) {
+        return std::any_of(polygon.begin(), polygon.end(), [](Vector2 point) {
+            return std::abs(point.x) > DetourNavMesh::MaxCoordinate ||
+                   std::abs(point.y) > DetourNavMesh::MaxCoordinate;
+        });
+    };
+    const std::string extent = std::to_string(static_cast<int>(DetourNavMesh::MaxCoordinate));
+    if (outside(source.outline)) {
+        return "the walkable outline reaches past " + extent + " units from the map's origin";
+    }
+    for (std::size_t i = 0; i < source.obstacles.size(); ++i) {
+        if (outside(source.obstacles[i])) {
+            return "obstacle " + std::to_string(i) + " reaches past " + extent +
+                   " units from the map's origin";
+        }
+    }
+    const Grid grid = GridOf(source);
+    if (grid.width * grid.height > static_cast<double>(DetourNavMesh::MaxCells)) {
+        return "the outline spans " + std::to_string(static_cast<long long>(grid.width)) + " x " +
+               std::to_string(static_cast<long long>(grid.height)) + " cells, more than " +
+               std::to_string(DetourNavMesh::MaxCells);
+    }
+    return std::nullopt;
+}
+
+// Why the bake stopped, or nothing once the polygons are built.
+std::optional<std::string> BakePolygons(const NavMeshSource& source, Bake& bake) {
+    const Grid grid = GridOf(source);
+    if (!rcCreateHeightfield(&bake.context, *bake.heightfield, static_cast<int>(grid.width),
+                             static_cast<int>(grid.height), grid.boundsMin, grid.boundsMax, source.cellSize,
+                             CellHeight)) {
+        return "the height field could not be allocated";
     }
     const std::vector<float> floor = ToRecast(source.outline);
     std::vector<int> triangles;
@@ -99,19 +142,22 @@ bool BakePolygons(const NavMeshSource& source, Bake& bake) {
                               *bake.heightfield, WalkableClimbCells) ||
         !rcBuildCompactHeightfield(&bake.context, WalkableHeightCells, WalkableClimbCells, *bake.heightfield,
                                    *bake.compact)) {
-        return false;
+        return "the outline could not be laid on the height field";
     }
     for (const auto& obstacle : source.obstacles) {
         const std::vector<float> cut = ToRecast(obstacle);
         rcMarkConvexPolyArea(&bake.context, cut.data(), static_cast<int>(obstacle.size()), -1.0f, 1.0f,
                              RC_NULL_AREA, *bake.compact);
     }
-    return rcBuildDistanceField(&bake.context, *bake.compact) &&
-           rcBuildRegions(&bake.context, *bake.compact, 0, 4, 20) &&
-           rcBuildContours(&bake.context, *bake.compact, source.cellSize * 1.3f, 0, *bake.contours) &&
-           rcBuildPolyMesh(&bake.context, *bake.contours, DT_VERTS_PER_POLYGON, *bake.polygons) &&
-           rcBuildPolyMeshDetail(&bake.context, *bake.polygons, *bake.compact, source.cellSize * 6,
-                                 CellHeight, *bake.detail);
+    if (!rcBuildDistanceField(&bake.context, *bake.compact) ||
+        !rcBuildRegions(&bake.context, *bake.compact, 0, 4, 20) ||
+        !rcBuildContours(&bake.context, *bake.compact, source.cellSize * 1.3f, 0, *bake.contours) ||
+        !rcBuildPolyMesh(&bake.context, *bake.contours, DT_VERTS_PER_POLYGON, *bake.polygons) ||
+        !rcBuildPolyMeshDetail(&bake.context, *bake.polygons, *bake.compact, source.cellSize * 6, CellHeight,
+                               *bake.detail)) {
+        return "the walkable area could not be traced into polygons";
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -136,8 +182,16 @@ std::unique_ptr<DetourNavMesh> DetourNavMesh::Build(const NavMeshSource& source,
             return nullptr;
         }
     }
+    if (const auto past = PastBounds(source)) {
+        error = *past;
+        return nullptr;
+    }
     Bake bake;
-    if (!BakePolygons(source, bake) || bake.polygons->npolys == 0) {
+    if (const auto failed = BakePolygons(source, bake)) {
+        error = *failed;
+        return nullptr;
+    }
+    if (bake.polygons->npolys == 0) {
         error = "the outline leaves no walkable area";
         return nullptr;
     }

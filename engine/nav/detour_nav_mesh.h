@@ -30,12 +30,18 @@ struct NavMeshSource {
 // const and keep no state between calls; main thread only (the query's node pool is shared).
 class DetourNavMesh final : public NavMesh {
 public:
+    // What a map may span: no point farther from its origin than this in x or y, and no more
+    // cells in its baking grid, so an outline of any size is refused before anything is allocated.
+    static constexpr float MaxCoordinate = 1000.0f;
+    static constexpr long long MaxCells = 1 << 22;
+
     ~DetourNavMesh() override;
     DetourNavMesh(const DetourNavMesh&) = delete;
     DetourNavMesh& operator=(const DetourNavMesh&) = delete;
 
     // Nothing, with the reason in error, for a source that is not a convex outline of at least
-    // three points with convex obstacles, or that leaves no walkable area.
+    // three points with convex obstacles, that lies past the bounds above, or that leaves no
+    // walkable area.
     static std::unique_ptr<DetourNavMesh> Build(const NavMeshSource& source, std::string& error);
 
     bool CalculatePath(Vector2 start, Vector2 end, NavPath& path) const override;

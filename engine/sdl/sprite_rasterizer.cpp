@@ -29,9 +29,10 @@ SurfacePtr SpriteRasterizer::Rasterize(const std::string& address, int width, in
     if (!file) {
         return Fail(address, "no picture at this address");
     }
-    // SDL_image keeps what it parsed of an SVG without a size; one is not handed to it.
-    if (HasSvgExtension(*file) && !sprites::ReadImageSize(*file)) {
-        return Fail(address, "not an SVG picture with a size");
+    // Only a picture that passed the checks reaches SDL_image: one without a size, with entities
+    // or naming an outside file is never handed to it.
+    if (const sprites::PictureRead picture = sprites::ReadPicture(*file); !picture.size) {
+        return Fail(address, file->filename().string() + " " + picture.fault);
     }
     SDL_RWops* stream = SDL_RWFromFile(file->c_str(), "rb");
     if (stream == nullptr) {

@@ -1,5 +1,8 @@
 #include "engine/sprites/image_size.h"
 
+#include "engine/bounded_file.h"
+#include "engine/sprites/svg_check.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -10,7 +13,7 @@
 namespace engine::sprites {
 namespace {
 
-// Reading one header or root element is enough; no file is read beyond this.
+// A PNG's header is all its size needs; no file is read beyond this.
 constexpr std::size_t MaxHeaderBytes = 64 * 1024;
 
 bool IsSpace(char c) {
@@ -87,6 +90,13 @@ std::optional<Vector2> ViewBoxSize(std::string_view viewBox) {
     return Vector2{numbers[2], numbers[3]};
 }
 
+// The shortest text that reads back as the same number ("1e+08" for a hundred million).
+std::string PixelsText(float pixels) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, pixels).ptr;
+    return std::string(buffer, end);
+}
+
 std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 4; ++i) {
@@ -142,22 +152,42 @@ std::optional<Vector2> ReadPngSize(std::string_view fileBytes) {
     return Vector2{static_cast<float>(width), static_cast<float>(height)};
 }
 
-std::optional<Vector2> ReadImageSize(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        return std::nullopt;
-    }
-    std::string head(MaxHeaderBytes, '\0');
-    stream.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(stream.gcount()));
+PictureRead ReadPicture(const std::filesystem::path& file) {
     const std::string extension = file.extension().string();
+    PictureRead result;
     if (extension == ".svg") {
-        return ReadSvgSize(head);
+        const BoundedRead read = ReadRegularFile(file, MaxSvgBytes);
+        if (!read.Ok()) {
+            result.fault = read.status == BoundedRead::Status::TooLarge
+                               ? "is larger than " + std::to_string(MaxSvgBytes) + " bytes"
+                           : read.status == BoundedRead::Status::NotRegular ? "is not a regular file"
+                                                                            : "cannot be read";
+            return result;
+        }
+        const std::string text = read.Text();
+        if (auto fault = SvgFault(text)) {
+            result.fault = std::move(*fault);
+            return result;
+        }
+        result.size = ReadSvgSize(text);
+    } else if (extension == ".png") {
+        std::ifstream stream(file, std::ios::binary);
+        std::string head(MaxHeaderBytes, '\0');
+        stream.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<std::size_t>(stream.gcount()));
+        result.size = ReadPngSize(head);
+    } else {
+        result.fault = "is not an SVG or PNG picture";
+        return result;
     }
-    if (extension == ".png") {
-        return ReadPngSize(head);
+    if (!result.size) {
+        result.fault = "has no width and height above 0";
+    } else if (result.size->x > MaxPictureSide || result.size->y > MaxPictureSide) {
+        result.fault = "claims " + PixelsText(result.size->x) + " x " + PixelsText(result.size->y) +
+                       " px, more than " + PixelsText(MaxPictureSide) + " a side";
+        result.size.reset();
     }
-    return std::nullopt;
+    return result;
 }
 
 } // namespace engine::sprites

@@ -1,39 +1,12 @@
 #include "engine/sprites/sprite_library.h"
 
 #include "engine/assets.h"
-#include "engine/json_fields.h"
 #include "engine/log.h"
 #include "engine/sprites/image_size.h"
+#include "engine/sprites/sprite_sidecar.h"
 
 namespace engine::sprites {
 namespace {
-
-constexpr std::string_view SidecarSuffix = ".sprite";
-
-struct SidecarPivot {
-    float x = 0.5f;
-    float y = 0.5f;
-    void ReadFields(JsonFields& fields) { fields.Field("x", x).Field("y", y); }
-};
-
-struct SidecarBorder {
-    SpriteBorder border;
-    void ReadFields(JsonFields& fields) {
-        fields.Field("left", border.left)
-            .Field("top", border.top)
-            .Field("right", border.right)
-            .Field("bottom", border.bottom);
-    }
-};
-
-struct Sidecar {
-    SidecarBorder border;
-    SidecarPivot pivot;
-    float pixelsPerUnit = 100;
-    void ReadFields(JsonFields& fields) {
-        fields.Field("border", border).Field("pivot", pivot).Field("pixelsPerUnit", pixelsPerUnit);
-    }
-};
 
 std::unique_ptr<Sprite> ReadSprite(const std::string& address) {
     if (!HasAssets()) {
@@ -45,15 +18,15 @@ std::unique_ptr<Sprite> ReadSprite(const std::string& address) {
         LogError("sprite \"" + address + "\": no picture at this address");
         return nullptr;
     }
-    const auto size = ReadImageSize(*file);
-    if (!size) {
-        LogError("sprite \"" + address + "\": " + file->filename().string() + " has no readable size");
+    const PictureRead picture = ReadPicture(*file);
+    if (!picture.size) {
+        LogError("sprite \"" + address + "\": " + file->filename().string() + " " + picture.fault);
         return nullptr;
     }
     auto sprite = std::make_unique<Sprite>();
     sprite->address = address;
-    sprite->size = *size;
-    const std::string sidecarAddress = address + std::string(SidecarSuffix);
+    sprite->size = *picture.size;
+    const std::string sidecarAddress = address + std::string(SpriteSidecar::Suffix);
     if (!assets.Contains(sidecarAddress)) {
         return sprite;
     }
@@ -61,17 +34,14 @@ std::unique_ptr<Sprite> ReadSprite(const std::string& address) {
     if (document == nullptr) {
         return sprite;
     }
-    Sidecar sidecar;
-    JsonFields fields(*document, sidecarAddress);
-    sidecar.ReadFields(fields);
-    for (const std::string& error : fields.Errors()) {
+    std::vector<std::string> errors;
+    const SpriteSidecar sidecar = SpriteSidecar::Read(*document, sidecarAddress, errors);
+    for (const std::string& error : errors) {
         LogError("sprite sidecar " + error);
     }
-    sprite->border = sidecar.border.border;
-    sprite->pivot = {sidecar.pivot.x, sidecar.pivot.y};
-    if (sidecar.pixelsPerUnit > 0) {
-        sprite->pixelsPerUnit = sidecar.pixelsPerUnit;
-    }
+    sprite->border = sidecar.border;
+    sprite->pivot = sidecar.pivot;
+    sprite->pixelsPerUnit = sidecar.pixelsPerUnit;
     return sprite;
 }
 

@@ -61,7 +61,12 @@ public:
     Checker(const ComponentRegistry& registry, std::vector<TemplateError>& errors)
         : registry_(registry), errors_(errors) {}
 
-    void CheckObject(const Json& object, const std::string& path, CheckedObject& checked) {
+    void CheckObject(const Json& object, const std::string& path, CheckedObject& checked,
+                     std::size_t depth = 1) {
+        if (depth > MaxObjectDepth) {
+            Fault(path, "objects nest deeper than " + std::to_string(MaxObjectDepth) + " levels");
+            return;
+        }
         if (!object.is_object()) {
             Fault(path, "an object must be a JSON object");
             return;
@@ -100,7 +105,7 @@ public:
             for (std::size_t i = 0; i < children->size(); ++i) {
                 checked.children.emplace_back();
                 CheckObject((*children)[i], Join(path, "children") + "[" + std::to_string(i) + "]",
-                            checked.children.back());
+                            checked.children.back(), depth + 1);
             }
         }
     }

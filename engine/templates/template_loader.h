@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -37,9 +38,13 @@ struct TemplateError {
 // that end with ".prefab" (the dialogs by address).
 bool IsTemplateAddress(std::string_view address);
 
+// Objects nest at most this deep (the root is level 1), so a crafted template cannot exhaust the
+// stack of whatever walks its tree.
+inline constexpr std::size_t MaxObjectDepth = 32;
+
 // Every fault of the document: an unknown key or component type, an unknown field, a value of the
 // wrong type, an object path that names nothing (or an object without the component wanted), an
-// address missing from the installed asset catalogue.
+// address missing from the installed asset catalogue, objects nested past MaxObjectDepth.
 std::vector<TemplateError> CheckTemplate(const nlohmann::json& document, std::string_view address,
                                          const ComponentRegistry& registry);
 

@@ -55,7 +55,7 @@ engine::Task<> CheckMap(CastleDataMaster& tables, std::shared_ptr<CastleMaster> 
 } // namespace
 
 void CastleDataMaster::CastleLevel::ReadFields(engine::JsonFields& fields) {
-    fields.Field("level", level).Field("castleMaster", castleMaster);
+    fields.Field("level", level, engine::Bounds<int>{0, MaxStage}).Field("castleMaster", castleMaster);
 }
 
 void CastleDataMaster::ReadFields(engine::JsonFields& fields) {

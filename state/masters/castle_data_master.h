@@ -18,6 +18,8 @@ class CastleDataMaster : public IResourceMaster, public std::enable_shared_from_
 public:
     static constexpr std::string_view ClassName = "CastleDataMaster";
     static constexpr std::string_view BuiltInName = "CastleDataMaster";
+    // The last stage a table may name: the rules walk every stage up to the last one.
+    static constexpr int MaxStage = 999;
 
     struct CastleLevel {
         // The stage, 0 for the first.

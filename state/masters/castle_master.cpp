@@ -26,7 +26,8 @@ int GroupCost(const CastleMaster::MonsterGroup& group) {
 } // namespace
 
 void CastleMaster::MonsterData::ReadFields(engine::JsonFields& fields) {
-    fields.Field("monsterMaster", monsterMaster).Field("level", level);
+    fields.Field("monsterMaster", monsterMaster)
+        .Field("level", level, engine::Bounds<int>{1, Settings::MaxMonsterLevel});
 }
 
 std::string CastleMaster::MonsterData::monsterName() const {
@@ -50,7 +51,7 @@ std::string CastleMaster::MonsterGroup::_groupName() const {
 
 void CastleMaster::ReadFields(engine::JsonFields& fields) {
     fields.Field("LCName", LCName)
-        .Field("castleLevel", castleLevel)
+        .Field("castleLevel", castleLevel, engine::Bounds<int>{1, Settings::MaxCastleLevel})
         .Field("mapReference", mapReference)
         .Field("monsterGroups", monsterGroups);
 }

@@ -93,7 +93,7 @@ void MonsterMaster::ReadFields(engine::JsonFields& fields) {
         .Field("battleMasterReference", battleMasterReference)
         .Field("cost", cost)
         .Field("rare", rare)
-        .Field("unitCount", unitCount)
+        .Field("unitCount", unitCount, engine::Bounds<int>{1, MaxUnitCount})
         .Field("weaponKind", weaponKind)
         .Field("subWeaponKind", subWeaponKind)
         .Field("isFly", isFly)
@@ -103,11 +103,11 @@ void MonsterMaster::ReadFields(engine::JsonFields& fields) {
         .Field("selfDestruct", selfDestruct)
         .Field("isUseDash", isUseDash)
         .Field("summonMonster", summonMonster)
-        .Field("summonCount", summonCount)
+        .Field("summonCount", summonCount, engine::Bounds<int>{0, MaxSummonCount})
         .Field("summonInitTime", summonInitTime)
         .Field("summonTime", summonTime)
         .Field("deathSummonMonster", deathSummonMonster)
-        .Field("deathSummonCount", deathSummonCount)
+        .Field("deathSummonCount", deathSummonCount, engine::Bounds<int>{0, MaxSummonCount})
         .Field("ability", ability)
         .Field("growAbility", growAbility);
 }

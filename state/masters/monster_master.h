@@ -21,6 +21,9 @@ class MonsterDataMaster;
 class MonsterMaster : public IResourceMaster, public std::enable_shared_from_this<MonsterMaster> {
 public:
     static constexpr std::string_view ClassName = "MonsterMaster";
+    // What a summon places at once; a master authored past these is refused as unreadable.
+    static constexpr int MaxUnitCount = 10;
+    static constexpr int MaxSummonCount = 10;
 
     // Stats at level 1.
     struct Ability {

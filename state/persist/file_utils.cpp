@@ -80,7 +80,8 @@ std::vector<std::string> FileUtils::GetSaveDirectoryFiles(const std::string& pat
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        if (!it->is_regular_file(error) || it->is_symlink(error)) {
+        // A link is listed, to be refused by the read and moved aside like any file that cannot be read.
+        if (!it->is_symlink(error) && !it->is_regular_file(error)) {
             continue;
         }
         std::string name = ModelFileName(it->path().filename().string());
@@ -130,7 +131,8 @@ void FileUtils::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t
 }
 
 std::vector<std::uint8_t> FileUtils::ReadAllBytes(const fs::path& path) {
-    engine::BoundedRead read = engine::ReadRegularFile(path, MaxModelFileBytes);
+    // A link could make the game read, and then overwrite, a file outside its data folder.
+    engine::BoundedRead read = engine::ReadRegularFile(path, MaxModelFileBytes, engine::Links::Refuse);
     if (!read.Ok()) {
         throw std::runtime_error(read.error);
     }

@@ -29,7 +29,8 @@ public:
     static bool CreateSaveDirectory(const std::string& path);
 
     // The model file names ("<id>.data") of the folder of persistentDataPath + path, sorted: every regular
-    // file "<id>.data" or "<id>.data.dup" counts once, as "<id>.data". An id is 1 to 64 letters, digits,
+    // file or link "<id>.data" or "<id>.data.dup" counts once, as "<id>.data". An id is 1 to 64 letters,
+    // digits,
     // '-' or '_'; other names are ignored. No folder gives an empty list.
     static std::vector<std::string> GetSaveDirectoryFiles(const std::string& path);
 
@@ -44,8 +45,8 @@ public:
     // The largest model file read: far above any real model (the root with a registry of thousands of
     // models stays under 1 MB), far below what would strain memory.
     static constexpr std::size_t MaxModelFileBytes = std::size_t{16} << 20;
-    // Throws std::runtime_error when the file cannot be read, is not a regular file or is larger than
-    // MaxModelFileBytes.
+    // Throws std::runtime_error when the file cannot be read, is not a regular file (a link counts as
+    // none) or is larger than MaxModelFileBytes.
     static std::vector<std::uint8_t> ReadAllBytes(const std::filesystem::path& path);
 
     // Runs after the temporary file is complete and before the rename; a hook that throws makes the write

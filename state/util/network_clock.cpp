@@ -23,6 +23,8 @@ const engine::RunStaticReset NetworkClock::reset_{engine::ResetOrder::Holders, [
 
 namespace {
 
+constexpr std::string_view TimeServersKey = "timeServers";
+
 bool UsesNetworkTime() {
     return Settings::ProductionMode || Settings::UseNetworkTime;
 }
@@ -135,7 +137,12 @@ void NetworkClock::SetConnectionCheck(std::function<bool()> check) {
 
 std::vector<std::string> NetworkClock::TimeServers() {
     return platform::SettingsFile::GetStringList(
-        "timeServers", std::vector<std::string>(NTP::DefaultURLs.begin(), NTP::DefaultURLs.end()));
+        TimeServersKey, std::vector<std::string>(NTP::DefaultURLs.begin(), NTP::DefaultURLs.end()));
+}
+
+std::optional<std::string> NetworkClock::CheckTimeServers() {
+    return platform::SettingsFile::CheckStringList(
+        TimeServersKey, "a list of \"host\", \"host:port\" or \"[IPv6]:port\" texts", &NTP::IsServerAddress);
 }
 
 void NetworkClock::Schedule(double seconds, std::function<void()> action) {

@@ -45,6 +45,9 @@ public:
     static void SetConnectionCheck(std::function<bool()> check);
     // The time servers of the settings file ("timeServers"), each "host" or "host:port".
     static std::vector<std::string> TimeServers();
+    // Why the settings file's time servers cannot be used, or nothing: a program checks before it
+    // starts, so a typo never sends the clock's traffic to servers the player did not choose.
+    static std::optional<std::string> CheckTimeServers();
     // The time client of the run, made at the first ask; null before.
     static NTP* TimeClient() { return ntp_.get(); }
 

@@ -11,8 +11,14 @@
 #include "tests/support/frame_pump.h"
 #include "tests/support/temp_folder.h"
 
+#include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
 
 namespace app {
 namespace {
@@ -100,6 +106,60 @@ TEST_F(GameScriptHostTest, AScreenshotShowsTheButtonAndTheLabelsGlyphsInsideThei
     }
     EXPECT_GT(ink, 1000) << "the Japanese and Chinese glyphs drew";
     EXPECT_EQ(outside, 0);
+    std::filesystem::remove_all(folder);
+}
+
+// The file-size limit stops a write as a full disk does, for as long as it stands.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit before_{};
+    void (*previous_)(int) = SIG_DFL;
+};
+
+// Such a step once held and left an empty picture behind.
+TEST_F(GameScriptHostTest, AScreenshotThatCannotBeWrittenFailsItsStepAndLeavesNoPicture) {
+    const std::filesystem::path folder = support::MakeTempFolder("castle-cards-shot-");
+    std::filesystem::create_directory(folder / "taken.png");
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+        std::optional<rlim_t> diskLeft;
+    };
+    const Case cases[] = {
+        {"a device that takes nothing", "/dev/full", std::nullopt},
+        {"a folder in its place", folder / "taken.png", std::nullopt},
+        {"a full disk", folder / "full.png", 1000},
+    };
+    for (const Case& c : cases) {
+        report.str("");
+        std::optional<FullDisk> full;
+        if (c.diskLeft) {
+            full.emplace(*c.diskLeft);
+        }
+        EXPECT_EQ(Run("screenshot " + c.file.string() + "\n"), ScriptRunner::Status::Failed) << c.name;
+        full.reset();
+        EXPECT_NE(report.str().find("cannot "), std::string::npos) << c.name << ": " << report.str();
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full")) << "never replaced";
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        left.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(left, std::vector<std::string>{"taken.png"}) << "nothing half-written";
     std::filesystem::remove_all(folder);
 }
 

@@ -1,4 +1,5 @@
 #include "app/headless_runner.h"
+#include "engine/atomic_file.h"
 #include "tests/support/temp_data_folder.h"
 
 #include <SDL_image.h>
@@ -104,6 +105,21 @@ TEST_F(HeadlessRunnerTest, ADataFolderThatCannotBeMadeStopsTheRunWithOne) {
         EXPECT_EQ(RunHeadless(options, errors), 1) << data;
         EXPECT_THAT(errors.str(), ::testing::HasSubstr("cannot make the data folder"));
     }
+}
+
+// Such a run once exited 0 as if the player's choices had been kept.
+TEST_F(HeadlessRunnerTest, ARunWhosePreferencesCouldNotBeSavedExitsWithOne) {
+    const std::filesystem::path data = scratch.Data() / "game";
+    // A folder holds the name this process writes the preferences through first: only their write
+    // fails, the game's own files are saved.
+    std::filesystem::create_directories(engine::TemporaryPathFor(data / "preferences.json") / "in-the-way");
+    Options options;
+    options.headless = true;
+    options.frames = 60;
+    options.dataDirectory = data;
+    std::ostringstream errors;
+    EXPECT_EQ(RunHeadless(options, errors), 1);
+    EXPECT_THAT(errors.str(), ::testing::HasSubstr("could not be saved"));
 }
 
 std::string ReadAll(const std::filesystem::path& file) {

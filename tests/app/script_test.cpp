@@ -93,11 +93,18 @@ TEST(ScriptTest, AMalformedLineIsNamedByItsNumberAndWhatIsWrong) {
         {"expect text Canvas/Title", "expect needs"},
         {"expect colour Canvas/Title red", "expect needs"},
         {"type \"not closed", "a quoted argument has no closing \""},
+        {"type \"a\\nb\"", "in quotes a \\ comes only before \" or \\, not before \"n\""},
+        {"tap \"Canvas\\/Start\"", "in quotes a \\ comes only before \" or \\, not before \"/\""},
+        // A line of any length is quoted by a short prefix only.
+        {"jump" + std::string(10'000'000, 'x'), "unknown step \"jump" + std::string(36, 'x') + "...\""},
+        {"wait " + std::string(10'000'000, '9') + " frames",
+         "wait needs a whole number of frames, 0 or more, not \"" + std::string(40, '9') + "...\""},
     };
     for (const Case& c : cases) {
         const ParsedScript parsed = ParseScript("# first\n" + c.line + "\n", "steps.txt");
-        EXPECT_FALSE(parsed.script) << c.line;
-        EXPECT_THAT(parsed.error, HasSubstr("steps.txt:2: " + c.error)) << c.line;
+        EXPECT_FALSE(parsed.script) << c.line.substr(0, 80);
+        EXPECT_THAT(parsed.error, HasSubstr("steps.txt:2: " + c.error)) << c.line.substr(0, 80);
+        EXPECT_LT(parsed.error.size(), 200u) << c.line.substr(0, 80);
     }
 }
 

@@ -1,8 +1,10 @@
+#include "engine/asset_load.h"
 #include "engine/assets.h"
 #include "engine/json_fields.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 
 namespace engine {
@@ -105,6 +107,35 @@ TEST_F(AssetSystemTest, FailuresAndReleasesLeaveNoHandleOpen) {
     Pump(assets, 1);
     EXPECT_TRUE(heard) << "a waiter of a released load hears of it";
     EXPECT_EQ(assets.OpenHandles(), 0u);
+}
+
+// Holds its argument while it waits, as a forgotten task holds what it works on.
+Task<> WaitForLoad(std::shared_ptr<int> /*held*/, std::string address) {
+    AssetHandle handle = co_await LoadAssetAsync(std::move(address));
+    handle.Release();
+}
+
+// A run that ended with a load in flight once kept the waiting task, and all it held, for ever.
+TEST_F(AssetSystemTest, AbandoningTheLoadsInFlightEndsTheirWaitersAndKeepsWhatFinished) {
+    AssetSystem assets(root_);
+    SetAssets(&assets);
+    AssetHandle finished = assets.LoadAsync("Assets/Model/Monster/Goblin.asset");
+    Pump(assets, 1);
+    auto held = std::make_shared<int>(7);
+    const std::weak_ptr<int> watch = held;
+    WaitForLoad(std::move(held), "Assets/Model/Monster/Goblin.asset").Forget();
+    bool heard = false;
+    assets.WhenDone(assets.LoadAsync("Assets/Model/Monster/Goblin.asset"), [&] { heard = true; });
+    ASSERT_FALSE(watch.expired());
+
+    assets.AbandonLoads();
+    EXPECT_TRUE(watch.expired()) << "the waiting task ended and let go of what it held";
+    Pump(assets, 2);
+    EXPECT_FALSE(heard) << "an abandoned load answers nothing";
+    EXPECT_TRUE(finished.Succeeded());
+    EXPECT_EQ(assets.OpenHandles(), 1u);
+    finished.Release();
+    SetAssets(nullptr);
 }
 
 TEST_F(AssetSystemTest, AFailingCallbackDoesNotCostTheOthersOfTheFrame) {

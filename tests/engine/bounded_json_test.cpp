@@ -25,6 +25,9 @@ TEST(BoundedJsonTest, ARefusalNamesTheLineAndColumnAndNeverTheText) {
         // Brackets inside strings do not count toward the depth.
         {"{\"s\": \"[[\\\"[\",\n \"d\": [[[]]]}", "line 2, column 8: nested deeper than 2 levels"},
         {"", "line 1, column 1: not valid JSON"},
+        // The library itself would stop at a NUL and take what came before it.
+        {std::string("{\"a\": 1}\n\0", 10), "line 2, column 1: a NUL byte"},
+        {std::string("{\"a\": \"x\0y\"}", 12), "line 1, column 9: a NUL byte"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

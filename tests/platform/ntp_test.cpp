@@ -436,6 +436,16 @@ TEST_F(NtpTest, LateAnswerOfAStoppedRequestNeverReachesTheNextOne) {
     EXPECT_TRUE(logs.Has("NTPError:0 stopped"));
 }
 
+// An extension field of the given length: type, length, then zero bytes to the length.
+std::vector<std::uint8_t> ExtensionField(std::uint16_t length) {
+    std::vector<std::uint8_t> field(length, 0);
+    field[0] = 0x01;
+    field[1] = 0x04;
+    field[2] = static_cast<std::uint8_t>(length >> 8);
+    field[3] = static_cast<std::uint8_t>(length & 0xFF);
+    return field;
+}
+
 TEST_F(NtpTest, AcceptsOnlyUsableServerAnswers) {
     TimeServer server;
     MakeClient({server.Address()});
@@ -449,8 +459,28 @@ TEST_F(NtpTest, AcceptsOnlyUsableServerAnswers) {
         {"leap second ahead", [](TimeServer::Reply& r) { r.leap = 1; }, true},
         {"stratum 15", [](TimeServer::Reply& r) { r.stratum = 15; }, true},
         {"version 3", [](TimeServer::Reply& r) { r.version = 3; }, true},
-        {"with extension bytes", [](TimeServer::Reply& r) { r.size = 68; }, true},
+        {"version 1, as asked", [](TimeServer::Reply& r) { r.version = 1; }, true},
+        {"with an MD5 MAC", [](TimeServer::Reply& r) { r.size = 68; }, true},
+        {"with an extension field", [](TimeServer::Reply& r) { r.tail = ExtensionField(16); }, true},
+        {"with an extension field and a SHA-1 MAC",
+         [](TimeServer::Reply& r) {
+             r.tail = ExtensionField(20);
+             r.tail.resize(r.tail.size() + 24);
+         },
+         true},
         {"47 bytes", [](TimeServer::Reply& r) { r.size = 47; }, false},
+        {"version 0", [](TimeServer::Reply& r) { r.version = 0; }, false},
+        {"version 5", [](TimeServer::Reply& r) { r.version = 5; }, false},
+        {"padded to 1,400 bytes", [](TimeServer::Reply& r) { r.size = 1400; }, false},
+        {"four stray bytes", [](TimeServer::Reply& r) { r.size = 52; }, false},
+        {"an extension field longer than the answer",
+         [](TimeServer::Reply& r) {
+             r.tail = ExtensionField(64);
+             r.tail.resize(16);
+         },
+         false},
+        {"an extension field of an odd length", [](TimeServer::Reply& r) { r.tail = ExtensionField(18); },
+         false},
         {"client mode", [](TimeServer::Reply& r) { r.mode = 3; }, false},
         {"broadcast mode", [](TimeServer::Reply& r) { r.mode = 5; }, false},
         {"kiss of death", [](TimeServer::Reply& r) { r.stratum = 0; }, false},
@@ -468,7 +498,10 @@ TEST_F(NtpTest, AcceptsOnlyUsableServerAnswers) {
         server.SetReply(reply);
         EXPECT_EQ(AskAndWait().has_value(), item.accepted) << item.name;
     }
-    EXPECT_TRUE(logs.Has("NTPError:5 short answer of 47 bytes"));
+    EXPECT_TRUE(logs.Has("NTPError:8 short answer of 47 bytes"));
+    EXPECT_TRUE(logs.Has("NTPError:9 unknown version 0"));
+    EXPECT_TRUE(logs.Has("NTPError:11 answer of 1400 bytes, longer than any server sends"));
+    EXPECT_TRUE(logs.Has("NTPError:12 answer of 52 bytes without valid extension fields"));
 }
 
 // The empty label makes the resolver refuse the name without asking the network.

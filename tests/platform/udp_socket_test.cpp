@@ -39,7 +39,7 @@ TEST(HostPortTest, ParsesHostsPortsAndBracketedV6) {
         EXPECT_EQ(parsed->port, item.port) << item.text;
     }
     for (const char* text : {"", ":123", "host:", "host:0", "host:65536", "host:12x", "host:-1", "[::1",
-                             "[]:5", "[::1]x", "[::1]:", "[::1]:99999"}) {
+                             "[]:5", "[::1]x", "[::1]:", "[::1]:99999", "a:b:c", "[a:b:c]", "[1.2.3.4]:5"}) {
         EXPECT_FALSE(HostPort::Parse(text, 123)) << text;
     }
 }

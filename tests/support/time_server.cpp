@@ -121,6 +121,7 @@ std::vector<std::uint8_t> TimeServer::Datagram(const Reply& reply) {
     PutBigEndian(bytes, 40, reply.transmit.seconds);
     PutBigEndian(bytes, 44, reply.transmit.fraction);
     bytes.resize(reply.size);
+    bytes.insert(bytes.end(), reply.tail.begin(), reply.tail.end());
     return bytes;
 }
 

@@ -34,6 +34,8 @@ public:
         std::uint8_t mode = 4;
         std::uint8_t stratum = 2;
         std::size_t size = 48;
+        // Sent after the first `size` bytes: extension fields, a MAC, padding.
+        std::vector<std::uint8_t> tail;
         // When set, a datagram with this transmit time goes first to the requester from another socket.
         std::optional<Timestamp> foreignFirst;
     };

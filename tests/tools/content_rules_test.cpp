@@ -1,7 +1,11 @@
+#include "engine/templates/template_loader.h"
+#include "tests/support/nested_documents.h"
 #include "tests/tools/content_folder.h"
 #include "tools/content_pack.h"
 #include "tools/content_rules.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -649,5 +653,105 @@ TEST(ContentRulesTest, BattleTemplateRulesFire) {
                       }));
          },
          {mapFile, "(root)", "the player's summon ring is not walkable at (4.900000, -9.500000)"}},
+    });
+}
+
+namespace {
+
+// A picture or other media file of the pack, as it stands on disk.
+void WriteMedia(support::TempContentFolder& folder, const std::string& file, const std::string& bytes) {
+    const std::filesystem::path path = folder.Root() / file;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+    folder.Rebuild();
+}
+
+json Square(double half) {
+    return {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+}
+
+} // namespace
+
+// Each of these once passed as "content OK", or crashed, hung or exhausted the validator.
+TEST(ContentRulesTest, HostileContentIsReportedNeverRun) {
+    const std::string mapFile = "Prefabs/Map/Map1.json";
+    const std::string bad = "Sprites/Bad.svg";
+    const auto svg = [](const std::string& text) {
+        return [text](support::TempContentFolder& f) { WriteMedia(f, "Sprites/Bad.svg", text); };
+    };
+    const auto sidecar = [](const json& record) {
+        return [record](support::TempContentFolder& f) {
+            WriteMedia(f, "Sprites/Frame.svg", "<svg width=\"64\" height=\"64\"/>");
+            f.WriteRecord("Sprites/Frame.sprite", record);
+        };
+    };
+    std::string tooDeep;
+    for (std::size_t level = 1; level <= engine::templates::MaxObjectDepth; ++level) {
+        tooDeep += tooDeep.empty() ? "children[0]" : ".children[0]";
+    }
+    const std::string pastExtent =
+        "the navigation cannot be baked: the walkable outline reaches past 1000 units from the map's origin";
+    ExpectEachRuleFires({
+        {"a map outline of about 3e8",
+         [](auto& f) {
+             WriteMap(
+                 f, MapTemplate([](json& map) { map["components"][1]["fields"]["outline"] = Square(3e8); }));
+         },
+         {mapFile, "(root)", pastExtent}},
+        {"a map of 20,000 x 20,000",
+         [](auto& f) {
+             WriteMap(
+                 f, MapTemplate([](json& map) { map["components"][1]["fields"]["outline"] = Square(1e4); }));
+         },
+         {mapFile, "(root)", pastExtent}},
+        {"a template nested 20,000 deep",
+         [](auto& f) { f.Write("Prefabs/Parts/Deep", support::NestedTemplateText(20'000)); },
+         {"Prefabs/Parts/Deep.json", tooDeep, "objects nest deeper than 32 levels"}},
+        {"a monster of 2147483647 units",
+         [](auto& f) {
+             WriteMonster(f, "Goblin", With(tools_test::Monster(), {{"unitCount", 2147483647}}));
+         },
+         {MonsterFile("Goblin"), "unitCount", "must be 1 to 10"}},
+        {"no battle scene template",
+         [](auto&) {},
+         {"Prefabs/Scene/BattleScene.json", "(file)", "is missing: the scene BattleScene is built from it"}},
+        {"a malformed SVG",
+         svg("<svg width=\"8\" height=\"8\"><g></svg>"),
+         {bad, "(file)", "is not well-formed XML: the end tag of <svg> closes no open element on line 1"}},
+        {"an empty SVG", svg(""), {bad, "(file)", "is empty"}},
+        {"a binary SVG",
+         svg(std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16)),
+         {bad, "(file)", "is not UTF-8 text"}},
+        {"an SVG of expanding entities",
+         svg("<!DOCTYPE svg [<!ENTITY a \"ha\"><!ENTITY b \"&a;&a;&a;&a;\">]><svg width=\"8\" "
+             "height=\"8\">&b;</svg>"),
+         {bad, "(file)", "declares a document type or entities"}},
+        {"an SVG 100,000 deep",
+         svg(support::NestedSvg(100'000)),
+         {bad, "(file)", "nests elements deeper than 64 levels"}},
+        {"an SVG of 1e8 px",
+         svg("<svg width=\"1e8\" height=\"1e8\"/>"),
+         {bad, "(file)", "claims 1e+08 x 1e+08 px, more than 4096 a side"}},
+        {"an SVG of no size",
+         svg("<svg width=\"0\" height=\"0\"/>"),
+         {bad, "(file)", "has no width and height above 0"}},
+        {"an SVG of a negative size",
+         svg("<svg viewBox=\"0 0 -8 -8\"/>"),
+         {bad, "(file)", "has no width and height above 0"}},
+        {"an SVG naming an outside file",
+         svg("<svg width=\"8\" height=\"8\"><image href=\"file:///etc/passwd\"/></svg>"),
+         {bad, "(file)", "refers to \"file:///etc/passwd\" outside the picture"}},
+        {"a negative border",
+         sidecar({{"border", {{"left", -4}}}}),
+         {"Sprites/Frame.sprite.json", "border.left", "must not be negative"}},
+        {"a border of 1e308",
+         sidecar({{"border", {{"top", 1e308}}}}),
+         {"Sprites/Frame.sprite.json", "border.top", "wrong type"}},
+        {"a pivot that is a text",
+         sidecar({{"pivot", "middle"}}),
+         {"Sprites/Frame.sprite.json", "pivot", "wrong type"}},
+        {"no pixels per unit",
+         sidecar({{"pixelsPerUnit", 0}}),
+         {"Sprites/Frame.sprite.json", "pixelsPerUnit", "must be above 0"}},
     });
 }

@@ -1,8 +1,12 @@
 #include "tools/battle/battle_scenario.h"
 
+#include "state/config/settings.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 namespace tools::battle {
 
@@ -37,18 +41,24 @@ std::vector<engine::Vector2> Polygon(const json& value, const std::string& path)
     return points;
 }
 
+template <class T> std::string Shown(T value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
 template <class T>
 T Number(const json& record, const char* key, T fallback, T min, T max, const std::string& path) {
     if (!record.contains(key)) {
         return fallback;
     }
     const json& value = record[key];
-    if (!value.is_number()) {
-        throw BadField(path + key + ": not a number");
+    if (std::is_integral_v<T> ? !value.is_number_integer() : !value.is_number()) {
+        throw BadField(path + key + (std::is_integral_v<T> ? ": not a whole number" : ": not a number"));
     }
     const double number = value.get<double>();
     if (!(number >= static_cast<double>(min) && number <= static_cast<double>(max))) {
-        throw BadField(path + key + ": out of range");
+        throw BadField(path + key + ": out of range " + Shown(min) + " to " + Shown(max));
     }
     return static_cast<T>(number);
 }
@@ -68,7 +78,7 @@ BattleScenario::Card CardOf(const json& value, const std::string& path) {
         throw BadField(path + ": a card is a monster name or {monster, level}");
     }
     return {Text(value, "monster", path + "."),
-            Number<int>(value, "level", 1, INT32_MIN, INT32_MAX, path + ".")};
+            Number<int>(value, "level", 1, 1, Settings::MaxMonsterLevel, path + ".")};
 }
 
 std::vector<BattleScenario::Card> Deck(const json& record, const char* key) {
@@ -125,8 +135,10 @@ std::optional<BattleScenario> BattleScenario::FromJson(const json& record, std::
                 scenario.enemyCastleAt = Point(map["enemyCastle"], "map.enemyCastle");
             }
         }
-        scenario.playerCastleLevel = Number<int>(record, "playerCastleLevel", 1, INT32_MIN, INT32_MAX, "");
-        scenario.enemyCastleLevel = Number<int>(record, "enemyCastleLevel", 1, INT32_MIN, INT32_MAX, "");
+        scenario.playerCastleLevel =
+            Number<int>(record, "playerCastleLevel", 1, 1, Settings::MaxCastleLevel, "");
+        scenario.enemyCastleLevel =
+            Number<int>(record, "enemyCastleLevel", 1, 1, Settings::MaxCastleLevel, "");
         scenario.playerDeck = Deck(record, "playerDeck");
         scenario.enemyDeck = Deck(record, "enemyDeck");
         if (record.contains("enemyCastle")) {

@@ -91,4 +91,36 @@ TEST(DetourNavMeshTest, ASourceThatCannotBeBakedIsRefusedWithItsReason) {
     }
 }
 
+// Far outlines once overflowed the grid's cell counts inside the bake; huge ones could not be
+// allocated and read as "no walkable area".
+TEST(DetourNavMeshTest, AMapPastItsBoundsIsRefusedNamingTheBoundBeforeAnythingIsBaked) {
+    struct Case {
+        const char* name;
+        NavMeshSource source;
+        std::string error;
+    };
+    const auto square = [](float half) {
+        NavMeshSource source;
+        source.outline = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+        return source;
+    };
+    NavMeshSource farObstacle = FieldWithWall();
+    farObstacle.obstacles.push_back({{-3e8f, -3e8f}, {3e8f, -3e8f}, {3e8f, 3e8f}});
+    NavMeshSource fineCells = FieldWithWall();
+    fineCells.cellSize = 0.001f;
+    const Case cases[] = {
+        {"an outline of about 3e8", square(3e8f),
+         "the walkable outline reaches past 1000 units from the map's origin"},
+        {"a map of 20,000 x 20,000", square(10'000), "the walkable outline reaches past 1000 units"},
+        {"an obstacle of about 3e8", farObstacle, "obstacle 1 reaches past 1000 units from the map's origin"},
+        {"a map of 2,000 x 2,000", square(1'000), "the outline spans 20004 x 20004 cells, more than 4194304"},
+        {"cells of a thousandth", fineCells, "the outline spans 10004 x 20004 cells, more than 4194304"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(DetourNavMesh::Build(c.source, error), nullptr) << c.name;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+    }
+}
+
 } // namespace

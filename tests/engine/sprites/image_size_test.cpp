@@ -49,6 +49,8 @@ TEST(SpriteLibraryTest, ASpriteTakesItsSizeFromItsFileAndBorderAndPivotFromItsSi
     std::filesystem::create_directories(content.Root() / "Sprites");
     std::ofstream(content.Root() / "Sprites/Frame.svg") << R"(<svg width="96" height="64"></svg>)";
     std::ofstream(content.Root() / "Sprites/Broken.svg") << "<html/>";
+    std::ofstream(content.Root() / "Sprites/Outside.svg")
+        << R"(<svg width="8" height="8"><image href="file:///etc/passwd"/></svg>)";
     content.WriteRecord(
         "Sprites/Frame.sprite",
         nlohmann::json::parse(R"({"border": {"left": 24, "top": 20, "right": 24, "bottom": 20},
@@ -64,9 +66,11 @@ TEST(SpriteLibraryTest, ASpriteTakesItsSizeFromItsFileAndBorderAndPivotFromItsSi
     EXPECT_FLOAT_EQ(frame->pixelsPerUnit, 64);
 
     EXPECT_EQ(library.Find("Sprites/Broken"), nullptr);
+    EXPECT_EQ(library.Find("Sprites/Outside"), nullptr) << "a picture naming an outside file is refused";
     EXPECT_EQ(library.Find("Sprites/Missing"), nullptr);
     EXPECT_EQ(library.Find("Sprites/Missing"), nullptr);
-    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 2u) << "each bad sprite is logged once";
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 3u) << "each bad sprite is logged once";
+    EXPECT_TRUE(log.Contains("Outside.svg refers to \"file:///etc/passwd\" outside the picture"));
 }
 
 TEST(SpriteAtlasTest, AnAtlasNamesItsSpritesAndReportsBadEntriesByFieldPath) {

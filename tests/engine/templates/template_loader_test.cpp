@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "tests/support/captured_log.h"
 #include "tests/support/frame_pump.h"
+#include "tests/support/nested_documents.h"
 #include "tests/support/temp_content_folder.h"
 
 #include <filesystem>
@@ -160,6 +161,23 @@ TEST_F(TemplateLoaderTest, AFaultyTemplateBuildsNothingAndNamesEachFaultByAddres
                     ElementsAre("Prefabs/Broken: " + c.error.path + ": " + c.error.rule))
             << c.name;
     }
+}
+
+// Twenty thousand levels once overflowed the stack of the check.
+TEST_F(TemplateLoaderTest, ATemplateNestedPastTheLimitIsRefusedAtTheFirstLevelTooDeep) {
+    EXPECT_THAT(
+        CheckTemplate(support::NestedTemplate(MaxObjectDepth), "Prefabs/Deep", GetComponentRegistry()),
+        IsEmpty());
+    std::string tooDeep;
+    for (std::size_t level = 1; level <= MaxObjectDepth; ++level) {
+        tooDeep += tooDeep.empty() ? "children[0]" : ".children[0]";
+    }
+    for (const std::size_t depth : {MaxObjectDepth + 1, std::size_t{20'000}}) {
+        EXPECT_THAT(CheckTemplate(support::NestedTemplate(depth), "Prefabs/Deep", GetComponentRegistry()),
+                    ElementsAre(TemplateError{tooDeep, "objects nest deeper than 32 levels"}))
+            << depth;
+    }
+    EXPECT_EQ(Instantiate(pump_.GetWorld(), support::NestedTemplate(20'000), "Prefabs/Deep"), nullptr);
 }
 
 TEST_F(TemplateLoaderTest, TemplatesLoadByAddressAndAsBuiltIns) {

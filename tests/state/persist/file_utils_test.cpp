@@ -32,9 +32,10 @@ TEST(FileUtilsTest, ListingTakesOnlyModelFilesAndTheirCopiesOnce) {
     fs::create_symlink(folder.Data() / "outside.data", monsters / "link.data");
     Touch(monsters / (std::string(65, 'i') + ".data"));
 
+    // The link is listed, so that its read fails and it is moved aside rather than passed over.
     EXPECT_EQ(FileUtils::GetSaveDirectoryFiles("/Monster/.data"),
               (std::vector<std::string>{"3f2504e0-4f89-41d3-9a0c-0305e82c3301.data", "a.data", "b-1_B.data",
-                                        "ba.data"}));
+                                        "ba.data", "link.data"}));
     EXPECT_TRUE(FileUtils::GetSaveDirectoryFiles("/Weapon/.data").empty());
 }
 

@@ -107,26 +107,40 @@ TEST_F(StartupLoadTest, AMonsterFileDamagedIsReadFromItsSoundCopyAndKept) {
     EXPECT_TRUE(fs::exists(FileOf("Monster", id)));
 }
 
+// Links once were passed over without a word, so a deck named a monster that silently was not there.
 TEST_F(StartupLoadTest, AModelWhoseFileAndCopyAreBothUnreadableIsMovedAsideAndToldInEveryBuild) {
-    for (const std::string className : {"Monster", "Deck"}) {
-        SCOPED_TRACE(className);
+    struct Case {
+        std::string className;
+        bool links;
+    };
+    for (const auto& [className, links] :
+         {Case{"Monster", false}, Case{"Deck", false}, Case{"Monster", true}}) {
+        SCOPED_TRACE(className + (links ? " links" : " damaged"));
         LoadGame();
         const std::string id =
             className == "Monster" ? Game().monsters.front()->GetId() : Game().CurrentDeck()->GetId();
         const std::size_t monsters = Game().monsters.size();
         SaveAndQuit();
-        Damage(FileOf(className, id));
-        Damage(CopyOf(FileOf(className, id)));
+        for (const fs::path& file : {FileOf(className, id), CopyOf(FileOf(className, id))}) {
+            if (links) {
+                // Links to sound files outside the folder, which the game never follows.
+                const fs::path outside = folder_.Data() / ("outside-" + file.filename().string());
+                fs::rename(file, outside);
+                fs::create_symlink(outside, file);
+            } else {
+                Damage(file);
+            }
+        }
 
         support::CapturedLog caseLog;
         LoadGame();
         EXPECT_EQ(Game().monsters.size(), className == "Monster" ? monsters - 1 : monsters);
-        EXPECT_FALSE(fs::exists(FileOf(className, id)));
-        EXPECT_FALSE(fs::exists(CopyOf(FileOf(className, id))));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(FileOf(className, id))));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(CopyOf(FileOf(className, id)))));
         const auto aside = DamagedFolders();
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_TRUE(fs::exists(aside[0] / className / (id + ".data")));
-        EXPECT_TRUE(fs::exists(aside[0] / className / (id + ".data.dup")));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside[0] / className / (id + ".data"))));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside[0] / className / (id + ".data.dup"))));
         EXPECT_TRUE(caseLog.Contains("moved to " + aside[0].string()));
         if (className == "Deck") {
             EXPECT_EQ(Game().Decks().size(), 1u) << "a new empty deck stands in";

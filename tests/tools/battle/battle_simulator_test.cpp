@@ -92,6 +92,16 @@ TEST_F(BattleSimulatorTest, AScenarioThatCannotBeRunSaysWhy) {
         {"unknown monster", {{"playerDeck", {"NoSuchMonster"}}}, "NoSuchMonster"},
         {"hostile name", {{"playerDeck", {"../../etc/passwd"}}}, "etc/passwd"},
         {"bad side", {{"spawns", {{{"side", "both"}, {"monster", "Goblin"}, {"at", {1, 1}}}}}}, "side"},
+        {"a level of -5",
+         {{"playerDeck", {{{"monster", "Goblin"}, {"level", -5}}}}},
+         "playerDeck[0].level: out of range 1 to 18"},
+        {"a level of 2.5",
+         {{"playerDeck", {{{"monster", "Goblin"}, {"level", 2.5}}}}},
+         "playerDeck[0].level: not a whole number"},
+        {"a castle of level 0", {{"enemyCastleLevel", 0}}, "enemyCastleLevel: out of range 1 to 18"},
+        {"a map of about 3e8",
+         {{"map", {{"outline", {{-3e8, -3e8}, {3e8, -3e8}, {3e8, 3e8}, {-3e8, 3e8}}}}}},
+         "map: the walkable outline reaches past 1000 units"},
     };
     for (const auto& c : cases) {
         nlohmann::json record = Skirmish();

@@ -2,35 +2,59 @@
 // and prints its result, end frame, final state hash and the asset handles left open.
 // castle-cards-battle --stages 1,5,10 [--seeds 20] [--content DIR]: plays the real battle scene at
 // each stage with the bot over the seeds and prints the win rate and median length per stage.
+// Exits 2 with the usage for a bad command line or scenario, 1 when the battle or a write fails.
 #include "engine/assets.h"
+#include "engine/bounded_file.h"
+#include "engine/bounded_json.h"
+#include "state/masters/castle_data_master.h"
+#include "tools/battle/battle_options.h"
 #include "tools/battle/battle_simulator.h"
 #include "tools/battle/stage_battle.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-int PrintStageTable(const std::string& stageList, int seeds, const std::filesystem::path& content) {
-    std::vector<int> stages;
-    std::stringstream list(stageList);
-    for (std::string item; std::getline(list, item, ',');) {
-        stages.push_back(std::stoi(item));
+using tools::battle::BattleOptions;
+
+// Scenarios are small; a flat map of points and spawns nests a few levels.
+constexpr std::size_t MaxScenarioBytes = 4 << 20;
+constexpr std::size_t MaxScenarioDepth = 8;
+
+int Usage(const std::string& error) {
+    std::cerr << "castle-cards-battle: " << error << '\n' << tools::battle::BattleUsage;
+    return 2;
+}
+
+// The content's last stage; nothing (told) when it has no readable stage tables.
+std::optional<int> LastStage() {
+    const auto data = CastleDataMaster::LoadBuiltIn();
+    if (data == nullptr) {
+        std::cerr << "castle-cards-battle: the content has no readable stage tables\n";
+        return std::nullopt;
     }
-    engine::AssetSystem assets(content);
-    engine::SetAssets(&assets);
+    return data->MaxEnemyLevel();
+}
+
+int PrintStageTable(const BattleOptions& options) {
+    const std::optional<int> lastStage = LastStage();
+    if (!lastStage) {
+        return 1;
+    }
+    for (const int stage : options.stages) {
+        if (stage > *lastStage) {
+            return Usage("stage " + std::to_string(stage) + " is past the content's last stage, " +
+                         std::to_string(*lastStage));
+        }
+    }
     std::string error;
-    const auto rows = tools::battle::StageTable(stages, seeds, error);
-    engine::SetAssets(nullptr);
+    const auto rows = tools::battle::StageTable(options.stages, options.seeds, error);
     if (rows.empty()) {
         std::cerr << "castle-cards-battle: " << error << '\n';
         return 1;
@@ -41,75 +65,61 @@ int PrintStageTable(const std::string& stageList, int seeds, const std::filesyst
         std::printf("| %d | %d | %d | %d | %.0f %% | %.1f |\n", row.player.stage, row.player.monsterLevel,
                     row.player.castleLevel, row.battles, 100.0 * row.wins / row.battles, row.medianSeconds);
     }
-    return 0;
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    std::string scenarioPath;
-    std::string stageList;
-    int seeds = 20;
-    std::string logPath;
-    std::filesystem::path content = CASTLE_CARDS_CONTENT_DIR;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--stages" && i + 1 < argc) {
-            stageList = argv[++i];
-        } else if (argument == "--seeds" && i + 1 < argc) {
-            seeds = std::max(1, std::atoi(argv[++i]));
-        } else if ((argument == "--log" || argument == "--content") && i + 1 < argc) {
-            if (argument == "--log") {
-                logPath = argv[++i];
-            } else {
-                content = argv[++i];
-            }
-        } else if (!argument.starts_with('-') && scenarioPath.empty()) {
-            scenarioPath = argument;
-        } else {
-            scenarioPath.clear();
-            break;
-        }
+int RunScenario(const BattleOptions& options) {
+    const engine::BoundedRead read = engine::ReadRegularFile(options.scenario, MaxScenarioBytes);
+    if (!read.Ok()) {
+        return Usage(read.error);
     }
-    if (!stageList.empty()) {
-        return PrintStageTable(stageList, seeds, content);
-    }
-    if (scenarioPath.empty()) {
-        std::cerr << "usage: castle-cards-battle SCENARIO.json [--log EVENTS.jsonl] [--content DIR]\n"
-                     "       castle-cards-battle --stages 1,5,10 [--seeds 20] [--content DIR]\n";
-        return 2;
-    }
-    std::ifstream file(scenarioPath, std::ios::binary);
-    const nlohmann::json record = nlohmann::json::parse(file, nullptr, false);
-    if (!file || record.is_discarded()) {
-        std::cerr << "castle-cards-battle: " << scenarioPath << " is not readable JSON\n";
-        return 2;
+    const engine::BoundedJson parsed = engine::ParseBoundedJson(read.Text(), MaxScenarioDepth);
+    if (!parsed.document) {
+        return Usage(options.scenario + ", " + parsed.error);
     }
     std::string error;
-    auto scenario = tools::battle::BattleScenario::FromJson(record, error);
+    auto scenario = tools::battle::BattleScenario::FromJson(*parsed.document, error);
     if (!scenario) {
-        std::cerr << "castle-cards-battle: " << scenarioPath << ": " << error << '\n';
-        return 2;
+        return Usage(options.scenario + ": " + error);
     }
-    engine::AssetSystem assets(content);
-    engine::SetAssets(&assets);
     std::ofstream log;
-    if (!logPath.empty()) {
-        log.open(logPath, std::ios::binary | std::ios::trunc);
+    if (!options.logPath.empty()) {
+        log.open(options.logPath, std::ios::binary | std::ios::trunc);
         if (!log) {
-            std::cerr << "castle-cards-battle: cannot write " << logPath << '\n';
-            return 2;
+            return Usage("cannot write " + options.logPath);
         }
     }
-    tools::battle::BattleSimulator simulator(std::move(*scenario), logPath.empty() ? nullptr : &log);
+    tools::battle::BattleSimulator simulator(std::move(*scenario), options.logPath.empty() ? nullptr : &log);
     const auto outcome = simulator.Run(error);
-    engine::SetAssets(nullptr);
     if (!outcome) {
         std::cerr << "castle-cards-battle: " << error << '\n';
+        return 1;
+    }
+    if (log.is_open() && !log.flush()) {
+        std::cerr << "castle-cards-battle: cannot write " << options.logPath << '\n';
         return 1;
     }
     std::cout << "result: " << outcome->result << "\nend frame: " << outcome->endFrame
               << "\nstate hash: " << std::hex << outcome->stateHash << std::dec
               << "\nopen asset handles: " << outcome->openHandles << '\n';
+    if (!std::cout.flush()) {
+        return 1;
+    }
     return outcome->openHandles == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const auto parsed = tools::battle::ParseBattleOptions(arguments);
+    if (!parsed.options) {
+        return Usage(parsed.error);
+    }
+    const BattleOptions& options = *parsed.options;
+    engine::AssetSystem assets(options.content.value_or(CASTLE_CARDS_CONTENT_DIR));
+    engine::SetAssets(&assets);
+    const int status = options.stages.empty() ? RunScenario(options) : PrintStageTable(options);
+    engine::SetAssets(nullptr);
+    return status;
 }
