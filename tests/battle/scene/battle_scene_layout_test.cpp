@@ -1,8 +1,11 @@
 #include "battle/scene/enemy_status_parts.h"
+#include "battle/units/monster_core_animation.h"
 #include "engine/camera.h"
 #include "engine/drawing/sprite_renderer.h"
 #include "engine/rect.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/world.h"
 #include "tests/battle/scene/battle_scene_fixture.h"
 
@@ -103,6 +106,60 @@ TEST_F(BattleSceneTest, TheHandAndTheFieldFitBetweenThePanelsOnEveryScreen) {
         root_ = nullptr;
         ui_.Step(3);
     }
+}
+
+TEST_F(BattleSceneTest, ThePanelsShowFirstBesideTheScreenAndSlideInToTheirPlaces) {
+    BattleScene& scene = Instantiate();
+    ui_.Step();
+    const float enemyFirst = ScreenRectOf(*scene.enemyRenderPanel).x;
+    const float playerFirst = ScreenRectOf(*scene.playerRenderPanel).x;
+    Seconds(BattleScene::StartAnimationTime + 0.5f);
+    EXPECT_LT(enemyFirst, ScreenRectOf(*scene.enemyRenderPanel).x - 100) << "in from the left";
+    EXPECT_GT(playerFirst, ScreenRectOf(*scene.playerRenderPanel).x + 100) << "in from the right";
+}
+
+TEST_F(BattleSceneTest, UnitsReadOnAPhoneAndTheirFlagsTellTheSides) {
+    BattleScene& scene = Open();
+    Seconds(BattleScene::StartAnimationTime + 0.5f);
+    const engine::Vector3 middle = (scene.playerCastle->GetGameObject().WorldPosition() +
+                                    scene.enemyCastle->GetGameObject().WorldPosition()) *
+                                   0.5f;
+    scene.Summon(scene.monsterCards[0], middle, scene.enemyCastle.Get(), 1)
+        .BindTo(scene.OwnerLifetime())
+        .Forget();
+    scene.Summon(scene.monsterCards[0], middle, scene.playerCastle.Get(), 1)
+        .BindTo(scene.OwnerLifetime())
+        .Forget();
+    Seconds(BattleScene::SummonTime + 0.5f);
+
+    const engine::Camera& camera = ui_.World().MainCamera();
+    const float pixelsPerUnit = static_cast<float>(camera.ScreenHeight()) / (2 * camera.OrthographicSize());
+    int enemies = 0;
+    int players = 0;
+    for (engine::GameObject* object : scene.monsterArea->Children()) {
+        const auto* unit = object->GetComponent<MonsterCoreAnimation>();
+        if (unit == nullptr) {
+            continue;
+        }
+        const bool enemy = unit->goalObject.Get() == scene.playerCastle.Get();
+        (enemy ? enemies : players) += 1;
+        SCOPED_TRACE(enemy ? "the enemy's unit" : "the player's unit");
+        const auto* sprite = object->GetComponent<engine::drawing::SpriteRenderer>();
+        ASSERT_TRUE(sprite != nullptr && sprite->drawSize);
+        // A finger's width on a 720-pixel-wide phone.
+        EXPECT_GE(sprite->drawSize->y * pixelsPerUnit, 56);
+
+        ASSERT_TRUE(unit->levelFlagImage && unit->levelLavelText);
+        EXPECT_TRUE(unit->levelFlagImage->GetGameObject().ActiveInHierarchy());
+        const engine::Rect& flag = ScreenRectOf(unit->levelFlagImage->GetGameObject());
+        EXPECT_GE(flag.height, 24) << "the flag shows at that size";
+        const engine::Color color = unit->levelFlagImage->color;
+        const bool blue = color.b > 0.9f && color.r < 0.1f && color.g < 0.2f;
+        EXPECT_EQ(blue, enemy) << "only the enemy's units fly the blue flag";
+        EXPECT_EQ(unit->levelLavelText->GetText(), std::to_string(scene.monsterCards[0]->Level()));
+    }
+    EXPECT_GE(enemies, 1);
+    EXPECT_GE(players, 1);
 }
 
 } // namespace
