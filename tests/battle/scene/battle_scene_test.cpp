@@ -202,9 +202,7 @@ TEST_F(BattleSceneTest, AHelpTalkPausesTheLoopUntilItAndTheHelpsWaitingBehindItH
 TEST_F(BattleSceneTest, TheExitLeavesFourSecondsAfterTheConfirmationWithNoResult) {
     AtStage(5);
     BattleScene& scene = Open();
-    scene.TapExitButton();
-    ui_.Step(3);
-    ConfirmDialog* confirm = Opened<ConfirmDialog>();
+    ConfirmDialog* confirm = AskToExit(scene);
     ASSERT_NE(confirm, nullptr);
     confirm->Confirm();
     EXPECT_TRUE(BattleScene::IsBattleEnd());
@@ -302,16 +300,10 @@ TEST_F(BattleSceneTest, TheEnemyPaysForItsGroupsAndSummonsThemAroundItsCastleAga
     }
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(BattleSceneTest, AnExitConfirmedWhileTheEndRunsLeavesFourSecondsAfterTheConfirmation) {
     AtStage(5);
     BattleScene& scene = Open();
-    scene.TapExitButton();
-    ui_.Step(3);
-    ConfirmDialog* confirm = Opened<ConfirmDialog>();
+    ConfirmDialog* confirm = AskToExit(scene);
     ASSERT_NE(confirm, nullptr);
     scene.enemyCastle->Damaged(scene.enemyCastle->hp);
     Seconds(0.6f);
