@@ -28,6 +28,8 @@ namespace {
 constexpr float NoWeaponTime = 99;
 constexpr float FacingDistance = 0.1f;
 constexpr std::string_view EnemyFlagColor = "#0020FF";
+// The level reads light on the enemy's dark blue flag.
+constexpr std::string_view EnemyLevelColor = "#FFFFFF";
 
 void SetScaleX(engine::GameObject& object, float x) {
     object.GetTransform().localScale.x = x;
@@ -141,6 +143,9 @@ engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> b
     if (goalObject && running != nullptr && !running->IsBattleEnd() &&
         goalObject->GetGameObject().Name() == battle::BattleContext::PlayerCastleName && levelFlagImage) {
         levelFlagImage->color = ColorExtension::ToHex(EnemyFlagColor);
+        if (levelLavelText) {
+            levelLavelText->color = ColorExtension::ToHex(EnemyLevelColor);
+        }
     }
     // A battle that ended during the weapon's load may have let the masters go already.
     if (monster_->Master() == nullptr) {

@@ -156,6 +156,8 @@ TEST_F(BattleSceneTest, UnitsReadOnAPhoneAndTheirFlagsTellTheSides) {
         const engine::Color color = unit->levelFlagImage->color;
         const bool blue = color.b > 0.9f && color.r < 0.1f && color.g < 0.2f;
         EXPECT_EQ(blue, enemy) << "only the enemy's units fly the blue flag";
+        const engine::Color level = unit->levelLavelText->color;
+        EXPECT_EQ(level.r > 0.5f, enemy) << "the level reads light on blue, dark on white";
         EXPECT_EQ(unit->levelLavelText->GetText(), std::to_string(scene.monsterCards[0]->Level()));
     }
     EXPECT_GE(enemies, 1);
