@@ -2,6 +2,7 @@
 
 #include "app/components/game_components.h"
 #include "app/game_scenes.h"
+#include "engine/audio/clip_library.h"
 #include "engine/audio/recording_audio_device.h"
 #include "engine/run_statics.h"
 #include "engine/sdl/sdl_audio.h"
@@ -85,6 +86,8 @@ GameSession::GameSession(bool headless)
       audio_(headless ? std::make_unique<engine::audio::RecordingAudioDevice>()
                       : engine::sdl::SdlAudio::Open()) {
     engine::ResetRunStatics();
+    // Music and sounds render beside the frames, so no scene change waits for them.
+    engine::audio::GetClipLibrary().SetRendersOffThread(true);
     engine::SetPreferences(&preferences_);
     engine::SetAssets(&assets_);
     engine::audio::SetAudioDevice(audio_.get());

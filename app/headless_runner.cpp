@@ -1,6 +1,7 @@
 #include "app/headless_runner.h"
 
 #include "app/frame_pacer.h"
+#include "app/frame_stats.h"
 #include "app/game_session.h"
 #include "app/option_script.h"
 #include "app/scoped_text_measurer.h"
@@ -13,6 +14,7 @@
 #include "engine/sdl/sdl_font.h"
 
 #include <cmath>
+#include <memory>
 #include <ostream>
 
 namespace app {
@@ -27,7 +29,7 @@ std::optional<std::int64_t> HeadlessFrameLimit(const Options& options) {
 }
 
 int RunScript(Script script, engine::World& world, const engine::sdl::SdlFont& font, const StopSignals& stop,
-              std::ostream& errors) {
+              std::ostream& errors, FrameStats* stats) {
     engine::sdl::OffscreenRenderer offscreen(font);
     GameScriptHost host(world,
                         [&offscreen](const engine::ui::DrawList& list, const std::filesystem::path& file) {
@@ -42,7 +44,7 @@ int RunScript(Script script, engine::World& world, const engine::sdl::SdlFont& f
         case ScriptRunner::Status::Failed:
             return 1;
         case ScriptRunner::Status::Running:
-            world.Step(HeadlessFrameSeconds);
+            StepFrame(world, HeadlessFrameSeconds, stats);
             break;
         }
     }
@@ -52,12 +54,12 @@ int RunScript(Script script, engine::World& world, const engine::sdl::SdlFont& f
 namespace {
 
 // Steps the world for the frames or seconds asked, else until a stop.
-void RunFrames(const Options& options, engine::World& world, const StopSignals& stop) {
+void RunFrames(const Options& options, engine::World& world, const StopSignals& stop, FrameStats* stats) {
     const std::optional<std::int64_t> limit = HeadlessFrameLimit(options);
     // Without a limit the run keeps to real time, so game time and wall-clock time agree.
     FramePacer pacer(engine::GetClock());
     for (std::int64_t frame = 0; !stop.Requested() && (!limit || frame < *limit); ++frame) {
-        world.Step(HeadlessFrameSeconds);
+        StepFrame(world, HeadlessFrameSeconds, stats);
         if (!limit) {
             pacer.WaitForNextFrame(HeadlessFrameSeconds);
         }
@@ -66,7 +68,7 @@ void RunFrames(const Options& options, engine::World& world, const StopSignals& 
 
 } // namespace
 
-int RunHeadless(const Options& options, std::ostream& errors) {
+int RunHeadless(const Options& options, std::ostream& output, std::ostream& errors) {
     OptionScript read = ReadOptionScript(options, errors);
     if (read.failed) {
         return 2;
@@ -86,11 +88,15 @@ int RunHeadless(const Options& options, std::ostream& errors) {
     const ScreenSize size = options.size.value_or(HeadlessScreenSize);
     world.MainCamera().SetScreenSize(size.width, size.height);
     world.SetRenderer(&renderer);
+    const auto stats = options.frameStats ? std::make_unique<FrameStats>(engine::GetClock()) : nullptr;
     int status = 0;
     if (script) {
-        status = RunScript(std::move(*script), world, font, stop, errors);
+        status = RunScript(std::move(*script), world, font, stop, errors, stats.get());
     } else {
-        RunFrames(options, world, stop);
+        RunFrames(options, world, stop, stats.get());
+    }
+    if (stats) {
+        stats->Report(output);
     }
     // A run whose game could not be saved must not look like a clean one.
     if (!session->Close() && status == 0) {

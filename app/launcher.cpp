@@ -21,9 +21,9 @@ int Launch(const std::vector<std::string>& arguments, std::ostream& output, std:
         break;
     }
     if (parsed.options.headless) {
-        return RunHeadless(parsed.options, errors);
+        return RunHeadless(parsed.options, output, errors);
     }
-    return RunWindowed(parsed.options, errors);
+    return RunWindowed(parsed.options, output, errors);
 }
 
 } // namespace app

@@ -76,6 +76,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             options.headless = true;
             continue;
         }
+        if (argument == "--frame-stats") {
+            options.frameStats = true;
+            continue;
+        }
         if (argument != "--frames" && argument != "--seconds" && argument != "--data-dir" &&
             argument != "--script" && argument != "--size" && argument != "--seed") {
             return Invalid("unknown option \"" + argument + "\"");
@@ -146,7 +150,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string Usage() {
     return "usage: castle-cards [--headless] [--frames N | --seconds S | --script FILE] [--size WxH]\n"
-           "                    [--data-dir DIR] [--seed N]\n"
+           "                    [--data-dir DIR] [--seed N] [--frame-stats]\n"
            "  --headless      run without a window, at a fixed 1/64 s per frame\n"
            "  --frames N      stop after N frames\n"
            "  --seconds S     stop after S seconds of game time\n"
@@ -154,6 +158,8 @@ std::string Usage() {
            "  --size WxH      the screen's size in pixels (headless), or the window's at the start\n"
            "  --data-dir DIR  keep saved games and preferences in DIR\n"
            "  --seed N        draw the game's chance from seed N (0 to 4294967295), not the clock\n"
+           "  --frame-stats   at the end, print the median, 99th-percentile and worst frame times\n"
+           "                  and the slowest frame of each scene change\n"
            "  --help          show this text\n";
 }
 

@@ -27,6 +27,8 @@ struct Options {
     std::optional<ScreenSize> size;
     // The game's chance from this seed instead of the clock: a repeatable run.
     std::optional<std::uint32_t> seed;
+    // Times every frame and prints the frame-time report at the end of the run.
+    bool frameStats = false;
 };
 
 struct ParsedOptions {

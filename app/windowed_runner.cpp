@@ -1,6 +1,8 @@
 #include "app/windowed_runner.h"
 
+#include "app/desktop_services.h"
 #include "app/frame_pacer.h"
+#include "app/frame_stats.h"
 #include "app/game_session.h"
 #include "app/headless_runner.h"
 #include "app/option_script.h"
@@ -15,6 +17,7 @@
 #include "engine/sdl/window_renderer.h"
 #include "state/services/services.h"
 
+#include <memory>
 #include <ostream>
 
 namespace app {
@@ -51,9 +54,33 @@ private:
     engine::sdl::SdlBattery battery_;
 };
 
+// Steps the world at the target frame rate (a script's at the fixed frame time) until the window
+// closes, a stop is asked or the script ends: 0, or 1 at a script step that did not hold.
+int RunFrames(engine::sdl::SdlWindow& window, engine::World& world, ScriptRunner* runner, FrameStats* stats,
+              const StopSignals& stop) {
+    FramePacer pacer(engine::GetClock());
+    while (!stop.Requested() && FeedWindowEvents(window.PollEvents(), world)) {
+        const engine::Input& input = world.GetInput();
+        window.SetTextInput(input.TextInputWanted(), input.TextInputRect());
+        // A script steps the headless run's fixed frame time, so both runs see the same frames.
+        float frameSeconds = HeadlessFrameSeconds;
+        if (runner != nullptr) {
+            const ScriptRunner::Status status = runner->BeforeFrame();
+            if (status != ScriptRunner::Status::Running) {
+                return status == ScriptRunner::Status::Failed ? 1 : 0;
+            }
+        } else {
+            frameSeconds = static_cast<float>(pacer.MeasureFrame());
+        }
+        StepFrame(world, frameSeconds, stats);
+        pacer.WaitForNextFrame(runner != nullptr ? HeadlessFrameSeconds : 1.0 / world.TargetFrameRate());
+    }
+    return 0;
+}
+
 } // namespace
 
-int RunWindowed(const Options& options, std::ostream& errors) {
+int RunWindowed(const Options& options, std::ostream& output, std::ostream& errors) {
     std::optional<ScriptRunner> runner;
     OptionScript read = ReadOptionScript(options, errors);
     if (read.failed) {
@@ -81,6 +108,8 @@ int RunWindowed(const Options& options, std::ostream& errors) {
     }
     world.SetRenderer(&windowRenderer);
     const WindowFrontEnd frontEnd(window);
+    const WindowClipboard clipboard(window);
+    const DesktopLinks links;
     const MachineBattery battery;
 
     GameScriptHost host(
@@ -90,24 +119,12 @@ int RunWindowed(const Options& options, std::ostream& errors) {
     if (script) {
         runner.emplace(std::move(*script), host, HeadlessFrameSeconds, errors);
     }
-    FramePacer pacer(engine::GetClock());
-    while (!stop.Requested() && FeedWindowEvents(window.PollEvents(), world)) {
-        const engine::Input& input = world.GetInput();
-        window.SetTextInput(input.TextInputWanted(), input.TextInputRect());
-        // A script steps the headless run's fixed frame time, so both runs see the same frames.
-        float frameSeconds = HeadlessFrameSeconds;
-        if (runner) {
-            const ScriptRunner::Status status = runner->BeforeFrame();
-            if (status != ScriptRunner::Status::Running) {
-                return status == ScriptRunner::Status::Failed ? 1 : 0;
-            }
-        } else {
-            frameSeconds = static_cast<float>(pacer.MeasureFrame());
-        }
-        world.Step(frameSeconds);
-        pacer.WaitForNextFrame(runner ? HeadlessFrameSeconds : 1.0 / world.TargetFrameRate());
+    const auto stats = options.frameStats ? std::make_unique<FrameStats>(engine::GetClock()) : nullptr;
+    const int status = RunFrames(window, world, runner ? &*runner : nullptr, stats.get(), stop);
+    if (stats) {
+        stats->Report(output);
     }
-    return 0;
+    return status;
 }
 
 } // namespace app

@@ -1,7 +1,12 @@
-// Battles of 10 to 400 units a side over 60 s of game time at 60 frames a second, with the frame
+// Battles of 10 to 800 units a side over 60 s of game time at 60 frames a second, with the frame
 // split into its phases, and the navigation wrapper's path queries against raw Detour queries on
-// the same mesh and the same start and end points.
+// the same mesh and the same start and end points. The templates' behaviours are the game's own;
+// a field that holds fewer units than asked, or where no path is queried, fails the run rather
+// than timing an empty world.
+#include "app/components/game_components.h"
 #include "battle/context/battle_context.h"
+#include "battle/context/motion.h"
+#include "battle/context/object_core_animation.h"
 #include "battle/objects/battle_object_builder.h"
 #include "battle/objects/unit_spawner.h"
 #include "battle/units/castle_core_animation.h"
@@ -9,6 +14,8 @@
 #include "engine/assets.h"
 #include "engine/nav/detour_nav_mesh.h"
 #include "engine/random.h"
+#include "engine/templates/component_registry.h"
+#include "engine/templates/template_loader.h"
 #include "engine/world.h"
 #include "state/masters/castle_data_master.h"
 #include "state/masters/monster_master.h"
@@ -22,6 +29,8 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 #include <sys/resource.h>
 #include <vector>
 
@@ -31,6 +40,8 @@ using Clock = std::chrono::steady_clock;
 constexpr float FrameSeconds = 1.0f / 60.0f;
 constexpr int Frames = 60 * 60;
 constexpr std::size_t RecordedQueries = 4000;
+// A frame of the full field: at least this share of the units asked is alive.
+constexpr double FullFieldShare = 0.9;
 constexpr const char* Monsters[] = {"Goblin", "SkeletonArcher", "Wolf", "Bat"};
 
 double Since(Clock::time_point start) {
@@ -60,20 +71,29 @@ private:
     const engine::nav::NavMesh& inner_;
 };
 
-// Steps the battle from the scene in its three parts, each timed; being the world's first
-// behaviour, its update also marks the end of frame steps 1 to 6 (the trigger step).
-class TimedStepper final : public engine::Behaviour {
-public:
-    std::weak_ptr<battle::BattleContext> context;
-    Clock::time_point frameStart;
+// One frame's seconds: the whole, and its parts (frame steps 1 to 6, the trigger step last, then
+// the battle's three steps); the rest is the other behaviours, routines, timers and destruction.
+struct FrameTimes {
+    double total = 0;
     double triggers = 0;
     double castles = 0;
     double units = 0;
     double weapons = 0;
 
+    double Rest() const { return total - triggers - castles - units - weapons; }
+};
+
+// Steps the battle from the scene in its three parts, each timed; being the world's first
+// behaviour, its update also marks the end of frame steps 1 to 6.
+class TimedStepper final : public engine::Behaviour {
+public:
+    std::weak_ptr<battle::BattleContext> context;
+    Clock::time_point frameStart;
+    FrameTimes frame;
+
 protected:
     void Update() override {
-        triggers += Since(frameStart);
+        frame.triggers = Since(frameStart);
         const auto battle = context.lock();
         if (battle == nullptr) {
             return;
@@ -81,13 +101,13 @@ protected:
         const float dt = GetWorld().DeltaTime();
         auto began = Clock::now();
         battle->StepCastles(dt);
-        castles += Since(began);
+        frame.castles = Since(began);
         began = Clock::now();
         battle->StepUnits(dt);
-        units += Since(began);
+        frame.units = Since(began);
         began = Clock::now();
         battle->StepWeapons(dt);
-        weapons += Since(began);
+        frame.weapons = Since(began);
     }
 };
 
@@ -148,118 +168,234 @@ long PeakRssKilobytes() {
     return usage.ru_maxrss;
 }
 
+// One battle on the field: two castles that stand for the whole minute and perSide units a side in
+// rows before them, made from the shipped templates through the game's spawn; everything it loaded
+// is let go when it goes.
+class BenchField {
+public:
+    BenchField(int perSide, engine::AssetSystem& assets, const engine::nav::NavMesh& mesh)
+        : world_(std::make_unique<engine::World>()),
+          stepper_(world_->CreateObject("Battle").AddComponent<TimedStepper>()), paths_(mesh),
+          asked_(static_cast<std::size_t>(perSide) * 2) {
+        Model::PooLResourceMasters.clear();
+        engine::GetRandom().Seed(1);
+        context_ = std::make_shared<battle::BattleContext>(*world_, std::make_shared<BattleData>(), stepper_);
+        stepper_.context = context_;
+        context_->navMesh = &paths_;
+        context_->onAttack = [this](const engine::GameObject&, const engine::GameObject&) { ++attacks_; };
+        engine::GameObject& map = world_->CreateObject("Map");
+        engine::GameObject& unitArea = world_->CreateObject("Units");
+        engine::GameObject& weaponArea = world_->CreateObject("Weapons");
+        // Death effects, as the battle scene makes them.
+        context_->makeEffect = [&unitArea](const std::string& address, engine::Vector3 at) {
+            engine::GameObject* effect =
+                engine::templates::InstantiateAddress(unitArea.GetWorld(), address, &unitArea);
+            if (effect != nullptr) {
+                battle::PlaceAt(*effect, at);
+            }
+            return effect;
+        };
+        CastleCoreAnimation& player =
+            battle::BattleObjectBuilder::MakeCastle(map, "PlayerCastle", {15, 3, 0});
+        CastleCoreAnimation& enemy = battle::BattleObjectBuilder::MakeCastle(map, "EnemyCastle", {15, 57, 0});
+        for (CastleCoreAnimation* castle : {&player, &enemy}) {
+            castle->Init(context_, "", "", CastleDataMaster::MaxLevel());
+            // Standing for the whole minute, so the field fights rather than wins.
+            castle->hp = 1'000'000'000;
+        }
+        for (const char* name : Monsters) {
+            auto task = Monster::Create(name);
+            while (!task.IsDone()) {
+                assets.CompleteDue();
+            }
+            monsters_.push_back(task.Get());
+            // Loaded now, so each unit is placed at once.
+            auto unitTemplate = monsters_.back()->Master()->GetBattleData();
+            while (!unitTemplate.IsDone()) {
+                assets.CompleteDue();
+            }
+        }
+        // The game's spawn: each unit fades in for the summon's time, then joins the battle.
+        spawner_ = std::make_unique<battle::UnitSpawner>(context_, stepper_, &unitArea, &weaponArea,
+                                                         battle::UnitLooks{});
+        for (int i = 0; i < perSide; ++i) {
+            const auto which = static_cast<std::size_t>(i) % monsters_.size();
+            const float x = 2.0f + static_cast<float>(i % 26);
+            const float row = static_cast<float>(i / 26) * 0.8f;
+            spawner_->ShowMonster(monsters_[which], {x, 6 + row, 0}, &enemy, 1)
+                .BindTo(stepper_.OwnerLifetime())
+                .Forget();
+            spawner_->ShowMonster(monsters_[which], {x, 54 - row, 0}, &player, 1)
+                .BindTo(stepper_.OwnerLifetime())
+                .Forget();
+        }
+    }
+
+    ~BenchField() {
+        context_->EndBattle();
+        for (const auto& monster : monsters_) {
+            monster->ReleaseWeapon();
+        }
+        world_.reset();
+        context_.reset();
+        for (const auto& monster : monsters_) {
+            monster->DestroyAddressableAssets();
+        }
+        Model::PooLResourceMasters.clear();
+    }
+    BenchField(const BenchField&) = delete;
+    BenchField& operator=(const BenchField&) = delete;
+
+    // Why the minute was not a battle of the size asked, or nothing.
+    std::optional<std::string> Fault() const {
+        if (peakUnits_ < asked_) {
+            return "the field held at most " + std::to_string(peakUnits_) + " of the " +
+                   std::to_string(asked_) + " units asked";
+        }
+        if (paths_.count == 0) {
+            return std::string("no path was queried: the units never walked");
+        }
+        return std::nullopt;
+    }
+
+    // Steps one frame and gives its times.
+    FrameTimes Step() {
+        stepper_.frame = {};
+        stepper_.frameStart = Clock::now();
+        world_->Step(FrameSeconds);
+        stepper_.frame.total = Since(stepper_.frameStart);
+        peakObjects_ = std::max(peakObjects_, world_->ObjectCount());
+        peakUnits_ = std::max(peakUnits_, context_->Units().size());
+        return stepper_.frame;
+    }
+    bool FullField() const {
+        const auto alive = std::count_if(context_->Units().begin(), context_->Units().end(),
+                                         [](const ObjectCoreAnimation* unit) { return unit->IsAlive(); });
+        return static_cast<double>(alive) >= FullFieldShare * static_cast<double>(asked_);
+    }
+    // The armies have met: an attack has been made.
+    bool Fighting() const { return attacks_ > 0; }
+    std::size_t UnitsLeft() const { return context_->Units().size(); }
+    std::size_t PeakObjects() const { return peakObjects_; }
+    const TimedNavMesh& Paths() const { return paths_; }
+
+private:
+    std::unique_ptr<engine::World> world_;
+    TimedStepper& stepper_;
+    TimedNavMesh paths_;
+    std::size_t asked_;
+    std::size_t attacks_ = 0;
+    std::size_t peakObjects_ = 0;
+    std::size_t peakUnits_ = 0;
+    std::shared_ptr<battle::BattleContext> context_;
+    std::vector<std::shared_ptr<Monster>> monsters_;
+    std::unique_ptr<battle::UnitSpawner> spawner_;
+};
+
+// The mean of one part of the frames, in milliseconds.
+double MeanMs(const std::vector<FrameTimes>& frames, double (*part)(const FrameTimes&)) {
+    double total = 0;
+    for (const FrameTimes& frame : frames) {
+        total += part(frame);
+    }
+    return frames.empty() ? 0 : total / static_cast<double>(frames.size()) * 1e3;
+}
+
+double Total(const FrameTimes& frame) {
+    return frame.total;
+}
+
+void ReportFrames(benchmark::State& state, const std::vector<FrameTimes>& frames,
+                  const std::vector<FrameTimes>& fullField, const std::vector<FrameTimes>& fullFight) {
+    std::vector<double> sorted;
+    for (const FrameTimes& frame : frames) {
+        sorted.push_back(frame.total);
+    }
+    std::sort(sorted.begin(), sorted.end());
+    const double meanMs = MeanMs(frames, Total);
+    state.counters["sim_fps"] = 1e3 / meanMs;
+    state.counters["speedup"] = FrameSeconds * 1e3 / meanMs;
+    state.counters["frame_mean_ms"] = meanMs;
+    state.counters["frame_p50_ms"] = sorted[sorted.size() / 2] * 1e3;
+    state.counters["frame_p99_ms"] = sorted[sorted.size() * 99 / 100] * 1e3;
+    state.counters["frame_max_ms"] = sorted.back() * 1e3;
+    state.counters["first_frame_ms"] = frames.front().total * 1e3;
+    state.counters["triggers_ms"] = MeanMs(frames, [](const FrameTimes& frame) { return frame.triggers; });
+    state.counters["castles_ms"] = MeanMs(frames, [](const FrameTimes& frame) { return frame.castles; });
+    state.counters["units_ms"] = MeanMs(frames, [](const FrameTimes& frame) { return frame.units; });
+    state.counters["weapons_ms"] = MeanMs(frames, [](const FrameTimes& frame) { return frame.weapons; });
+    // The whole field fighting, before deaths thin it out: what a crowded battle costs a frame.
+    const double fullFieldMs = MeanMs(fullField, Total);
+    state.counters["full_field_frames"] = static_cast<double>(fullField.size());
+    state.counters["full_field_ms"] = fullFieldMs;
+    state.counters["full_field_speedup"] = fullFieldMs > 0 ? FrameSeconds * 1e3 / fullFieldMs : 0;
+    state.counters["full_field_triggers_ms"] =
+        MeanMs(fullField, [](const FrameTimes& frame) { return frame.triggers; });
+    state.counters["full_field_units_ms"] =
+        MeanMs(fullField, [](const FrameTimes& frame) { return frame.units; });
+    state.counters["full_field_rest_ms"] =
+        MeanMs(fullField, [](const FrameTimes& frame) { return frame.Rest(); });
+    // Of those, the ones after the armies met: the crowd's own cost, whatever the march before it.
+    state.counters["full_fight_frames"] = static_cast<double>(fullFight.size());
+    state.counters["full_fight_ms"] = MeanMs(fullFight, Total);
+}
+
+void ReportParts(benchmark::State& state, const BenchField& field, const engine::nav::DetourNavMesh& mesh) {
+    const double frames = Frames;
+    const TimedNavMesh& timed = field.Paths();
+    state.counters["paths_ms"] = timed.seconds / frames * 1e3;
+    state.counters["path_queries"] = static_cast<double>(timed.count);
+    state.counters["path_us"] = timed.seconds / static_cast<double>(timed.count) * 1e6;
+    const double raw = RawQuerySeconds(mesh, timed.ends);
+    const double wrapped = WrapperQuerySeconds(mesh, timed.ends);
+    state.counters["raw_detour_us"] = raw * 1e6;
+    state.counters["wrapper_us"] = wrapped * 1e6;
+    state.counters["wrapper_vs_raw"] = wrapped / raw;
+    state.counters["peak_objects"] = static_cast<double>(field.PeakObjects());
+    state.counters["peak_rss_mb"] = static_cast<double>(PeakRssKilobytes()) / 1024.0;
+    state.counters["units_left"] = static_cast<double>(field.UnitsLeft());
+}
+
 void BM_Battle(benchmark::State& state) {
-    const auto perSide = static_cast<int>(state.range(0));
+    app::RegisterGameComponents(engine::templates::GetComponentRegistry());
     engine::AssetSystem assets(CASTLE_CARDS_CONTENT_DIR);
     engine::SetAssets(&assets);
     std::string error;
     const auto mesh = engine::nav::DetourNavMesh::Build(Field(), error);
     for (auto _ : state) {
         state.PauseTiming();
-        Model::PooLResourceMasters.clear();
-        engine::GetRandom().Seed(1);
-        auto world = std::make_unique<engine::World>();
-        auto& stepper = world->CreateObject("Battle").AddComponent<TimedStepper>();
-        auto context =
-            std::make_shared<battle::BattleContext>(*world, std::make_shared<BattleData>(), stepper);
-        stepper.context = context;
-        TimedNavMesh timed(*mesh);
-        context->navMesh = &timed;
-        engine::GameObject& map = world->CreateObject("Map");
-        engine::GameObject& unitArea = world->CreateObject("Units");
-        engine::GameObject& weaponArea = world->CreateObject("Weapons");
-        CastleCoreAnimation& player =
-            battle::BattleObjectBuilder::MakeCastle(map, "PlayerCastle", {15, 3, 0});
-        CastleCoreAnimation& enemy = battle::BattleObjectBuilder::MakeCastle(map, "EnemyCastle", {15, 57, 0});
-        for (CastleCoreAnimation* castle : {&player, &enemy}) {
-            castle->Init(context, "", "", CastleDataMaster::MaxLevel());
-            // Standing for the whole minute, so the measure is of a full field.
-            castle->hp = 1'000'000'000;
-        }
-        std::vector<std::shared_ptr<Monster>> monsters;
-        for (const char* name : Monsters) {
-            auto task = Monster::Create(name);
-            while (!task.IsDone()) {
-                assets.CompleteDue();
+        {
+            BenchField field(static_cast<int>(state.range(0)), assets, *mesh);
+            std::vector<FrameTimes> frameTimes;
+            frameTimes.reserve(Frames);
+            std::vector<FrameTimes> fullFieldTimes;
+            std::vector<FrameTimes> fullFightTimes;
+            state.ResumeTiming();
+
+            for (int frame = 0; frame < Frames; ++frame) {
+                frameTimes.push_back(field.Step());
+                if (field.FullField()) {
+                    fullFieldTimes.push_back(frameTimes.back());
+                    if (field.Fighting()) {
+                        fullFightTimes.push_back(frameTimes.back());
+                    }
+                }
             }
-            monsters.push_back(task.Get());
-            // Loaded now, so each unit is placed at once.
-            auto unitTemplate = monsters.back()->Master()->GetBattleData();
-            while (!unitTemplate.IsDone()) {
-                assets.CompleteDue();
+
+            state.PauseTiming();
+            if (const auto fault = field.Fault()) {
+                state.SkipWithError(fault->c_str());
+                break;
             }
+            ReportFrames(state, frameTimes, fullFieldTimes, fullFightTimes);
+            ReportParts(state, field, *mesh);
         }
-        // The game's spawn: each unit fades in for the summon's time, then joins the battle.
-        battle::UnitSpawner spawner(context, stepper, &unitArea, &weaponArea, battle::UnitLooks{});
-        for (int i = 0; i < perSide; ++i) {
-            const auto which = static_cast<std::size_t>(i) % monsters.size();
-            const float x = 2.0f + static_cast<float>(i % 26);
-            const float row = static_cast<float>(i / 26) * 0.8f;
-            spawner.ShowMonster(monsters[which], {x, 6 + row, 0}, &enemy, 1)
-                .BindTo(stepper.OwnerLifetime())
-                .Forget();
-            spawner.ShowMonster(monsters[which], {x, 54 - row, 0}, &player, 1)
-                .BindTo(stepper.OwnerLifetime())
-                .Forget();
-        }
-        std::vector<double> frameTimes;
-        frameTimes.reserve(Frames);
-        std::size_t peakObjects = 0;
-        state.ResumeTiming();
-
-        for (int frame = 0; frame < Frames; ++frame) {
-            stepper.frameStart = Clock::now();
-            world->Step(FrameSeconds);
-            frameTimes.push_back(Since(stepper.frameStart));
-            peakObjects = std::max(peakObjects, world->ObjectCount());
-        }
-
-        state.PauseTiming();
-        double total = 0;
-        for (const double t : frameTimes) {
-            total += t;
-        }
-        std::vector<double> sorted = frameTimes;
-        std::sort(sorted.begin(), sorted.end());
-        const double frames = Frames;
-        state.counters["sim_fps"] = frames / total;
-        state.counters["speedup"] = (frames * FrameSeconds) / total;
-        state.counters["frame_mean_ms"] = total / frames * 1e3;
-        state.counters["frame_p50_ms"] = sorted[sorted.size() / 2] * 1e3;
-        state.counters["frame_p99_ms"] = sorted[sorted.size() * 99 / 100] * 1e3;
-        state.counters["triggers_ms"] = stepper.triggers / frames * 1e3;
-        state.counters["castles_ms"] = stepper.castles / frames * 1e3;
-        state.counters["units_ms"] = stepper.units / frames * 1e3;
-        state.counters["weapons_ms"] = stepper.weapons / frames * 1e3;
-        state.counters["paths_ms"] = timed.seconds / frames * 1e3;
-        state.counters["path_queries"] = static_cast<double>(timed.count);
-        state.counters["path_us"] =
-            timed.seconds / static_cast<double>(std::max<std::size_t>(timed.count, 1)) * 1e6;
-        const double raw = RawQuerySeconds(*mesh, timed.ends);
-        const double wrapped = WrapperQuerySeconds(*mesh, timed.ends);
-        state.counters["raw_detour_us"] = raw * 1e6;
-        state.counters["wrapper_us"] = wrapped * 1e6;
-        state.counters["wrapper_vs_raw"] = wrapped / raw;
-        state.counters["peak_objects"] = static_cast<double>(peakObjects);
-        state.counters["peak_rss_mb"] = static_cast<double>(PeakRssKilobytes()) / 1024.0;
-        state.counters["units_left"] = static_cast<double>(context->Units().size());
-
-        context->EndBattle();
-        for (const auto& monster : monsters) {
-            monster->ReleaseWeapon();
-        }
-        world.reset();
-        context.reset();
-        for (const auto& monster : monsters) {
-            monster->DestroyAddressableAssets();
-        }
-        Model::PooLResourceMasters.clear();
         state.ResumeTiming();
     }
     engine::SetAssets(nullptr);
 }
 
-BENCHMARK(BM_Battle)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Iterations(1)->Unit(
+BENCHMARK(BM_Battle)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Iterations(1)->Unit(
     benchmark::kMillisecond);
 
 } // namespace

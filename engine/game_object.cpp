@@ -104,6 +104,7 @@ Vector3 GameObject::WorldPosition() const {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     components_.push_back(std::move(component));
+    lookups_.clear();
     world_->failures_.Entered([this] { world_->OnComponentAdded(*components_.back()); });
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -54,14 +55,24 @@ public:
         Attach(std::move(component));
         return added;
     }
-    // The first component of type T, in the order they were added; null when there is none.
-    template <class T> T* GetComponent() const {
-        for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
-                return match;
+    // The first component of type T, in the order they were added; null when there is none. The
+    // answer is kept until a component is added, so the frame's repeated asks cost no casts.
+    template <class T> T* GetComponent() const { return static_cast<T*>(LookUp<T>().first); }
+    // Every component of type T, in the order they were added, into the list (emptied first).
+    template <class T> void GetComponents(std::vector<T*>& into) const {
+        into.clear();
+        ComponentLookup& lookup = LookUp<T>();
+        if (!lookup.allFound) {
+            for (const auto& component : components_) {
+                if (auto* match = dynamic_cast<T*>(component.get())) {
+                    lookup.all.push_back(static_cast<void*>(match));
+                }
             }
+            lookup.allFound = true;
         }
-        return nullptr;
+        for (void* match : lookup.all) {
+            into.push_back(static_cast<T*>(match));
+        }
     }
     // The first T on this object or below it, depth first in child order.
     template <class T> T* GetComponentInChildren() const {
@@ -82,7 +93,34 @@ public:
 
 private:
     friend class World;
+    // What one type's asks found: the first match, and every match once they were asked for; each
+    // kept as its T* made void*.
+    struct ComponentLookup {
+        const std::type_info* type = nullptr;
+        void* first = nullptr;
+        bool allFound = false;
+        std::vector<void*> all;
+    };
+
     GameObject(World& world, std::string name);
+
+    template <class T> ComponentLookup& LookUp() const {
+        // One program: a type's type_info is one object, so its address names the type.
+        for (ComponentLookup& lookup : lookups_) {
+            if (lookup.type == &typeid(T)) {
+                return lookup;
+            }
+        }
+        ComponentLookup& lookup = lookups_.emplace_back();
+        lookup.type = &typeid(T);
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get())) {
+                lookup.first = static_cast<void*>(match);
+                break;
+            }
+        }
+        return lookup;
+    }
 
     void Attach(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy();
@@ -103,6 +141,7 @@ private:
     std::vector<GameObject*> children_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<ComponentLookup> lookups_;
 };
 
 } // namespace engine

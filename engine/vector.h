@@ -13,7 +13,8 @@ struct Vector2 {
     friend Vector2 operator*(Vector2 a, float k) { return {a.x * k, a.y * k}; }
     friend bool operator==(Vector2 a, Vector2 b) = default;
 
-    float Magnitude() const { return std::hypot(x, y); }
+    // Along an axis, the common case, without the call: exactly what hypot gives there.
+    float Magnitude() const { return y == 0 ? std::abs(x) : x == 0 ? std::abs(y) : std::hypot(x, y); }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
 };
 

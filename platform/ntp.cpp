@@ -91,12 +91,16 @@ NTP::~NTP() {
     }
 }
 
+bool NTP::RequestDue() const {
+    return engine::GetClock().MonotonicSeconds() - gotNetworkTime_ >=
+           static_cast<double>(GotDateTimeLoadTiming) - 0.1;
+}
+
 bool NTP::GetNetworkTime(NetwarkDateTimeCallback callback) {
-    const double now = engine::GetClock().MonotonicSeconds();
-    if (now - gotNetworkTime_ < static_cast<double>(GotDateTimeLoadTiming) - 0.1) {
+    if (!RequestDue()) {
         return false;
     }
-    gotNetworkTime_ = now;
+    gotNetworkTime_ = engine::GetClock().MonotonicSeconds();
 
     std::unique_lock lock(mutex_);
     callback_ = std::move(callback);

@@ -55,6 +55,8 @@ public:
 
     // True only when a new request was set up; its worker starts a second later.
     bool GetNetworkTime(NetwarkDateTimeCallback callback);
+    // Whether GetNetworkTime would be heard now rather than refused by its throttle.
+    bool RequestDue() const;
     // Ends the pending request at once; a worker that was waiting gives its receiver nothing.
     void Stop();
 

@@ -9,6 +9,7 @@
 #include "presentation/presentation_components.h"
 #include "presentation/talk/talk_dialog.h"
 #include "screens/screen_components.h"
+#include "screens/setting/credit_dialog.h"
 
 #include <algorithm>
 #include <array>
@@ -16,9 +17,9 @@
 namespace app {
 namespace {
 
-constexpr std::array<const DialogRegistration*, 4> OtherDialogs{
+constexpr std::array<const DialogRegistration*, 5> OtherDialogs{
     &MonsterDialog::Registration, &TalkDialog::Registration, &StageClearDialog::Registration,
-    &StageFailedDialog::Registration};
+    &StageFailedDialog::Registration, &CreditDialog::Registration};
 
 constexpr auto AllDialogs = [] {
     std::array<const DialogRegistration*, CommonDialogs.size() + OtherDialogs.size()> all{};

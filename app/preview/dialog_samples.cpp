@@ -7,6 +7,7 @@
 #include "presentation/dialog/input_dialog.h"
 #include "presentation/dialog/prayer_dialog.h"
 #include "presentation/dialog/select_message_dialog.h"
+#include "screens/setting/credit_dialog.h"
 
 #include <array>
 #include <vector>
@@ -59,6 +60,8 @@ bool OpenSampleDialog(engine::World& world, std::string_view dialog, Language la
         GoldDialog::Show(world, GoldDialog::Kind::Mine, 12399);
     } else if (dialog == "PrayerDialog") {
         PrayerDialog::Show(world, PrayerDialog::Kind::LoingBonus, 30);
+    } else if (dialog == "CreditDialog") {
+        CreditDialog::Show(world);
     } else {
         return OpenSampleTalk(world, dialog);
     }

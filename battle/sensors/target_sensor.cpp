@@ -45,9 +45,18 @@ engine::physics::CircleCollider* TargetSensor::Circle() const {
 }
 
 bool TargetSensor::IsIntersects(const ObjectCoreAnimation& object) const {
+    return IsIntersects(object, CircleBounds());
+}
+
+std::optional<engine::physics::Bounds> TargetSensor::CircleBounds() const {
     const auto* circle = Circle();
+    return circle != nullptr ? std::optional(circle->WorldBounds()) : std::nullopt;
+}
+
+bool TargetSensor::IsIntersects(const ObjectCoreAnimation& object,
+                                const std::optional<engine::physics::Bounds>& circle) {
     const auto* body = object.Body();
-    return circle != nullptr && body != nullptr && circle->WorldBounds().Overlaps(body->WorldBounds());
+    return circle && body != nullptr && circle->Overlaps(body->WorldBounds());
 }
 
 bool TargetSensor::IsAlly(const ObjectCoreAnimation* object) const {
@@ -102,8 +111,9 @@ void TargetSensor::AddTargetsIfCan(const std::vector<ObjectCoreAnimation*>& cand
     if (!belongsMonster) {
         return;
     }
+    const auto circle = CircleBounds();
     for (ObjectCoreAnimation* candidate : candidates) {
-        if (candidate != nullptr && !Refuses(candidate) && IsIntersects(*candidate)) {
+        if (candidate != nullptr && !Refuses(candidate) && IsIntersects(*candidate, circle)) {
             targetObjectCoreAnimations.emplace_back(candidate);
         }
     }
@@ -170,9 +180,10 @@ void TargetSensor::Fire() {
     }
 }
 
-bool TargetSensor::IsStillValid(const ObjectCoreAnimation* object) const {
+bool TargetSensor::IsStillValid(const ObjectCoreAnimation* object,
+                                const std::optional<engine::physics::Bounds>& circle) {
     return object != nullptr && !object->GetGameObject().Destroying() && object->IsAlive() &&
-           IsIntersects(*object);
+           IsIntersects(*object, circle);
 }
 
 ObjectCoreAnimation* TargetSensor::GetNearMonster() {
@@ -180,11 +191,12 @@ ObjectCoreAnimation* TargetSensor::GetNearMonster() {
         return nullptr;
     }
     const engine::Vector2 from = belongsMonster->Position2D();
+    const auto circle = CircleBounds();
     ObjectCoreAnimation* best = nullptr;
     float bestDistance = 0;
     std::erase_if(targetObjectCoreAnimations, [&](const engine::Ref<ObjectCoreAnimation>& listed) {
         ObjectCoreAnimation* object = listed.Get();
-        if (!IsStillValid(object)) {
+        if (!IsStillValid(object, circle)) {
             return true;
         }
         const float distance = DistanceSquared(from, object->Position2D());
@@ -204,7 +216,7 @@ void AttackSensor::Init(const Monster& /*monster*/) {
 }
 
 ObjectCoreAnimation* AttackSensor::GetNearMonster() {
-    if (ObjectCoreAnimation* kept = target.Get(); Listed(kept) && IsStillValid(kept)) {
+    if (ObjectCoreAnimation* kept = target.Get(); Listed(kept) && IsStillValid(kept, CircleBounds())) {
         return kept;
     }
     return TargetSensor::GetNearMonster();
@@ -214,7 +226,7 @@ void AttackSensor::Fire() {
     if (!BattleRuns()) {
         return;
     }
-    if (ObjectCoreAnimation* kept = target.Get(); !(Listed(kept) && IsStillValid(kept))) {
+    if (ObjectCoreAnimation* kept = target.Get(); !(Listed(kept) && IsStillValid(kept, CircleBounds()))) {
         target = GetNearMonster();
     }
     if (callback) {

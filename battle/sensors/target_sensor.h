@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/behaviour.h"
+#include "engine/physics/bounds.h"
 #include "engine/physics/trigger_listener.h"
 #include "engine/ref.h"
 #include "engine/timer_scheduler.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Monster;
@@ -13,7 +15,6 @@ class ObjectCoreAnimation;
 
 namespace engine::physics {
 class CircleCollider;
-struct Bounds;
 } // namespace engine::physics
 
 // A unit's search circle: lists the enemies it may attack that touch the circle and reports the
@@ -39,6 +40,11 @@ public:
     void AddTargetsIfCan(const std::vector<ObjectCoreAnimation*>& candidates);
     // The circle's bounds overlap those of the object's body circle.
     bool IsIntersects(const ObjectCoreAnimation& object) const;
+    // The same against the circle's bounds taken once (none without a circle), for a walk over
+    // many objects.
+    std::optional<engine::physics::Bounds> CircleBounds() const;
+    static bool IsIntersects(const ObjectCoreAnimation& object,
+                             const std::optional<engine::physics::Bounds>& circle);
     bool IsAlly(const ObjectCoreAnimation* object) const;
     // By the owner's attack target: castles always, units by whether they fly.
     bool IsAttackToTarget(const ObjectCoreAnimation* object) const;
@@ -51,8 +57,9 @@ public:
     engine::physics::CircleCollider* Circle() const;
 
 protected:
-    // Listed, alive, its object there and touching the circle.
-    bool IsStillValid(const ObjectCoreAnimation* object) const;
+    // Alive, its object there and touching the circle.
+    static bool IsStillValid(const ObjectCoreAnimation* object,
+                             const std::optional<engine::physics::Bounds>& circle);
     bool Listed(const ObjectCoreAnimation* object) const;
     // Refused by the side, attackability and building-attacker rules.
     bool Refuses(const ObjectCoreAnimation* object) const;

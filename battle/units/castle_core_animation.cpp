@@ -1,6 +1,7 @@
 #include "battle/units/castle_core_animation.h"
 
 #include "battle/context/battle_context.h"
+#include "battle/context/battle_layers.h"
 #include "battle/sensors/castle_sensor.h"
 #include "battle/weapons/weapon_core_animation.h"
 #include "engine/game_object.h"
@@ -16,6 +17,7 @@ void CastleCoreAnimation::Init(std::weak_ptr<battle::BattleContext> battle, std:
     damageColorSprite = std::move(damageColor);
     deathAnimation = std::move(deathEffect);
     level = castleLevel;
+    battle::BattleLayers::Join(GetGameObject(), battle::BattleLayers::SideOfCastle(GetGameObject().Name()));
     hp = CastleDataMaster::HP(level);
     attackPoint = CastleDataMaster::Damage(level);
     if (castleSensor) {
@@ -42,6 +44,8 @@ engine::Task<> CastleCoreAnimation::CreateWeapon() {
         co_return;
     }
     weaponAnimator = made;
+    battle::BattleLayers::Join(made->GetGameObject(),
+                               battle::BattleLayers::SideOfCastle(GetGameObject().Name()));
     made->Load(*this, {attackPoint, AttackSpeed / 10.0f, 2 * AttackRange}, weapon, battle_);
 }
 

@@ -1,6 +1,7 @@
 #include "battle/units/monster_core_animation.h"
 
 #include "battle/context/battle_context.h"
+#include "battle/context/battle_layers.h"
 #include "battle/context/motion.h"
 #include "battle/sensors/castle_sensor.h"
 #include "battle/sensors/target_sensor.h"
@@ -66,6 +67,7 @@ engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> b
     damageColorSprite = std::move(damageColor);
     deathAnimation = std::move(deathEffect);
     goalObject = goal;
+    JoinSide(GetGameObject());
     if (auto* body = GetGameObject().GetComponent<engine::physics::RigidBody>()) {
         body->mass = monster_->Master()->mass;
     }
@@ -127,12 +129,14 @@ engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> b
     if (monster_->SubWeapon()) {
         sub = WeaponCoreAnimation::Make(*WeaponParent(), *monster_->SubWeapon());
         if (sub != nullptr) {
+            JoinSide(sub->GetGameObject());
             sub->Load(this, monster_->SubWeapon(), nullptr, battle_);
         }
     }
     if (monster_->Weapon()) {
         if (WeaponCoreAnimation* main = WeaponCoreAnimation::Make(*WeaponParent(), *monster_->Weapon())) {
             weaponAnimator = main;
+            JoinSide(main->GetGameObject());
             main->Load(this, monster_->Weapon(), sub, battle_);
         }
     }
@@ -159,6 +163,13 @@ engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> b
             Util::DebugLog(master.name + ": summonTime " + std::to_string(master.summonTime) +
                            " is not above 0, so it never summons on a timer");
         }
+    }
+}
+
+void MonsterCoreAnimation::JoinSide(engine::GameObject& object) const {
+    if (goalObject) {
+        battle::BattleLayers::Join(object,
+                                   battle::BattleLayers::SideMarchingOn(goalObject->GetGameObject().Name()));
     }
 }
 

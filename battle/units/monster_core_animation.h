@@ -104,6 +104,8 @@ private:
     void SubtractAndCheckDeath(int value);
     void ShowHitPoints();
     engine::GameObject* WeaponParent() const;
+    // Moves the object to the layers of the unit's side, once its goal is known.
+    void JoinSide(engine::GameObject& object) const;
 
     std::shared_ptr<::Monster> monster_;
     engine::anim::SpriteAnimator* animator_ = nullptr;

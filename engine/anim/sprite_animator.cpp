@@ -14,11 +14,6 @@ namespace {
 
 const std::string NoName;
 
-template <class Map, class Value> Value Read(const Map& map, const std::string& name, Value fallback) {
-    const auto found = map.find(name);
-    return found != map.end() ? found->second : fallback;
-}
-
 float LengthOf(const AnimationState& state) {
     return state.framesPerSecond > 0 ? static_cast<float>(state.frames.size()) / state.framesPerSecond : 0;
 }
@@ -46,22 +41,22 @@ int SpriteAnimator::FindState(std::string_view name) const {
 }
 
 void SpriteAnimator::SetBool(const std::string& name, bool value) {
-    bools_[name] = value;
+    bools_.Set(name, value);
 }
 bool SpriteAnimator::GetBool(const std::string& name) const {
-    return Read(bools_, name, false);
+    return bools_.Read(name, false);
 }
 void SpriteAnimator::SetFloat(const std::string& name, float value) {
-    floats_[name] = value;
+    floats_.Set(name, value);
 }
 float SpriteAnimator::GetFloat(const std::string& name) const {
-    return Read(floats_, name, 0.0f);
+    return floats_.Read(name, 0.0f);
 }
 void SpriteAnimator::SetTrigger(const std::string& name) {
-    triggers_[name] = true;
+    triggers_.Set(name, true);
 }
 void SpriteAnimator::ResetTrigger(const std::string& name) {
-    triggers_[name] = false;
+    triggers_.Set(name, false);
 }
 
 void SpriteAnimator::Play(std::string_view state, float normalizedTime) {
@@ -83,15 +78,15 @@ float SpriteAnimator::SpeedOf(const AnimationState& state) const {
         return 1;
     }
     // A speed parameter never set plays at speed 1.
-    const float speed = Read(floats_, state.speedParameter, 1.0f);
+    const float speed = floats_.Read(state.speedParameter, 1.0f);
     return std::isfinite(speed) ? std::max(speed, 0.0f) : 1.0f;
 }
 
 void SpriteAnimator::ApplyParameters() {
     for (std::size_t i = 0; i < states_.size(); ++i) {
         const AnimationState& state = states_[i];
-        if (!state.onTrigger.empty() && Read(triggers_, state.onTrigger, false)) {
-            triggers_[state.onTrigger] = false;
+        if (!state.onTrigger.empty() && triggers_.Read(state.onTrigger, false)) {
+            triggers_.Set(state.onTrigger, false);
             Enter(static_cast<int>(i), 0);
             return;
         }
@@ -129,9 +124,11 @@ void SpriteAnimator::Update() {
         return;
     }
     Step(GetWorld().DeltaTime());
-    if (auto* renderer = GetGameObject().GetComponent<drawing::SpriteRenderer>();
-        renderer != nullptr && !CurrentFrame().empty()) {
-        renderer->sprite = CurrentFrame();
+    if (renderer_ == nullptr) {
+        renderer_ = GetGameObject().GetComponent<drawing::SpriteRenderer>();
+    }
+    if (renderer_ != nullptr && !CurrentFrame().empty()) {
+        renderer_->sprite = CurrentFrame();
     }
 }
 

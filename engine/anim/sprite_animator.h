@@ -3,11 +3,15 @@
 #include "engine/behaviour.h"
 #include "engine/pause_group.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+namespace engine::drawing {
+class SpriteRenderer;
+}
 
 namespace engine::anim {
 
@@ -66,15 +70,42 @@ protected:
     void Update() override;
 
 private:
+    // The handful of parameters an animator has, set every frame: a list reads faster than a tree.
+    template <class T> class Named {
+    public:
+        T Read(std::string_view name, T fallback) const {
+            for (const auto& [key, value] : values_) {
+                if (key == name) {
+                    return value;
+                }
+            }
+            return fallback;
+        }
+        void Set(std::string_view name, T value) {
+            for (auto& [key, held] : values_) {
+                if (key == name) {
+                    held = value;
+                    return;
+                }
+            }
+            values_.emplace_back(std::string(name), value);
+        }
+
+    private:
+        std::vector<std::pair<std::string, T>> values_;
+    };
+
     int FindState(std::string_view name) const;
     void Enter(int state, float seconds);
     void ApplyParameters();
     float SpeedOf(const AnimationState& state) const;
 
     std::vector<AnimationState> states_;
-    std::map<std::string, bool, std::less<>> bools_;
-    std::map<std::string, float, std::less<>> floats_;
-    std::map<std::string, bool, std::less<>> triggers_;
+    Named<bool> bools_;
+    Named<float> floats_;
+    Named<bool> triggers_;
+    // Found at the first frame that shows one; components are never taken away.
+    drawing::SpriteRenderer* renderer_ = nullptr;
     int current_ = -1;
     float stateTime_ = 0;
     bool paused_ = false;

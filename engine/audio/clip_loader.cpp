@@ -1,40 +1,56 @@
 #include "engine/audio/clip_loader.h"
 
-#include "engine/assets.h"
 #include "engine/audio/sound_file.h"
 #include "engine/audio/synthesis.h"
 #include "engine/log.h"
 
 namespace engine::audio {
 
-ClipPtr LoadClip(AssetSystem& assets, const std::string& address, std::vector<std::string>& errors) {
-    if (const auto file = assets.MediaFile(address)) {
-        std::string error;
-        ClipPtr clip = DecodeSoundFile(address, *file, error);
-        if (clip == nullptr) {
-            errors.push_back(address + ": " + error);
-        }
-        return clip;
+std::optional<ClipSource> FindClipSource(AssetSystem& assets, const std::string& address,
+                                         std::vector<std::string>& errors) {
+    if (auto file = assets.MediaFile(address)) {
+        return ClipSource{address, std::move(file), nullptr};
     }
     if (!assets.Contains(address)) {
         errors.push_back(address + ": no sound at this address");
-        return nullptr;
+        return std::nullopt;
     }
-    const AssetDocument document = assets.LoadDependency(address);
+    AssetDocument document = assets.LoadDependency(address);
     if (document == nullptr) {
         errors.push_back(address + ": the sound document cannot be read");
-        return nullptr;
+        return std::nullopt;
     }
-    return SynthesizeClip(address, *document, errors);
+    return ClipSource{address, std::nullopt, std::move(document)};
+}
+
+ClipPtr MakeClip(const ClipSource& source, std::vector<std::string>& errors) {
+    if (source.file) {
+        std::string error;
+        ClipPtr clip = DecodeSoundFile(source.address, *source.file, error);
+        if (clip == nullptr) {
+            errors.push_back(source.address + ": " + error);
+        }
+        return clip;
+    }
+    return SynthesizeClip(source.address, *source.document, errors);
+}
+
+ClipPtr LoadClip(AssetSystem& assets, const std::string& address, std::vector<std::string>& errors) {
+    const std::optional<ClipSource> source = FindClipSource(assets, address, errors);
+    return source ? MakeClip(*source, errors) : nullptr;
 }
 
 ClipPtr LoadClip(AssetSystem& assets, const std::string& address) {
     std::vector<std::string> errors;
     ClipPtr clip = LoadClip(assets, address, errors);
+    LogClipErrors(errors);
+    return clip;
+}
+
+void LogClipErrors(const std::vector<std::string>& errors) {
     for (const std::string& error : errors) {
         LogError("Sound " + error);
     }
-    return clip;
 }
 
 } // namespace engine::audio

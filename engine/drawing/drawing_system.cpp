@@ -52,9 +52,9 @@ DrawingSystem::DrawingSystem(const Camera& camera, const Input& input)
 void DrawingSystem::Add(Component& component) {
     if (dynamic_cast<ui::Canvas*>(&component) != nullptr) {
         canvases_.push_back({&component, nextSequence_++});
-    } else if (dynamic_cast<Drawer*>(&component) != nullptr &&
-               dynamic_cast<ui::Graphic*>(&component) == nullptr) {
-        worldDrawers_.push_back({&component, nextSequence_++});
+    } else if (auto* drawer = dynamic_cast<Drawer*>(&component);
+               drawer != nullptr && dynamic_cast<ui::Graphic*>(&component) == nullptr) {
+        worldDrawers_.push_back({&component, nextSequence_++, drawer});
     }
 }
 
@@ -69,13 +69,13 @@ void DrawingSystem::RemoveDestroying() {
                                       [](const ui::UiNode& node) { return node.object->Destroying(); });
     // The layout must not keep objects about to be freed.
     if (nodeGoes || before != canvases_.size() + worldDrawers_.size()) {
-        LayOut();
+        LayOutCanvases();
     }
 }
 
 void DrawingSystem::BeginFrame() {
     overlay_.BeginFrame();
-    LayOut();
+    LayOutCanvases();
 }
 
 bool DrawingSystem::UnderCanvas(const GameObject& object) {
@@ -88,19 +88,28 @@ bool DrawingSystem::UnderCanvas(const GameObject& object) {
 }
 
 void DrawingSystem::LayOut() {
+    LayOut(true);
+}
+
+void DrawingSystem::LayOutCanvases() {
+    LayOut(false);
+}
+
+void DrawingSystem::LayOut(bool withWorldDrawers) {
     nodes_.clear();
     worldItems_.clear();
     screenRanges_.clear();
     const ScreenPlacement world = WorldPlacement();
 
-    for (const Registered& entry : worldDrawers_) {
-        auto* drawer = dynamic_cast<Drawer*>(entry.component);
+    const std::size_t drawers = withWorldDrawers ? worldDrawers_.size() : 0;
+    for (std::size_t i = 0; i < drawers; ++i) {
+        const Registered& entry = worldDrawers_[i];
         const GameObject& object = entry.component->GetGameObject();
         if (!object.Runs() || UnderCanvas(object)) {
             continue;
         }
-        worldItems_.push_back({drawer->SortingOrder(), object.WorldPosition().z, entry.sequence, drawer,
-                               nullptr, PlacementThrough(world, object)});
+        worldItems_.push_back({entry.drawer->SortingOrder(), object.WorldPosition().z, entry.sequence,
+                               entry.drawer, nullptr, PlacementThrough(world, object)});
     }
     std::vector<std::pair<ui::Canvas*, std::uint32_t>> screenCanvases;
     for (const Registered& entry : canvases_) {
@@ -168,21 +177,17 @@ void DrawingSystem::DrawNodes(std::uint32_t begin, std::uint32_t end, ui::DrawLi
     clipEnds_.clear();
     deferred_.clear();
     const auto drawNode = [&](const ui::UiNode& node) {
-        for (const auto& component : node.object->Components()) {
-            auto* drawer = dynamic_cast<Drawer*>(component.get());
-            if (drawer != nullptr && drawer->Draws()) {
+        node.object->GetComponents(nodeDrawers_);
+        for (Drawer* drawer : nodeDrawers_) {
+            if (drawer->Draws()) {
                 drawer->AppendDrawCommands({list, node.placement, node.localRect, sprites_});
             }
         }
     };
-    const auto liftsOverCanvas = [](const ui::UiNode& node) {
-        for (const auto& component : node.object->Components()) {
-            auto* drawer = dynamic_cast<Drawer*>(component.get());
-            if (drawer != nullptr && drawer->Draws() && drawer->DrawsOverCanvas()) {
-                return true;
-            }
-        }
-        return false;
+    const auto liftsOverCanvas = [this](const ui::UiNode& node) {
+        node.object->GetComponents(nodeDrawers_);
+        return std::any_of(nodeDrawers_.begin(), nodeDrawers_.end(),
+                           [](const Drawer* drawer) { return drawer->Draws() && drawer->DrawsOverCanvas(); });
     };
     // A lifted element takes its whole subtree over the canvas, so its label still shows on it.
     std::uint32_t liftEnd = begin;

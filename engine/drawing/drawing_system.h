@@ -99,8 +99,14 @@ private:
     struct Registered {
         Component* component = nullptr;
         std::uint32_t sequence = 0;
+        // A world drawer's own interface, found once.
+        Drawer* drawer = nullptr;
     };
 
+    // The canvases alone, for raycasts: the world drawers take no part in them, and only a
+    // drawing sorts them among the world canvases.
+    void LayOutCanvases();
+    void LayOut(bool withWorldDrawers);
     void DrawNodes(std::uint32_t begin, std::uint32_t end, ui::DrawList& list);
     static bool UnderCanvas(const GameObject& object);
     const ui::UiNode* FrontMostAt(Vector2 screenPoint) const;
@@ -121,6 +127,8 @@ private:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> screenRanges_;
     std::vector<std::uint32_t> clipEnds_;
     std::vector<const ui::UiNode*> deferred_;
+    // The drawers of the node being drawn.
+    std::vector<Drawer*> nodeDrawers_;
 };
 
 } // namespace engine::drawing

@@ -26,8 +26,7 @@ const GameObject* BodyOf(const GameObject& object) {
 }
 
 bool HasListener(const GameObject& object) {
-    return std::any_of(object.Components().begin(), object.Components().end(),
-                       [](const auto& component) { return dynamic_cast<TriggerListener*>(component.get()); });
+    return object.GetComponent<TriggerListener>() != nullptr;
 }
 
 void RequireLayer(int layer) {
@@ -115,103 +114,115 @@ void TriggerSystem::Refresh() {
         proxy.shape = entry.collider->WorldShape();
         proxy.bounds = proxy.shape.GetBounds();
     }
-    for (LayerGrid& grid : grids_) {
-        grid.built = false;
-    }
-    seenStamp_.assign(entries_.size(), 0);
-    stamp_ = 0;
     if (wasTouching_.size() < nextId_) {
         wasTouching_.resize(nextId_, 0);
         isTouching_.resize(nextId_, 0);
     }
 }
 
-void TriggerSystem::BuildGrid(int layer) {
-    LayerGrid& grid = grids_[layer];
-    grid.built = true;
-    grid.members.clear();
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (proxies_[i].runs && proxies_[i].layer == layer) {
-            grid.extent = grid.members.empty() ? proxies_[i].bounds : Union(grid.extent, proxies_[i].bounds);
-            grid.members.push_back(i);
+void TriggerSystem::BuildGrids() {
+    for (LayerGrid& grid : grids_) {
+        grid.members.clear();
+    }
+    for (std::size_t i = 0; i < proxies_.size(); ++i) {
+        if (proxies_[i].runs) {
+            grids_[proxies_[i].layer].members.push_back(static_cast<std::uint32_t>(i));
         }
     }
+    for (LayerGrid& grid : grids_) {
+        BuildGrid(grid);
+    }
+}
+
+void TriggerSystem::BuildGrid(LayerGrid& grid) {
+    grid.cellMembers.clear();
     if (grid.members.empty()) {
         grid.columns = grid.rows = 0;
         return;
+    }
+    grid.extent = {proxies_[grid.members.front()].bounds.Center(),
+                   proxies_[grid.members.front()].bounds.Center()};
+    grid.largestHalfSize = {0, 0};
+    for (const std::uint32_t member : grid.members) {
+        const Bounds& bounds = proxies_[member].bounds;
+        const Vector2 center = bounds.Center();
+        grid.extent = Union(grid.extent, {center, center});
+        grid.largestHalfSize.x = std::max(grid.largestHalfSize.x, (bounds.max.x - bounds.min.x) * 0.5f);
+        grid.largestHalfSize.y = std::max(grid.largestHalfSize.y, (bounds.max.y - bounds.min.y) * 0.5f);
     }
     const float width = grid.extent.max.x - grid.extent.min.x;
     const float height = grid.extent.max.y - grid.extent.min.y;
     grid.cellSize = std::max({BaseCellSize, width / MaxCellsPerSide, height / MaxCellsPerSide});
     grid.columns = static_cast<int>(width / grid.cellSize) + 1;
     grid.rows = static_cast<int>(height / grid.cellSize) + 1;
-
-    const auto cellRange = [&grid](const Bounds& bounds, int& x0, int& y0, int& x1, int& y1) {
-        x0 = static_cast<int>((bounds.min.x - grid.extent.min.x) / grid.cellSize);
-        y0 = static_cast<int>((bounds.min.y - grid.extent.min.y) / grid.cellSize);
-        x1 = std::min(grid.columns - 1, static_cast<int>((bounds.max.x - grid.extent.min.x) / grid.cellSize));
-        y1 = std::min(grid.rows - 1, static_cast<int>((bounds.max.y - grid.extent.min.y) / grid.cellSize));
+    const auto cellOf = [&grid](Vector2 center) {
+        const int x =
+            std::min(grid.columns - 1, static_cast<int>((center.x - grid.extent.min.x) / grid.cellSize));
+        const int y =
+            std::min(grid.rows - 1, static_cast<int>((center.y - grid.extent.min.y) / grid.cellSize));
+        return static_cast<std::size_t>(y * grid.columns + x);
     };
     grid.cellStart.assign(static_cast<std::size_t>(grid.columns * grid.rows) + 1, 0);
-    for (const std::size_t member : grid.members) {
-        int x0, y0, x1, y1;
-        cellRange(proxies_[member].bounds, x0, y0, x1, y1);
-        for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
-                ++grid.cellStart[static_cast<std::size_t>(y * grid.columns + x) + 1];
-            }
-        }
+    for (const std::uint32_t member : grid.members) {
+        ++grid.cellStart[cellOf(proxies_[member].bounds.Center()) + 1];
     }
     for (std::size_t cell = 1; cell < grid.cellStart.size(); ++cell) {
         grid.cellStart[cell] += grid.cellStart[cell - 1];
     }
-    grid.cellMembers.resize(grid.cellStart.back());
+    grid.cellMembers.resize(grid.members.size());
     std::vector<std::uint32_t> fill(grid.cellStart.begin(), grid.cellStart.end() - 1);
-    for (const std::size_t member : grid.members) {
-        int x0, y0, x1, y1;
-        cellRange(proxies_[member].bounds, x0, y0, x1, y1);
-        for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
-                grid.cellMembers[fill[static_cast<std::size_t>(y * grid.columns + x)]++] = member;
-            }
-        }
+    for (const std::uint32_t member : grid.members) {
+        const std::uint32_t slot = fill[cellOf(proxies_[member].bounds.Center())]++;
+        const Proxy& proxy = proxies_[member];
+        grid.cellMembers[slot] = {proxy.bounds,
+                                  proxy.body,
+                                  member,
+                                  proxy.id,
+                                  proxy.shape.center,
+                                  proxy.shape.radius,
+                                  proxy.shape.kind == Shape::Kind::Circle};
     }
 }
 
 void TriggerSystem::FindContacts(std::size_t index, std::vector<std::uint32_t>& found) {
     const Proxy& self = proxies_[index];
-    ++stamp_;
     for (int layer = 0; layer < LayerCount; ++layer) {
-        if (((collideMask_[self.layer] >> layer) & 1u) == 0) {
-            continue;
-        }
-        if (!grids_[layer].built) {
-            BuildGrid(layer);
-        }
         const LayerGrid& grid = grids_[layer];
-        if (grid.members.empty() || !grid.extent.Overlaps(self.bounds)) {
+        if (((collideMask_[self.layer] >> layer) & 1u) == 0 || grid.members.empty()) {
             continue;
         }
-        const int x0 = std::max(0, static_cast<int>((self.bounds.min.x - grid.extent.min.x) / grid.cellSize));
-        const int y0 = std::max(0, static_cast<int>((self.bounds.min.y - grid.extent.min.y) / grid.cellSize));
-        const int x1 = std::min(grid.columns - 1,
-                                static_cast<int>((self.bounds.max.x - grid.extent.min.x) / grid.cellSize));
-        const int y1 = std::min(grid.rows - 1,
-                                static_cast<int>((self.bounds.max.y - grid.extent.min.y) / grid.cellSize));
+        // Centres farther than this from the query cannot have bounds that reach it; a hair more,
+        // for the rounding of the centres.
+        const Vector2 widen = grid.largestHalfSize + Vector2{grid.cellSize, grid.cellSize} * 1e-3f;
+        const Bounds reach{self.bounds.min - widen, self.bounds.max + widen};
+        if (!grid.extent.Overlaps(reach)) {
+            continue;
+        }
+        const int x0 = std::max(0, static_cast<int>((reach.min.x - grid.extent.min.x) / grid.cellSize));
+        const int y0 = std::max(0, static_cast<int>((reach.min.y - grid.extent.min.y) / grid.cellSize));
+        const int x1 =
+            std::min(grid.columns - 1, static_cast<int>((reach.max.x - grid.extent.min.x) / grid.cellSize));
+        const int y1 =
+            std::min(grid.rows - 1, static_cast<int>((reach.max.y - grid.extent.min.y) / grid.cellSize));
         for (int y = y0; y <= y1; ++y) {
-            for (int x = x0; x <= x1; ++x) {
-                const auto cell = static_cast<std::size_t>(y * grid.columns + x);
-                for (std::uint32_t slot = grid.cellStart[cell]; slot < grid.cellStart[cell + 1]; ++slot) {
-                    const std::size_t other = grid.cellMembers[slot];
-                    if (seenStamp_[other] == stamp_) {
-                        continue;
-                    }
-                    seenStamp_[other] = stamp_;
-                    const Proxy& candidate = proxies_[other];
-                    if (other != index && candidate.body != self.body &&
-                        candidate.bounds.Overlaps(self.bounds) && Touch(self.shape, candidate.shape)) {
+            // A row's cells are one run of slots.
+            const std::uint32_t begin = grid.cellStart[static_cast<std::size_t>(y * grid.columns + x0)];
+            const std::uint32_t end = grid.cellStart[static_cast<std::size_t>(y * grid.columns + x1) + 1];
+            for (std::uint32_t slot = begin; slot < end; ++slot) {
+                const Candidate& candidate = grid.cellMembers[slot];
+                if (!candidate.bounds.Overlaps(self.bounds) || candidate.index == index ||
+                    candidate.body == self.body) {
+                    continue;
+                }
+                // Two circles as Touch tests them, without fetching the other's shape.
+                if (candidate.circle && self.shape.kind == Shape::Kind::Circle) {
+                    const Vector2 d = candidate.center - self.shape.center;
+                    const float touching = self.shape.radius + candidate.radius;
+                    if (d.x * d.x + d.y * d.y <= touching * touching) {
                         found.push_back(candidate.id);
                     }
+                } else if (Touch(self.shape, proxies_[candidate.index].shape)) {
+                    found.push_back(candidate.id);
                 }
             }
         }
@@ -219,7 +230,7 @@ void TriggerSystem::FindContacts(std::size_t index, std::vector<std::uint32_t>& 
 }
 
 void TriggerSystem::CollectEvents(std::size_t index, const std::vector<std::uint32_t>& found) {
-    Entry& entry = entries_[index];
+    const Entry& entry = entries_[index];
     const Proxy& proxy = proxies_[index];
     if (proxy.runs && proxy.listens) {
         ++receiverStamp_;
@@ -244,7 +255,6 @@ void TriggerSystem::CollectEvents(std::size_t index, const std::vector<std::uint
                       return a.contact.otherColliderId < b.contact.otherColliderId;
                   });
     }
-    entry.contacts.assign(found.begin(), found.end());
 }
 
 TriggerContact TriggerSystem::ContactFor(std::uint32_t id) const {
@@ -265,6 +275,7 @@ TriggerContact TriggerSystem::ContactFor(std::uint32_t id) const {
 
 void TriggerSystem::Step(FrameFailures& failures) {
     Refresh();
+    BuildGrids();
     events_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         found_.clear();
@@ -272,6 +283,8 @@ void TriggerSystem::Step(FrameFailures& failures) {
             FindContacts(i, found_);
         }
         CollectEvents(i, found_);
+        // The new contacts take the old ones' place; the old list is emptied for the next.
+        entries_[i].contacts.swap(found_);
     }
     departed_.clear();
 
@@ -282,13 +295,9 @@ void TriggerSystem::Step(FrameFailures& failures) {
 
 void TriggerSystem::Deliver(const Event& event, FrameFailures& failures) {
     GameObject& object = entries_[event.receiver].collider->GetGameObject();
-    // By index with the count taken now: a listener may add components.
-    const std::size_t count = object.Components().size();
-    for (std::size_t i = 0; i < count; ++i) {
-        auto* listener = dynamic_cast<TriggerListener*>(object.Components()[i].get());
-        if (listener == nullptr) {
-            continue;
-        }
+    // A copy taken now: a listener may add components.
+    object.GetComponents(listeners_);
+    for (TriggerListener* listener : listeners_) {
         if (event.enter) {
             failures.Contain("OnTriggerEnter", &object, [&] { listener->OnTriggerEnter(event.contact); });
         } else {

@@ -72,20 +72,35 @@ private:
         TriggerContact contact;
         bool enter;
     };
-    // The running colliders of one layer, bucketed by grid cell (counting sort).
+    // What the pair search reads of a collider, kept in cell order.
+    struct Candidate {
+        Bounds bounds;
+        const GameObject* body = nullptr;
+        std::uint32_t index = 0;
+        std::uint32_t id = 0;
+        // A circle's, for the test without its shape; a box is tested through its shape.
+        Vector2 center;
+        float radius = 0;
+        bool circle = false;
+    };
+    // The running colliders of one layer, each in the one grid cell of its bounds' centre
+    // (counting sort), with what the search reads of them beside it in cell order: a query
+    // widened by the largest half size of the layer's bounds finds every overlap, each once,
+    // reading memory in order.
     struct LayerGrid {
-        std::vector<std::size_t> members;
+        std::vector<std::uint32_t> members;
         Bounds extent;
+        Vector2 largestHalfSize;
         float cellSize = 1;
         int columns = 0;
         int rows = 0;
         std::vector<std::uint32_t> cellStart;
-        std::vector<std::size_t> cellMembers;
-        bool built = false;
+        std::vector<Candidate> cellMembers;
     };
 
     void Refresh();
-    void BuildGrid(int layer);
+    void BuildGrids();
+    void BuildGrid(LayerGrid& grid);
     void FindContacts(std::size_t index, std::vector<std::uint32_t>& found);
     void CollectEvents(std::size_t index, const std::vector<std::uint32_t>& found);
     TriggerContact ContactFor(std::uint32_t id) const;
@@ -97,9 +112,8 @@ private:
     std::array<std::uint32_t, LayerCount> collideMask_;
     std::array<LayerGrid, LayerCount> grids_;
     std::vector<Event> events_;
+    std::vector<TriggerListener*> listeners_;
     std::vector<std::uint32_t> found_;
-    std::vector<std::uint32_t> seenStamp_;
-    std::uint32_t stamp_ = 0;
     // By collider id: marks of the receiver being compared, of its last contacts and of its new ones.
     std::vector<std::uint32_t> wasTouching_;
     std::vector<std::uint32_t> isTouching_;

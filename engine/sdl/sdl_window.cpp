@@ -1,5 +1,7 @@
 #include "engine/sdl/sdl_window.h"
 
+#include "engine/log.h"
+
 #include <cmath>
 #include <optional>
 
@@ -209,6 +211,14 @@ void SdlWindow::TranslateKey(const SDL_KeyboardEvent& key, std::vector<WindowEve
     if (mapped && (key.repeat == 0 || (textInput_ && *mapped != BackKey))) {
         events.push_back(KeyEvent(*mapped));
     }
+}
+
+bool SdlWindow::CopyToClipboard(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        LogError(std::string("clipboard: the text was not taken: ") + SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 int SdlWindow::PixelWidth() const {

@@ -58,6 +58,8 @@ public:
     void SetTextInput(bool wanted, const Rect& area);
     void Minimize();
     void ToggleFullscreen();
+    // Puts the text on the desktop's clipboard; false (logged) when the desktop refused it.
+    bool CopyToClipboard(const std::string& text);
     SDL_Renderer* Renderer() const { return renderer_; }
 
 private:

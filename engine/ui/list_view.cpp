@@ -3,7 +3,7 @@
 #include "engine/game_object.h"
 
 #include <algorithm>
-#include <cmath>
+#include <span>
 
 namespace engine::ui {
 
@@ -14,12 +14,12 @@ ScrollRect* ListView::Scroll() const {
 void ListView::Reload(float factor) {
     ScrollRect* scroll = Scroll();
     rowCount_ = source_ != nullptr ? std::max(0, source_->RowCount()) : 0;
+    MeasureRows();
     if (scroll == nullptr || !scroll->content) {
         return;
     }
-    const float rowHeight = source_ != nullptr ? source_->RowHeight() : 0;
     RectTransform& content = *scroll->content;
-    content.sizeDelta.y = static_cast<float>(rowCount_) * rowHeight;
+    content.sizeDelta.y = rowTops_.back();
     // The range the new size gives, before the next layout measures it.
     const RectTransform* view = scroll->Viewport();
     const float viewHeight = view != nullptr ? view->Size().y : 0;
@@ -29,7 +29,15 @@ void ListView::Reload(float factor) {
 }
 
 void ListView::Refresh() {
+    MeasureRows();
     ShowRowsInView(true);
+}
+
+void ListView::MeasureRows() {
+    rowTops_.assign(1, 0);
+    for (int row = 0; row < rowCount_; ++row) {
+        rowTops_.push_back(rowTops_.back() + std::max(0.0f, source_->RowHeightAt(row)));
+    }
 }
 
 void ListView::LateUpdate() {
@@ -62,14 +70,17 @@ void ListView::ShowRowsInView(bool rebind) {
         return std::none_of(views_.begin(), views_.end(),
                             [view](const Ref<GameObject>& kept) { return kept.Get() == view; });
     });
-    const float rowHeight = source_->RowHeight();
     const RectTransform* view = scroll->Viewport();
     int first = 0;
     int last = -1;
-    if (rowHeight > 0 && view != nullptr && rowCount_ > 0) {
+    if (rowTops_.back() > 0 && view != nullptr && rowCount_ > 0) {
+        // The first row that starts at or above the viewport's top, and the last that starts above
+        // its bottom.
         const float top = scroll->content->anchoredPosition.y;
-        first = std::clamp(static_cast<int>(std::floor(top / rowHeight)), 0, rowCount_ - 1);
-        last = std::clamp(static_cast<int>(std::ceil((top + view->Size().y) / rowHeight)) - 1, first,
+        const auto tops = std::span(rowTops_).first(static_cast<std::size_t>(rowCount_));
+        const auto rowAt = [&tops](auto found) { return static_cast<int>(found - tops.begin()); };
+        first = std::clamp(rowAt(std::upper_bound(tops.begin(), tops.end(), top)) - 1, 0, rowCount_ - 1);
+        last = std::clamp(rowAt(std::lower_bound(tops.begin(), tops.end(), top + view->Size().y)) - 1, first,
                           rowCount_ - 1);
     }
     for (auto it = shown_.begin(); it != shown_.end();) {
@@ -96,8 +107,9 @@ void ListView::ShowRowsInView(bool rebind) {
                 rect->anchorMin = {0, 1};
                 rect->anchorMax = {1, 1};
                 rect->pivot = {0.5f, 1};
-                rect->anchoredPosition = {0, -static_cast<float>(row) * rowHeight};
-                rect->sizeDelta = {0, rowHeight};
+                const auto at = static_cast<std::size_t>(row);
+                rect->anchoredPosition = {0, -rowTops_[at]};
+                rect->sizeDelta = {0, rowTops_[at + 1] - rowTops_[at]};
             }
             source_->ShowRow(*rowView, row);
             shown_[row] = rowView;

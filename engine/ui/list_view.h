@@ -19,8 +19,9 @@ class ListDataSource {
 public:
     virtual ~ListDataSource() = default;
     virtual int RowCount() const = 0;
-    // Canvas units; the same for every row.
-    virtual float RowHeight() const = 0;
+    // Canvas units: the height of every row, unless RowHeightAt gives each row its own.
+    virtual float RowHeight() const { return 0; }
+    virtual float RowHeightAt(int /*row*/) const { return RowHeight(); }
     // A new, empty row view under the list's content (typically built from a row template).
     virtual GameObject* MakeRowView(GameObject& content) = 0;
     // Shows the row in a view made by MakeRowView, which may have shown another row before.
@@ -33,10 +34,10 @@ class ListView final : public Behaviour {
 public:
     // Null shows nothing. The source must outlive its use here (or be set to null first).
     void SetDataSource(ListDataSource* source) { source_ = source; }
-    // Re-reads the row count, sizes the content, scrolls to `factor` (0 the top, 1 the bottom)
-    // and shows the rows now in view.
+    // Re-reads the row count and heights, sizes the content, scrolls to `factor` (0 the top, 1 the
+    // bottom) and shows the rows now in view.
     void Reload(float factor = 0);
-    // Shows the rows in view again (a row's data changed).
+    // Re-reads the row heights and shows the rows in view again (a row's data changed).
     void Refresh();
 
     // Row views made so far (the live rows plus those parked for reuse).
@@ -48,6 +49,8 @@ protected:
 
 private:
     ScrollRect* Scroll() const;
+    // Each row's top from the content's top, and the content's height last.
+    void MeasureRows();
     void ShowRowsInView(bool rebind);
     GameObject* TakeView();
 
@@ -57,6 +60,7 @@ private:
     // Row -> the view showing it.
     std::map<int, GameObject*> shown_;
     int rowCount_ = 0;
+    std::vector<float> rowTops_{0};
 };
 
 } // namespace engine::ui

@@ -50,6 +50,8 @@ void Music::PlayBGM(const std::string& name, float soundVolume) {
 engine::Task<> Music::Load(std::string address, std::optional<float> soundVolume) {
     std::shared_ptr<MusicMaster> master = co_await ResourceMaster::Create<MusicMaster>(std::move(address));
     if (master != nullptr) {
+        // Rendered before it is asked for, so the cross-fade never waits on the main thread.
+        co_await MusicMaster::PrepareClip(master);
         const float volume = soundVolume.value_or(master->volume);
         GetInstance().PlayBGM(std::move(master), volume);
     }
@@ -76,6 +78,7 @@ void Music::PlayBGM(std::shared_ptr<MusicMaster> musicMaster, float soundVolume)
             musicMaster->DestroyAddressableAssets();
             return;
         }
+        playingSoundVolume_ = soundVolume;
     }
     ReleaseLater(std::exchange(currentMusicMaster_, std::move(musicMaster)));
 }
@@ -94,4 +97,10 @@ void Music::ReleaseLater(std::shared_ptr<MusicMaster> previous) {
 
 void Music::Stop() {
     SoundManager::GetInstance().StopBGMWithFade(StopFadeSeconds);
+}
+
+void Music::ApplyMusicVolume() {
+    if (engine::audio::AudioSource* playing = SoundManager::GetInstance().GetCurrentAudioSource()) {
+        playing->SetVolume(GameSettings::MusicSoundVolume() * playingSoundVolume_);
+    }
 }

@@ -39,6 +39,9 @@ public:
     void PlayBGM(std::shared_ptr<MusicMaster> musicMaster, float soundVolume);
     // Fades every music source out; the current music stays current.
     void Stop();
+    // The music-volume preference changed: the playing music follows at once, at the preference
+    // times its own volume, as the next music will start.
+    void ApplyMusicVolume();
 
     const std::shared_ptr<MusicMaster>& CurrentMusicMaster() const { return currentMusicMaster_; }
 
@@ -48,5 +51,7 @@ private:
     void ReleaseLater(std::shared_ptr<MusicMaster> previous);
 
     std::shared_ptr<MusicMaster> currentMusicMaster_;
+    // The volume factor of the music last handed to the sound manager.
+    float playingSoundVolume_ = 1;
     static inline Scheduler scheduler_;
 };

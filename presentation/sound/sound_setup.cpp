@@ -2,7 +2,8 @@
 
 #include "engine/assets.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/clip_loader.h"
+#include "engine/audio/clip_library.h"
+#include "engine/task_when_all.h"
 #include "engine/world.h"
 #include "presentation/sound/audio_mixer_manager.h"
 #include "presentation/sound/sound_manager.h"
@@ -21,18 +22,24 @@ engine::audio::AudioSource& AddSource(engine::World& world, engine::GameObject& 
     return source;
 }
 
-std::vector<engine::audio::ClipPtr> LoadUiClips() {
-    std::vector<engine::audio::ClipPtr> clips;
+// The named UI clips, rendered side by side (off the main thread when the game renders there) and
+// handed to the manager together, in the names' order.
+engine::Task<> LoadUiClips(SoundManager& manager) {
     if (!engine::HasAssets()) {
-        return clips;
+        co_return;
     }
+    std::vector<engine::Task<engine::audio::ClipPtr>> renders;
     for (const std::string_view name : PlayerStatus::SoundNames) {
-        const std::string address = std::string(PlayerStatus::SoundClipFolder) + std::string(name);
-        if (auto clip = engine::audio::LoadClip(engine::GetAssets(), address)) {
+        renders.push_back(engine::audio::GetClipLibrary().Prepare(
+            engine::GetAssets(), std::string(PlayerStatus::SoundClipFolder) + std::string(name)));
+    }
+    std::vector<engine::audio::ClipPtr> clips;
+    for (engine::audio::ClipPtr& clip : co_await engine::WhenAll(std::move(renders))) {
+        if (clip != nullptr) {
             clips.push_back(std::move(clip));
         }
     }
-    return clips;
+    manager.menuSeAudioClipList = std::move(clips);
 }
 
 } // namespace
@@ -51,8 +58,8 @@ SoundManager& CreateSoundManager(engine::World& world) {
         manager.audioSourceBGMList.emplace_back(
             AddSource(world, object, "BGM" + std::to_string(i), mixer.bgm));
     }
-    manager.menuSeAudioClipList = LoadUiClips();
     object.SetActive(true);
+    LoadUiClips(manager).BindTo(manager.OwnerLifetime()).Forget();
     return manager;
 }
 

@@ -1,7 +1,7 @@
 #include "presentation/sprites/animation_master.h"
 
 #include "engine/assets.h"
-#include "engine/audio/clip_loader.h"
+#include "engine/audio/clip_library.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/ui/image.h"
@@ -80,7 +80,7 @@ int AnimationMaster::FrameIndex(float timeStep, int frameCount) {
 engine::audio::ClipPtr AnimationMaster::AudioClip() const {
     if (!clipLoaded_ && audioClip.RuntimeKeyIsValid() && engine::HasAssets()) {
         clipLoaded_ = true;
-        clip_ = engine::audio::LoadClip(engine::GetAssets(), audioClip.address);
+        clip_ = engine::audio::GetClipLibrary().Get(engine::GetAssets(), audioClip.address);
     }
     return clip_;
 }

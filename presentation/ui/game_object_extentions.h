@@ -1,8 +1,9 @@
 #pragma once
 
-namespace engine {
-class GameObject;
-}
+#include "engine/game_object.h"
+#include "engine/ref.h"
+
+#include <type_traits>
 
 // Alpha, scale and copies of scene objects.
 class GameObjectExtentions {
@@ -16,4 +17,15 @@ public:
     // position and scale: every component and field a template can give, references inside the
     // copy pointing into it. Its behaviours wake at once when it is active.
     static engine::GameObject& Clone(const engine::GameObject& obj);
+
+    // Shows or hides the object a handle points at, or a component's object; nothing once it is gone.
+    template <class T> static void SetActive(const engine::Ref<T>& target, bool active) {
+        if (T* found = target.Get()) {
+            if constexpr (std::is_same_v<T, engine::GameObject>) {
+                found->SetActive(active);
+            } else {
+                found->GetGameObject().SetActive(active);
+            }
+        }
+    }
 };

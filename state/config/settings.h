@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Build switches and constants of the game's rules. The values are those of a release build.
 class Settings {
@@ -56,7 +57,14 @@ public:
     static constexpr int MaxMonsterLevel = MonsterLevel + 2;
 
     // Read from the settings file, with placeholder defaults.
+    // The pages the settings screen opens: the store page where a review is written, a post to the
+    // maker's account, the maker's web site, a post carrying the game's hashtag, and the store page
+    // of one of the maker's other games ("Tidewright", "Fernhollow", "Ashmantle").
     static std::string ReviewUrl();
+    static std::string ContactReplyUrl();
+    static std::string HomepageUrl();
+    static std::string SharePostUrl();
+    static std::string OtherGameUrl(std::string_view game);
     static std::string GetAdMobAppId();
     // The ad test units instead while ShouldSave is false.
     static std::string GetAdMobBannerUnitId();

@@ -79,6 +79,8 @@ engine::Task<> BattleData::LoadWeaponSoundEffect() {
         const std::string address =
             std::string(BattleSoundEffectReference) + std::string(ToString(kind)) + ".asset";
         if (auto effect = co_await ResourceMaster::Create<MusicMaster>(address)) {
+            // Made while the battle begins, not at its first hit.
+            MusicMaster::PrepareClip(effect).Forget();
             loadedSoundEffects.push_back(std::move(effect));
         }
     }

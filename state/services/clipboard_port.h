@@ -8,13 +8,14 @@ namespace services {
 class ClipboardPort {
 public:
     virtual ~ClipboardPort() = default;
-    virtual void Copy(const std::string& text) = 0;
+    // True once the clipboard holds the text.
+    virtual bool Copy(const std::string& text) = 0;
 };
 
-// Keeps nothing.
+// No clipboard: every text is refused.
 class NullClipboard final : public ClipboardPort {
 public:
-    void Copy(const std::string&) override {}
+    bool Copy(const std::string&) override { return false; }
 };
 
 } // namespace services

@@ -9,13 +9,15 @@ namespace services {
 class LinkPort {
 public:
     virtual ~LinkPort() = default;
-    virtual void Open(const std::string& url) = 0;
+    // True once the page was handed to the browser; false when the address was refused or no
+    // browser could be started.
+    virtual bool Open(const std::string& url) = 0;
 };
 
 // Opens nothing.
 class NullLinks final : public LinkPort {
 public:
-    void Open(const std::string&) override {}
+    bool Open(const std::string&) override { return false; }
 };
 
 } // namespace services

@@ -11,6 +11,7 @@
 std::unique_ptr<NTP> NetworkClock::ntp_;
 NTP::Scheduler NetworkClock::scheduler_;
 std::function<bool()> NetworkClock::connectionCheck_;
+std::optional<double> NetworkClock::connectionCheckedAt_;
 std::mutex NetworkClock::networkMutex_;
 std::optional<engine::DateTime> NetworkClock::networkTime_;
 engine::DateTime NetworkClock::networkDateGetedTime_;
@@ -19,6 +20,7 @@ const engine::RunStaticReset NetworkClock::reset_{engine::ResetOrder::Holders, [
                                                       DropTimeClient();
                                                       scheduler_ = {};
                                                       connectionCheck_ = {};
+                                                      connectionCheckedAt_.reset();
                                                   }};
 
 namespace {
@@ -43,7 +45,7 @@ std::optional<engine::DateTime> NetworkClock::GetNetworkTime() {
         stamp = networkDateGetedBoot_;
     }
     if (!serverTime) {
-        if (connectionCheck_ ? connectionCheck_() : platform::HasNetworkConnection()) {
+        if (TimeRequestDue()) {
             LoadNetworkDate();
         }
         return std::nullopt;
@@ -54,6 +56,18 @@ std::optional<engine::DateTime> NetworkClock::GetNetworkTime() {
     const auto advance = static_cast<std::int64_t>(
         std::llround(elapsed * static_cast<double>(engine::DateTime::TicksPerSecond)));
     return engine::DateTime{serverTime->ticks + advance, engine::DateTimeKind::Utc};
+}
+
+bool NetworkClock::TimeRequestDue() {
+    if (!scheduler_ || (ntp_ != nullptr && !ntp_->RequestDue())) {
+        return false;
+    }
+    const double now = engine::GetClock().MonotonicSeconds();
+    if (connectionCheckedAt_ && now - *connectionCheckedAt_ < ConnectionCheckSeconds) {
+        return false;
+    }
+    connectionCheckedAt_ = now;
+    return connectionCheck_ ? connectionCheck_() : platform::HasNetworkConnection();
 }
 
 bool NetworkClock::IsGotNetwordTime() {

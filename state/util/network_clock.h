@@ -18,8 +18,10 @@ class NetworkClock {
 public:
     // The server's time advanced by the device's time since boot (suspends included) since the
     // request, as a UTC instant; nothing while no server answer is held (and then the time is asked
-    // for when the device is online). Development builds without network time answer the device's
-    // UTC time. Local time is for display and calendar days only: engine::ToLocal.
+    // for when the device is online and the time client would take a request: the device is asked
+    // at most once a second, as its check is a system call). Development builds without network
+    // time answer the device's UTC time. Local time is for display and calendar days only:
+    // engine::ToLocal.
     static std::optional<engine::DateTime> GetNetworkTime();
     static bool IsGotNetwordTime();
     // Asks the time servers; a request accepted by the client empties the clock until it answers.
@@ -51,12 +53,19 @@ public:
     // The time client of the run, made at the first ask; null before.
     static NTP* TimeClient() { return ntp_.get(); }
 
+    // Seconds between two asks whether the device is online.
+    static constexpr double ConnectionCheckSeconds = 1.0;
+
 private:
     static void Schedule(double seconds, std::function<void()> action);
+    // Whether a time request is due and the device, asked at most once a second, is online.
+    static bool TimeRequestDue();
 
     static std::unique_ptr<NTP> ntp_;
     static NTP::Scheduler scheduler_;
     static std::function<bool()> connectionCheck_;
+    // Monotonic seconds of the last ask whether the device is online; none yet.
+    static std::optional<double> connectionCheckedAt_;
     static const engine::RunStaticReset reset_;
 
     // The answer and the stamps of its request, under one lock: the worker writes the answer.

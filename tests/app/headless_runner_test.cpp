@@ -101,10 +101,26 @@ TEST_F(HeadlessRunnerTest, ADataFolderThatCannotBeMadeStopsTheRunWithOne) {
         options.headless = true;
         options.frames = 1;
         options.dataDirectory = data;
+        std::ostringstream output;
         std::ostringstream errors;
-        EXPECT_EQ(RunHeadless(options, errors), 1) << data;
+        EXPECT_EQ(RunHeadless(options, output, errors), 1) << data;
         EXPECT_THAT(errors.str(), ::testing::HasSubstr("cannot make the data folder"));
     }
+}
+
+TEST_F(HeadlessRunnerTest, FrameStatsReportTheFramesAndTheFirstSceneAtTheEnd) {
+    Options options;
+    options.headless = true;
+    options.frames = 64;
+    options.frameStats = true;
+    options.dataDirectory = scratch.Data() / "data";
+    std::ostringstream output;
+    std::ostringstream errors;
+    ASSERT_EQ(RunHeadless(options, output, errors), 0) << errors.str();
+    EXPECT_THAT(output.str(), ::testing::MatchesRegex("frames: 64, p50 [0-9.]+ ms, p99 [0-9.]+ ms, worst "
+                                                      "[0-9.]+ ms \\(frame [0-9]+, SplashScene\\)\n"
+                                                      "scene change to SplashScene: slowest frame [0-9.]+ ms "
+                                                      "\\(frame [1-5]\\)\n"));
 }
 
 // Such a run once exited 0 as if the player's choices had been kept.
@@ -117,8 +133,9 @@ TEST_F(HeadlessRunnerTest, ARunWhosePreferencesCouldNotBeSavedExitsWithOne) {
     options.headless = true;
     options.frames = 60;
     options.dataDirectory = data;
+    std::ostringstream output;
     std::ostringstream errors;
-    EXPECT_EQ(RunHeadless(options, errors), 1);
+    EXPECT_EQ(RunHeadless(options, output, errors), 1);
     EXPECT_THAT(errors.str(), ::testing::HasSubstr("could not be saved"));
 }
 

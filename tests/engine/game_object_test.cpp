@@ -118,6 +118,20 @@ TEST_F(GameObjectTest, GetComponentFindsTheFirstOfAType) {
     EXPECT_EQ(&first.GetWorld(), &world);
 }
 
+TEST_F(GameObjectTest, AComponentAddedAfterAnAskIsFoundByTheNextOne) {
+    GameObject& object = world.CreateObject("object");
+    std::vector<RecordingBehaviour*> all;
+    object.GetComponents(all);
+    EXPECT_TRUE(all.empty());
+    EXPECT_EQ(object.GetComponent<RecordingBehaviour>(), nullptr);
+    auto& first = object.AddComponent<RecordingBehaviour>(log, "first");
+    EXPECT_EQ(object.GetComponent<RecordingBehaviour>(), &first);
+    auto& second = object.AddComponent<RecordingBehaviour>(log, "second");
+    object.GetComponents(all);
+    EXPECT_EQ(all, (std::vector<RecordingBehaviour*>{&first, &second}));
+    EXPECT_EQ(object.GetComponent<RecordingBehaviour>(), &first);
+}
+
 TEST_F(GameObjectTest, RefsGoStaleAtDestructionAndNeverReachALaterObjectInTheSameSlot) {
     GameObject& object = world.CreateObject("old");
     auto& behaviour = object.AddComponent<RecordingBehaviour>(log, "old");

@@ -245,4 +245,64 @@ TEST_F(TriggerTest, ManyCollidersFindTheSamePairsAsAComparisonOfEveryTwo) {
     EXPECT_EQ(heard.size(), expected.size());
 }
 
+TEST_F(TriggerTest, OverFramesOfMovingCollidersEveryEnterAndExitMatchesAComparisonOfEveryTwo) {
+    engine::DefaultRandom random;
+    random.Seed(11);
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 300; ++i) {
+        GameObject& object = i % 10 == 0 ? world().CreateObject("o" + std::to_string(i))
+                                         : Circle("o" + std::to_string(i), {}, random.Range(0.1f, 3.0f));
+        if (i % 10 == 0) {
+            object.AddComponent<BoxCollider>(Vector2{random.Range(0.2f, 4.0f), random.Range(0.2f, 4.0f)});
+            object.AddComponent<EventLog>(log_);
+        }
+        object.GetTransform().localPosition = {random.Range(-15.0f, 15.0f), random.Range(-15.0f, 15.0f), 0};
+        objects.push_back(&object);
+    }
+    const auto shapeOf = [](const GameObject& object) {
+        const auto* circle = object.GetComponent<CircleCollider>();
+        return circle != nullptr ? circle->WorldShape() : object.GetComponent<BoxCollider>()->WorldShape();
+    };
+    std::set<std::string> touching;
+    for (int frame = 0; frame < 40; ++frame) {
+        for (GameObject* object : objects) {
+            auto& at = object->GetTransform().localPosition;
+            const bool jumps = random.Range(0, 20) == 0;
+            at.x = jumps ? random.Range(-15.0f, 15.0f) : at.x + random.Range(-0.3f, 0.3f);
+            at.y = jumps ? random.Range(-15.0f, 15.0f) : at.y + random.Range(-0.3f, 0.3f);
+            object->GetTransform().localRotationZ += random.Range(-10.0f, 10.0f);
+            if (random.Range(0, 30) == 0) {
+                object->SetActive(!object->ActiveSelf());
+            }
+        }
+        pump_.Step();
+        std::set<std::string> now;
+        for (GameObject* a : objects) {
+            for (GameObject* b : objects) {
+                if (a != b && a->ActiveSelf() && b->ActiveSelf() &&
+                    engine::physics::Shape::Overlap(shapeOf(*a), shapeOf(*b))) {
+                    now.insert(a->Name() + " " + b->Name());
+                }
+            }
+        }
+        std::set<std::string> expected;
+        for (const std::string& pair : now) {
+            if (!touching.contains(pair)) {
+                expected.insert(pair.substr(0, pair.find(' ')) + " enter" + pair.substr(pair.find(' ')));
+            }
+        }
+        for (const std::string& pair : touching) {
+            const std::string hearer = pair.substr(0, pair.find(' '));
+            const bool hearerRuns = world().Find(hearer)->ActiveSelf();
+            if (!now.contains(pair) && hearerRuns) {
+                expected.insert(hearer + " exit" + pair.substr(pair.find(' ')));
+            }
+        }
+        const std::vector<std::string> heard = TakeLog();
+        ASSERT_EQ(std::set<std::string>(heard.begin(), heard.end()), expected) << "frame " << frame;
+        ASSERT_EQ(heard.size(), expected.size()) << "frame " << frame;
+        touching = now;
+    }
+}
+
 } // namespace

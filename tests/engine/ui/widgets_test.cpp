@@ -55,6 +55,9 @@ public:
 
     int RowCount() const override { return rows; }
     float RowHeight() const override { return 100; }
+    float RowHeightAt(int row) const override {
+        return heights.empty() ? RowHeight() : heights[static_cast<std::size_t>(row)];
+    }
     GameObject* MakeRowView(GameObject& content) override {
         GameObject& row = support::MakeUiObject(world_, content, "Row");
         row.AddComponent<Image>();
@@ -67,6 +70,8 @@ public:
     }
 
     int rows = 1000;
+    // Each row's own height; empty: every row RowHeight.
+    std::vector<float> heights;
     int made = 0;
     ScrollRect* scroll = nullptr;
     ListView* list = nullptr;
@@ -100,6 +105,35 @@ TEST_F(WidgetsTest, AListKeepsOnlyTheRowsInViewAndReusesThemAsItScrolls) {
     rows.list->Reload(0);
     pump_.Step();
     EXPECT_EQ(rows.list->LiveRowCount(), 3u);
+}
+
+TEST_F(WidgetsTest, RowsOfTheirOwnHeightsStackAndOnlyThoseReachingIntoViewLive) {
+    ListFixture rows(world(), canvas_);
+    rows.rows = 12;
+    rows.heights = {250, 100, 100, 250, 100, 100, 250, 100, 100, 250, 100, 100};
+    pump_.Step();
+    rows.list->Reload(0);
+    pump_.Step();
+    EXPECT_FLOAT_EQ(rows.scroll->content->sizeDelta.y, 1800);
+    EXPECT_EQ(rows.list->LiveRowCount(), 4u) << "250 + 100 + 100 + 150 of the fourth row in 600 units";
+    const auto top = [&rows](int row) {
+        const std::string name = std::to_string(row);
+        for (GameObject* view : rows.scroll->content->GetGameObject().Children()) {
+            if (view->ActiveSelf() && view->GetComponent<Text>()->GetText() == name) {
+                const RectTransform* rect = view->GetComponent<RectTransform>();
+                return std::pair{rect->anchoredPosition.y, rect->sizeDelta.y};
+            }
+        }
+        return std::pair{1.0f, 0.0f};
+    };
+    EXPECT_EQ(top(3), std::pair(-450.0f, 250.0f));
+
+    // Halfway, 600 down: the viewport runs from inside row 3 (450-700) into row 7 (1150-1250).
+    rows.scroll->SetNormalizedPosition({0, 0.5f});
+    pump_.Step();
+    EXPECT_EQ(rows.list->LiveRowCount(), 5u) << "rows 3 to 7";
+    EXPECT_EQ(top(7), std::pair(-1150.0f, 100.0f));
+    EXPECT_EQ(top(8), std::pair(1.0f, 0.0f)) << "row 8 starts below the viewport";
 }
 
 TEST_F(WidgetsTest, DraggingScrollsTheContentWithinItsBoundsAndClicksNothing) {

@@ -97,6 +97,18 @@ TEST_F(MusicTest, MusicWithoutAClipBecomesCurrentAndThePreviousKeepsPlayingUntil
     EXPECT_EQ(OpenLoads(), 1u);
 }
 
+TEST_F(MusicTest, MusicThatComesBackAfterItsReleaseFindsItsClipMade) {
+    Play("A");
+    const engine::audio::ClipPtr first = Bgm(0).Clip();
+    Play("B");
+    Step(FramesPerSecond * 6);
+    ASSERT_EQ(OpenLoads(), 1u) << "A's load is let go";
+    Play("A");
+    EXPECT_TRUE(std::ranges::any_of(manager_->audioSourceBGMList, [&first](const auto& source) {
+        return source->IsPlaying() && source->Clip() == first;
+    })) << "the same clip, not rendered again";
+}
+
 TEST_F(MusicTest, StopFadesTheMusicOutAndKeepsItCurrent) {
     Play("A");
     Step(FramesPerSecond * 2);

@@ -31,7 +31,10 @@ protected:
         NetworkClock::SetScheduler([this](double seconds, std::function<void()> action) {
             pump.GetWorld().Timers().AfterSeconds(owner.View(), seconds, std::move(action));
         });
-        NetworkClock::SetConnectionCheck([this] { return online; });
+        NetworkClock::SetConnectionCheck([this] {
+            ++connectionChecks;
+            return online;
+        });
     }
 
     void UseServers(const std::vector<std::string>& servers) {
@@ -80,6 +83,7 @@ protected:
     support::FramePump pump;
     engine::Lifetime owner;
     bool online = true;
+    int connectionChecks = 0;
     DevelopmentBuild developerLogs;
     support::CapturedLog log;
     support::FreshRun run;
@@ -154,18 +158,32 @@ TEST_F(TrustedClockTest, SilentServerIsRefusedAsBusyThenStoppedAndTheNextHostAsk
     EXPECT_EQ(answering.Requests(), 1);
 }
 
-TEST_F(TrustedClockTest, WithoutAConnectionNothingIsAsked) {
+TEST_F(TrustedClockTest, WithoutAConnectionNothingIsAskedAndTheDeviceIsAskedOnceASecond) {
     TimeServer server;
     UseServers({server.Address()});
     online = false;
     Step(10 * FramesPerSecond);
     EXPECT_EQ(NetworkClock::TimeClient(), nullptr);
+    EXPECT_EQ(connectionChecks, 10) << "not one system call a frame";
 
     online = true;
-    Step(1);
-    ASSERT_NE(NetworkClock::TimeClient(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return NetworkClock::TimeClient() != nullptr; }, FramesPerSecond))
+        << "a connection is seen within a second";
     StartAndFinishRequest();
     EXPECT_TRUE(NetworkClock::IsGotNetwordTime());
+}
+
+TEST_F(TrustedClockTest, OnlineTheDeviceIsAskedOnlyWhenTheClientWouldTakeARequest) {
+    TimeServer silent;
+    silent.SetReply(TimeServer::Kind::Silent);
+    UseServers({silent.Address()});
+    Step();
+    ASSERT_NE(NetworkClock::TimeClient(), nullptr);
+    const int atFirstRequest = connectionChecks;
+    // The silent request is refused as busy 4.9 s on and stopped 4.9 s after that: two asks.
+    Step(10 * FramesPerSecond);
+    EXPECT_EQ(connectionChecks - atFirstRequest, 2);
+    EXPECT_FALSE(NetworkClock::TimeClient()->Pending());
 }
 
 TEST_F(TrustedClockTest, DevelopmentBuildWithoutNetworkTimeAnswersTheDeviceClock) {

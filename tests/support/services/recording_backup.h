@@ -8,7 +8,8 @@
 
 namespace support {
 
-// Keeps what was sent and asked for, and answers with the code and result the test sets.
+// Keeps what was sent and asked for and the dialogs opened, and answers with the code and result the
+// test sets.
 class RecordingBackup final : public services::BackupPort {
 public:
     ~RecordingBackup() override { services::Services::Uninstall(*this); }
@@ -21,11 +22,15 @@ public:
         receives.push_back(std::move(token));
         co_return restores;
     }
+    void ShowUploadDialog() override { ++uploadDialogs; }
+    void ShowRestoreDialog() override { ++restoreDialogs; }
 
     std::optional<std::string> code;
     bool restores = false;
     std::vector<engine::DateTime> sends;
     std::vector<std::string> receives;
+    int uploadDialogs = 0;
+    int restoreDialogs = 0;
 };
 
 } // namespace support

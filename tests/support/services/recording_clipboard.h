@@ -7,13 +7,19 @@
 
 namespace support {
 
-// Keeps the texts copied.
+// Keeps the texts copied, and takes them unless told to refuse.
 class RecordingClipboard final : public services::ClipboardPort {
 public:
     ~RecordingClipboard() override { services::Services::Uninstall(*this); }
 
-    void Copy(const std::string& text) override { copied.push_back(text); }
+    bool Copy(const std::string& text) override {
+        if (accepts) {
+            copied.push_back(text);
+        }
+        return accepts;
+    }
 
+    bool accepts = true;
     std::vector<std::string> copied;
 };
 

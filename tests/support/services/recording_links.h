@@ -7,13 +7,21 @@
 
 namespace support {
 
-// Keeps the pages opened.
+// Keeps the pages asked for, and opens them unless told to fail.
 class RecordingLinks final : public services::LinkPort {
 public:
     ~RecordingLinks() override { services::Services::Uninstall(*this); }
 
-    void Open(const std::string& url) override { opened.push_back(url); }
+    bool Open(const std::string& url) override {
+        asked.push_back(url);
+        if (opens) {
+            opened.push_back(url);
+        }
+        return opens;
+    }
 
+    bool opens = true;
+    std::vector<std::string> asked;
     std::vector<std::string> opened;
 };
 
