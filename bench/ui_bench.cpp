@@ -83,8 +83,8 @@ public:
     UiScreen& operator=(const UiScreen&) = delete;
 
     int RowCount() const override { return ListRows; }
-    float RowHeight() const override { return ::RowHeight; }
-    engine::GameObject* MakeRowView(engine::GameObject& content) override {
+    float RowHeight(int /*row*/) const override { return ::RowHeight; }
+    engine::GameObject* MakeRowView(engine::GameObject& content, int /*kind*/) override {
         engine::GameObject& row = world_.CreateObject("Row", &content);
         auto& rect = row.AddComponent<engine::ui::RectTransform>();
         rect.anchorMin = {0, 1};

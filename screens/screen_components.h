@@ -2,7 +2,7 @@
 
 #include "presentation/ui/screen_registration.h"
 #include "screens/building/building_scene_registration.h"
-#include "screens/deck/deck_scene_registration.h"
+#include "screens/deck/deck_scene.h"
 #include "screens/main/main_scene.h"
 #include "screens/setting/setting_scene.h"
 #include "screens/shop/shop_scene_registration.h"
@@ -19,8 +19,9 @@ namespace screens {
 
 // The screens of this folder; a new screen adds its registration here.
 inline constexpr std::array<const ScreenRegistration*, 7> Screens{
-    &SplashScene::Registration, &TitleScene::Registration, &MainScene::Registration,   &DeckSceneRegistration,
-    &BuildingSceneRegistration, &ShopSceneRegistration,    &SettingScene::Registration};
+    &SplashScene::Registration, &TitleScene::Registration,  &MainScene::Registration,
+    &DeckScene::Registration,   &BuildingSceneRegistration, &ShopSceneRegistration,
+    &SettingScene::Registration};
 
 // The screens' behaviours and their chrome's, added to the registry at start-up and by the
 // content validator.

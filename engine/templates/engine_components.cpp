@@ -72,7 +72,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
             .Field("vertical", &ui::ScrollRect::vertical)
             .Field("scrollSensitivity", &ui::ScrollRect::scrollSensitivity);
     });
-    registry.Register<ui::ListView>("ListView");
+    registry.Register<ui::ListView>("ListView", [](FieldTable<ui::ListView>& table) {
+        table.Field("rowHeightScale", &ui::ListView::rowHeightScale);
+    });
     registry.Register<ui::InputField>("InputField", [](FieldTable<ui::InputField>& table) {
         table.Reference("textComponent", &ui::InputField::textComponent)
             .Reference("placeholder", &ui::InputField::placeholder)

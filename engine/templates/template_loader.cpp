@@ -8,6 +8,8 @@
 #include "engine/world.h"
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace engine::templates {
@@ -22,6 +24,12 @@ constexpr std::array<std::string_view, 8> ObjectKeys = {"name", "active",    "la
 constexpr std::array<std::string_view, 5> RectKeys = {"anchorMin", "anchorMax", "pivot", "anchoredPosition",
                                                       "sizeDelta"};
 constexpr std::array<std::string_view, 3> TransformKeys = {"position", "rotation", "scale"};
+constexpr std::string_view IncludeKey = "template";
+// What an object that is a copy of another template may say of the copy.
+constexpr std::array<std::string_view, 7> IncludeKeys = {"template", "name", "active",   "layer",
+                                                         "tag",      "rect", "transform"};
+constexpr int MaxIncludeDepth = 8;
+constexpr std::string_view DefaultObjectName = "GameObject";
 
 template <std::size_t N> bool Known(const std::array<std::string_view, N>& keys, std::string_view key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
@@ -30,6 +38,71 @@ template <std::size_t N> bool Known(const std::array<std::string_view, N>& keys,
 std::string DefaultName(std::string_view address) {
     const std::size_t slash = address.rfind('/');
     return std::string(slash == std::string_view::npos ? address : address.substr(slash + 1));
+}
+
+// A template another one includes: by catalogue address, else by built-in name; null when neither.
+AssetDocument LoadIncluded(const std::string& address) {
+    if (!HasAssets()) {
+        return nullptr;
+    }
+    AssetSystem& assets = GetAssets();
+    if (assets.Contains(address)) {
+        return assets.LoadDependency(address);
+    }
+    return assets.ContainsBuiltIn(address) ? assets.LoadBuiltIn(address) : nullptr;
+}
+
+// The included template's root under the including object's name, flags and placement: each rect
+// or transform field the including object gives replaces the template's own. Null when the
+// template cannot be had.
+std::optional<Json> Include(const Json& object) {
+    const auto address = object.find(IncludeKey);
+    if (address == object.end() || !address->is_string()) {
+        return std::nullopt;
+    }
+    const AssetDocument document = LoadIncluded(address->get<std::string>());
+    if (document == nullptr || !document->is_object()) {
+        return std::nullopt;
+    }
+    Json copy = *document;
+    if (!copy.contains("name")) {
+        copy["name"] = DefaultName(address->get<std::string>());
+    }
+    for (const char* key : {"name", "active", "layer", "tag"}) {
+        if (const auto value = object.find(key); value != object.end()) {
+            copy[key] = *value;
+        }
+    }
+    for (const char* key : {"rect", "transform"}) {
+        const auto given = object.find(key);
+        if (given == object.end() || !given->is_object()) {
+            continue;
+        }
+        if (!copy[key].is_object()) {
+            copy[key] = Json::object();
+        }
+        for (const auto& [field, value] : given->items()) {
+            copy[key][field] = value;
+        }
+    }
+    return copy;
+}
+
+// The name an object of a template is built with, which paths to it use.
+std::string NameOf(const Json& object) {
+    if (const auto name = object.find("name"); name != object.end() && name->is_string()) {
+        return name->get<std::string>();
+    }
+    if (object.contains(IncludeKey)) {
+        if (const std::optional<Json> copy = Include(object)) {
+            return NameOf(*copy);
+        }
+    }
+    return std::string(DefaultObjectName);
+}
+
+std::string JoinPath(const std::string& path, const std::string& name) {
+    return path.empty() ? name : path + "/" + name;
 }
 
 // The object tree as far as checking needs it: names for paths, component types for references.
@@ -61,14 +134,19 @@ public:
     Checker(const ComponentRegistry& registry, std::vector<TemplateError>& errors)
         : registry_(registry), errors_(errors) {}
 
-    void CheckObject(const Json& object, const std::string& path, CheckedObject& checked,
-                     std::size_t depth = 1) {
+    // namePath: the object's path from the root, as references name it.
+    void CheckObject(const Json& object, const std::string& path, const std::string& namePath,
+                     CheckedObject& checked, std::size_t depth = 1) {
         if (depth > MaxObjectDepth) {
             Fault(path, "objects nest deeper than " + std::to_string(MaxObjectDepth) + " levels");
             return;
         }
         if (!object.is_object()) {
             Fault(path, "an object must be a JSON object");
+            return;
+        }
+        if (object.contains(IncludeKey)) {
+            CheckIncluded(object, path, namePath, checked, depth);
             return;
         }
         for (const auto& [key, value] : object.items()) {
@@ -103,8 +181,10 @@ public:
                 return;
             }
             for (std::size_t i = 0; i < children->size(); ++i) {
+                const Json& child = (*children)[i];
                 checked.children.emplace_back();
-                CheckObject((*children)[i], Join(path, "children") + "[" + std::to_string(i) + "]",
+                CheckObject(child, Join(path, "children") + "[" + std::to_string(i) + "]",
+                            JoinPath(namePath, child.is_object() ? NameOf(child) : ""),
                             checked.children.back(), depth + 1);
             }
         }
@@ -138,6 +218,38 @@ private:
         std::string target;
         const FieldSpec* spec = nullptr;
     };
+
+    // An object that is a copy of another template: the copy is checked as a tree of its own, its
+    // references naming objects from the copy's root.
+    void CheckIncluded(const Json& object, const std::string& path, const std::string& namePath,
+                       CheckedObject& checked, std::size_t depth) {
+        for (const auto& [key, value] : object.items()) {
+            if (!Known(IncludeKeys, key)) {
+                Fault(Join(path, key), "unknown field of an object that includes a template");
+            }
+        }
+        const std::string includePath = Join(path, IncludeKey);
+        const Json& address = object.at(IncludeKey);
+        if (!address.is_string()) {
+            Fault(includePath, "wrong type: expected a template's address");
+            return;
+        }
+        if (depth_ >= MaxIncludeDepth) {
+            Fault(includePath,
+                  "templates include each other more than " + std::to_string(MaxIncludeDepth) + " deep");
+            return;
+        }
+        const std::optional<Json> copy = Include(object);
+        if (!copy) {
+            Fault(includePath, "no template at \"" + address.get<std::string>() + "\"");
+            return;
+        }
+        const std::string outerScope = std::exchange(scope_, namePath);
+        ++depth_;
+        CheckObject(*copy, path + "<" + address.get<std::string>() + ">", namePath, checked, depth);
+        --depth_;
+        scope_ = outerScope;
+    }
 
     static std::string Join(const std::string& path, std::string_view key) {
         return path.empty() ? std::string(key) : path + "." + std::string(key);
@@ -257,11 +369,11 @@ private:
         if (spec.kind == FieldSpec::Kind::ObjectReference) {
             if (spec.list) {
                 for (std::size_t i = 0; i < value.size(); ++i) {
-                    pending_.push_back(
-                        {fieldPath + "[" + std::to_string(i) + "]", value[i].get<std::string>(), &spec});
+                    pending_.push_back({fieldPath + "[" + std::to_string(i) + "]",
+                                        InScope(value[i].get<std::string>()), &spec});
                 }
             } else {
-                pending_.push_back({fieldPath, value.get<std::string>(), &spec});
+                pending_.push_back({fieldPath, InScope(value.get<std::string>()), &spec});
             }
             return;
         }
@@ -281,9 +393,17 @@ private:
         }
     }
 
+    // A reference of the template being checked, as a path from the outermost root.
+    std::string InScope(const std::string& target) const {
+        return scope_.empty() ? target : target.empty() ? scope_ : scope_ + "/" + target;
+    }
+
     const ComponentRegistry& registry_;
     std::vector<TemplateError>& errors_;
     std::vector<Pending> pending_;
+    // The path of the included template's root that references start from ("" the outermost root).
+    std::string scope_;
+    int depth_ = 0;
 };
 
 class TreeResolver final : public ObjectResolver {
@@ -313,7 +433,12 @@ struct BuiltComponent {
     Component* component = nullptr;
     const ComponentType* type = nullptr;
     const Json* fields = nullptr;
+    // The root of the template the fields were written in, which their references start from.
+    GameObject* scope = nullptr;
 };
+
+// The copies of included templates a build reads from until every field is set.
+using IncludedCopies = std::vector<std::unique_ptr<Json>>;
 
 void ApplyPlacement(const Json& object, GameObject& built) {
     if (const auto transform = object.find("transform");
@@ -346,9 +471,17 @@ void ApplyPlacement(const Json& object, GameObject& built) {
     }
 }
 
-// Makes the objects and their components; fields come once the whole tree exists.
+// Makes the objects and their components; fields come once the whole tree exists. A null scope
+// makes the object the root its template's references start from.
 GameObject& BuildObject(World& world, const Json& object, std::string defaultName, GameObject* parent,
-                        const ComponentRegistry& registry, std::vector<BuiltComponent>& components) {
+                        GameObject* scope, const ComponentRegistry& registry,
+                        std::vector<BuiltComponent>& components, IncludedCopies& copies) {
+    if (object.contains(IncludeKey)) {
+        // Checked before anything is built, so the copy is there.
+        copies.push_back(std::make_unique<Json>(*Include(object)));
+        return BuildObject(world, *copies.back(), DefaultName(object.at(IncludeKey).get<std::string>()),
+                           parent, nullptr, registry, components, copies);
+    }
     std::string name = std::move(defaultName);
     if (const auto value = object.find("name"); value != object.end() && value->is_string()) {
         name = value->get<std::string>();
@@ -363,16 +496,19 @@ GameObject& BuildObject(World& world, const Json& object, std::string defaultNam
         built.SetLayer(JsonInteger<int>(*value).value_or(built.Layer()));
     }
     ApplyPlacement(object, built);
+    GameObject* root = scope != nullptr ? scope : &built;
     if (const auto list = object.find("components"); list != object.end() && list->is_array()) {
         for (const Json& component : *list) {
             const ComponentType* type = registry.Find(component.at("type").get<std::string>());
             const auto fields = component.find("fields");
-            components.push_back({&type->add(built), type, fields != component.end() ? &*fields : nullptr});
+            components.push_back(
+                {&type->add(built), type, fields != component.end() ? &*fields : nullptr, root});
         }
     }
     if (const auto children = object.find("children"); children != object.end() && children->is_array()) {
         for (const Json& child : *children) {
-            BuildObject(world, child, "GameObject", &built, registry, components);
+            BuildObject(world, child, std::string(DefaultObjectName), &built, root, registry, components,
+                        copies);
         }
     }
     return built;
@@ -396,7 +532,7 @@ std::vector<TemplateError> CheckTemplate(const Json& document, std::string_view 
     std::vector<TemplateError> errors;
     Checker checker(registry, errors);
     CheckedObject root;
-    checker.CheckObject(document, "", root);
+    checker.CheckObject(document, "", "", root);
     checker.CheckReferences(root);
     return errors;
 }
@@ -412,12 +548,14 @@ GameObject* Instantiate(World& world, const Json& document, std::string_view add
         return nullptr;
     }
     std::vector<BuiltComponent> components;
-    GameObject& root = BuildObject(world, document, DefaultName(address), nullptr, registry, components);
-    const TreeResolver resolver(root);
+    IncludedCopies copies;
+    GameObject& root =
+        BuildObject(world, document, DefaultName(address), nullptr, nullptr, registry, components, copies);
     for (const BuiltComponent& built : components) {
         if (built.fields == nullptr || !built.fields->is_object()) {
             continue;
         }
+        const TreeResolver resolver(*built.scope);
         for (const auto& [name, value] : built.fields->items()) {
             if (!value.is_null()) {
                 built.type->fields.find(name)->second.apply(*built.component, value, resolver);

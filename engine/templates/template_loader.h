@@ -34,6 +34,10 @@ struct TemplateError {
 //    "children": [ ...objects of the same form... ]}
 // Every key is optional; "name" defaults to the template's last address segment. A field that
 // names an object gives its path from the template's root ("Panel/Title"; "" the root itself).
+// An object may instead be a copy of another template (by address, else by built-in name):
+//   {"name": "Card1", "template": "Prefabs/Parts/EditCard", "rect": {"anchoredPosition": [0, 40]}}
+// It may give the copy a name, flags and placement (each rect or transform field replaces the
+// template's), nothing else; the copy's own references start from the copy's root.
 // Templates live at addresses (and built-in names) that start with "Prefabs/", and at addresses
 // that end with ".prefab" (the dialogs by address).
 bool IsTemplateAddress(std::string_view address);

@@ -3,7 +3,6 @@
 #include "engine/game_object.h"
 
 #include <algorithm>
-#include <span>
 
 namespace engine::ui {
 
@@ -12,14 +11,19 @@ ScrollRect* ListView::Scroll() const {
 }
 
 void ListView::Reload(float factor) {
+    const int rowCount = source_ != nullptr ? std::max(0, source_->RowCount()) : 0;
+    tops_.assign(1, 0);
+    kinds_.clear();
+    for (int row = 0; row < rowCount; ++row) {
+        tops_.push_back(tops_.back() + std::max(0.0f, source_->RowHeight(row)) * rowHeightScale);
+        kinds_.push_back(source_->RowKind(row));
+    }
     ScrollRect* scroll = Scroll();
-    rowCount_ = source_ != nullptr ? std::max(0, source_->RowCount()) : 0;
-    MeasureRows();
     if (scroll == nullptr || !scroll->content) {
         return;
     }
     RectTransform& content = *scroll->content;
-    content.sizeDelta.y = rowTops_.back();
+    content.sizeDelta.y = tops_.back();
     // The range the new size gives, before the next layout measures it.
     const RectTransform* view = scroll->Viewport();
     const float viewHeight = view != nullptr ? view->Size().y : 0;
@@ -29,34 +33,44 @@ void ListView::Reload(float factor) {
 }
 
 void ListView::Refresh() {
-    MeasureRows();
     ShowRowsInView(true);
 }
 
-void ListView::MeasureRows() {
-    rowTops_.assign(1, 0);
-    for (int row = 0; row < rowCount_; ++row) {
-        rowTops_.push_back(rowTops_.back() + std::max(0.0f, source_->RowHeightAt(row)));
-    }
+GameObject* ListView::ShownRow(int row) const {
+    const auto found = shown_.find(row);
+    return found != shown_.end() && FindView(found->second) != nullptr ? found->second : nullptr;
 }
 
 void ListView::LateUpdate() {
     ShowRowsInView(false);
 }
 
-GameObject* ListView::TakeView() {
-    if (!parked_.empty()) {
-        GameObject* view = parked_.back();
-        parked_.pop_back();
+const ListView::View* ListView::FindView(const GameObject* object) const {
+    const auto found = std::find_if(views_.begin(), views_.end(),
+                                    [object](const View& view) { return view.object.Get() == object; });
+    return found != views_.end() ? &*found : nullptr;
+}
+
+void ListView::Park(GameObject& view) {
+    view.SetActive(false);
+    parked_.push_back(&view);
+}
+
+GameObject* ListView::TakeView(int kind) {
+    const auto parked = std::find_if(parked_.begin(), parked_.end(),
+                                     [&](const GameObject* view) { return FindView(view)->kind == kind; });
+    if (parked != parked_.end()) {
+        GameObject* view = *parked;
+        parked_.erase(parked);
         view->SetActive(true);
         return view;
     }
     ScrollRect* scroll = Scroll();
-    GameObject* view = source_->MakeRowView(scroll->content->GetGameObject());
+    GameObject* view = source_->MakeRowView(scroll->content->GetGameObject(), kind);
     if (view == nullptr) {
         return nullptr;
     }
-    views_.emplace_back(view);
+    views_.push_back({view, kind});
     return view;
 }
 
@@ -65,40 +79,39 @@ void ListView::ShowRowsInView(bool rebind) {
     if (source_ == nullptr || scroll == nullptr || !scroll->content) {
         return;
     }
-    std::erase_if(views_, [](const Ref<GameObject>& view) { return view.Gone(); });
-    std::erase_if(parked_, [this](GameObject* view) {
-        return std::none_of(views_.begin(), views_.end(),
-                            [view](const Ref<GameObject>& kept) { return kept.Get() == view; });
-    });
+    std::erase_if(views_, [](const View& view) { return view.object.Gone(); });
+    std::erase_if(parked_, [this](const GameObject* view) { return FindView(view) == nullptr; });
+    const int rowCount = static_cast<int>(kinds_.size());
     const RectTransform* view = scroll->Viewport();
     int first = 0;
     int last = -1;
-    if (rowTops_.back() > 0 && view != nullptr && rowCount_ > 0) {
-        // The first row that starts at or above the viewport's top, and the last that starts above
-        // its bottom.
+    if (view != nullptr && rowCount > 0) {
         const float top = scroll->content->anchoredPosition.y;
-        const auto tops = std::span(rowTops_).first(static_cast<std::size_t>(rowCount_));
-        const auto rowAt = [&tops](auto found) { return static_cast<int>(found - tops.begin()); };
-        first = std::clamp(rowAt(std::upper_bound(tops.begin(), tops.end(), top)) - 1, 0, rowCount_ - 1);
-        last = std::clamp(rowAt(std::lower_bound(tops.begin(), tops.end(), top + view->Size().y)) - 1, first,
-                          rowCount_ - 1);
+        const float bottom = top + view->Size().y;
+        // The rows whose span meets [top, bottom).
+        first = std::clamp(
+            static_cast<int>(std::upper_bound(tops_.begin(), tops_.end() - 1, top) - tops_.begin()) - 1, 0,
+            rowCount - 1);
+        last = std::clamp(
+            static_cast<int>(std::lower_bound(tops_.begin(), tops_.end() - 1, bottom) - tops_.begin()) - 1,
+            first, rowCount - 1);
     }
     for (auto it = shown_.begin(); it != shown_.end();) {
-        const bool gone = std::none_of(views_.begin(), views_.end(),
-                                       [&](const Ref<GameObject>& kept) { return kept.Get() == it->second; });
-        if (gone || it->first < first || it->first > last) {
-            if (!gone) {
-                it->second->SetActive(false);
-                parked_.push_back(it->second);
-            }
-            it = shown_.erase(it);
-        } else {
+        const View* shown = FindView(it->second);
+        const bool keep =
+            shown != nullptr && it->first >= first && it->first <= last && shown->kind == kinds_[it->first];
+        if (keep) {
             ++it;
+            continue;
         }
+        if (shown != nullptr) {
+            Park(*it->second);
+        }
+        it = shown_.erase(it);
     }
     for (int row = first; row <= last; ++row) {
         const auto found = shown_.find(row);
-        GameObject* rowView = found != shown_.end() ? found->second : TakeView();
+        GameObject* rowView = found != shown_.end() ? found->second : TakeView(kinds_[row]);
         if (rowView == nullptr) {
             return;
         }
@@ -107,9 +120,8 @@ void ListView::ShowRowsInView(bool rebind) {
                 rect->anchorMin = {0, 1};
                 rect->anchorMax = {1, 1};
                 rect->pivot = {0.5f, 1};
-                const auto at = static_cast<std::size_t>(row);
-                rect->anchoredPosition = {0, -rowTops_[at]};
-                rect->sizeDelta = {0, rowTops_[at + 1] - rowTops_[at]};
+                rect->anchoredPosition = {0, -tops_[row]};
+                rect->sizeDelta = {0, tops_[row + 1] - tops_[row]};
             }
             source_->ShowRow(*rowView, row);
             shown_[row] = rowView;

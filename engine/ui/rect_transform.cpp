@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/game_object.h"
+
 namespace engine::ui {
 
 Vector2 RectTransform::OffsetMin() const {
@@ -21,6 +23,25 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
     const Vector2 change = offset - OffsetMax();
     sizeDelta = sizeDelta + change;
     anchoredPosition = anchoredPosition + Vector2{change.x * pivot.x, change.y * pivot.y};
+}
+
+void RectTransform::SetLocalPosition(Vector2 localPosition) {
+    GameObject& object = GetGameObject();
+    object.GetTransform().localPosition.x = localPosition.x;
+    object.GetTransform().localPosition.y = localPosition.y;
+    const GameObject* parent = object.Parent();
+    const RectTransform* parentRect = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+    if (parentRect == nullptr) {
+        return;
+    }
+    const Rect& area = parentRect->LocalRect();
+    const auto along = [&](Vector2 fraction) {
+        return Vector2{area.x + area.width * fraction.x, area.y + area.height * fraction.y};
+    };
+    const Vector2 low = along(anchorMin);
+    const Vector2 high = along(anchorMax);
+    const Vector2 reference{low.x + (high.x - low.x) * pivot.x, low.y + (high.y - low.y) * pivot.y};
+    anchoredPosition = localPosition - reference;
 }
 
 } // namespace engine::ui

@@ -26,6 +26,10 @@ public:
     Vector2 OffsetMax() const;
     void SetOffsetMin(Vector2 offset);
     void SetOffsetMax(Vector2 offset);
+    // Puts the pivot at this point of the parent's space at once, also before the first layout
+    // (which takes no earlier transform position back): the anchored position follows from the
+    // parent's rectangle as of its last layout.
+    void SetLocalPosition(Vector2 localPosition);
 
     // As of the last layout: the rectangle in its own space (origin at the pivot), its size, and
     // where it lies on screen (pixels, y down, rotation left out).

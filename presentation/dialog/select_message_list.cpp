@@ -39,7 +39,7 @@ float SelectMessageList::VerticalNormalizedPosition() const {
     return scroller != nullptr && scroll != nullptr ? scroll->NormalizedPosition().y : 0;
 }
 
-engine::GameObject* SelectMessageList::MakeRowView(engine::GameObject& content) {
+engine::GameObject* SelectMessageList::MakeRowView(engine::GameObject& content, int /*kind*/) {
     return engine::templates::InstantiateAddress(GetWorld(), cellViewPrefab, &content);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-// The data source of a choice list: one row of RowHeight per message, each a row template made
+// The data source of a choice list: one row of CellHeight per message, each a row template made
 // from cellViewPrefab and named "Cell " + its index.
 class SelectMessageList final : public engine::Behaviour, public engine::ui::ListDataSource {
 public:
@@ -28,8 +28,8 @@ public:
     float VerticalNormalizedPosition() const;
 
     int RowCount() const override { return static_cast<int>(_data.size()); }
-    float RowHeight() const override { return CellHeight; }
-    engine::GameObject* MakeRowView(engine::GameObject& content) override;
+    float RowHeight(int /*row*/) const override { return CellHeight; }
+    engine::GameObject* MakeRowView(engine::GameObject& content, int kind) override;
     void ShowRow(engine::GameObject& rowView, int row) override;
 
 protected:

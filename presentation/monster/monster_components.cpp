@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "presentation/monster/badge_parts.h"
+#include "presentation/monster/edit_card.h"
 #include "presentation/monster/monster_dialog.h"
 #include "presentation/monster/param_view.h"
 #include "presentation/monster/params_cell_view.h"
@@ -22,6 +23,19 @@ void RegisterMonsterComponents(engine::templates::ComponentRegistry& registry) {
             .Reference("monsterLevelPanel", &ShowMonsterCard::monsterLevelPanel)
             .Reference("costText", &ShowMonsterCard::costText)
             .Document("cardSpriteAtlas", &ShowMonsterCard::cardSpriteAtlas);
+    });
+    registry.Register<EditCard>("EditCard", [](FieldTable<EditCard>& table) {
+        table.Reference("container", &EditCard::container)
+            .Reference("costText", &EditCard::costText)
+            .Reference("faceImage", &EditCard::faceImage)
+            .Reference("cardFrame", &EditCard::cardFrame)
+            .Document("cardSpriteAtlas", &EditCard::cardSpriteAtlas)
+            .Reference("levelText", &EditCard::levelText)
+            .Reference("countText", &EditCard::countText)
+            .Reference("countBarGameObject", &EditCard::countBarGameObject)
+            .Reference("newMarkFlg", &EditCard::newMarkFlg)
+            .Reference("tapButton", &EditCard::tapButton)
+            .Reference("flyImage", &EditCard::flyImage);
     });
     registry.Register<ParamView>("ParamView", [](FieldTable<ParamView>& table) {
         table.Reference("container", &ParamView::container)

@@ -3,8 +3,8 @@
 #include "engine/templates/component_registry.h"
 #include "presentation/dialog/dialog_fields.h"
 #include "presentation/help/help.h"
+#include "presentation/monster/edit_card.h"
 #include "presentation/monster/params_scroll_view.h"
-#include "presentation/monster/show_monster_card.h"
 #include "state/models/monster.h"
 #include "state/text/localize_master.h"
 
@@ -22,8 +22,8 @@ void MonsterDialog::Render() {
     if (monster == nullptr) {
         return;
     }
-    if (ShowMonsterCard* card = editCard.Get()) {
-        card->Render(*monster, monster->Level());
+    if (EditCard* card = editCard.Get()) {
+        card->Render(monster, nullptr);
     }
     if (engine::ui::Text* text = nameText.Get()) {
         text->SetText(LocalizeMaster::Common().Get(

@@ -4,8 +4,8 @@
 #include "engine/ui/text.h"
 #include "presentation/dialog/dialog.h"
 #include "presentation/dialog/dialog_registration.h"
+#include "presentation/monster/edit_card.h"
 #include "presentation/monster/params_scroll_view.h"
-#include "presentation/monster/show_monster_card.h"
 
 #include <memory>
 
@@ -18,8 +18,7 @@ public:
     static constexpr const char* Path = "Deck/MonsterDialog";
     static const DialogRegistration Registration;
 
-    // The deck screen's own card takes this place once it is built; until then the shared card.
-    engine::Ref<ShowMonsterCard> editCard;
+    engine::Ref<EditCard> editCard;
     engine::Ref<engine::ui::Text> nameText;
     engine::Ref<engine::ui::Text> rareText;
     engine::Ref<engine::ui::Text> detailText;

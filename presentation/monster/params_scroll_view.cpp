@@ -29,7 +29,7 @@ int ParamsScrollView::RowCount() const {
     return (static_cast<int>(paramDatas.size()) + perRow - 1) / perRow;
 }
 
-engine::GameObject* ParamsScrollView::MakeRowView(engine::GameObject& content) {
+engine::GameObject* ParamsScrollView::MakeRowView(engine::GameObject& content, int /*kind*/) {
     return engine::templates::InstantiateAddress(GetWorld(), cellViewPrefab, &content);
 }
 

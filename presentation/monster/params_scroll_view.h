@@ -23,8 +23,8 @@ public:
     void Render(std::vector<ParamData> datas);
 
     int RowCount() const override;
-    float RowHeight() const override { return CellHeight; }
-    engine::GameObject* MakeRowView(engine::GameObject& content) override;
+    float RowHeight(int /*row*/) const override { return CellHeight; }
+    engine::GameObject* MakeRowView(engine::GameObject& content, int kind) override;
     void ShowRow(engine::GameObject& rowView, int row) override;
 
 protected:

@@ -60,11 +60,11 @@ void CreditDialog::OnDestroy() {
     Dialog::OnDestroy();
 }
 
-float CreditDialog::RowHeightAt(int row) const {
+float CreditDialog::RowHeight(int row) const {
     return contents[static_cast<std::size_t>(row)].cellType == CellType::Title ? TitleHeight : NameHeight;
 }
 
-engine::GameObject* CreditDialog::MakeRowView(engine::GameObject& content) {
+engine::GameObject* CreditDialog::MakeRowView(engine::GameObject& content, int /*kind*/) {
     return engine::templates::InstantiateAddress(GetWorld(), creditCellView, &content);
 }
 

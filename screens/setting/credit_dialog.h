@@ -58,8 +58,8 @@ public:
     static void Show(engine::World& world);
 
     int RowCount() const override { return static_cast<int>(contents.size()); }
-    float RowHeightAt(int row) const override;
-    engine::GameObject* MakeRowView(engine::GameObject& content) override;
+    float RowHeight(int row) const override;
+    engine::GameObject* MakeRowView(engine::GameObject& content, int kind) override;
     void ShowRow(engine::GameObject& rowView, int row) override;
 
 protected:

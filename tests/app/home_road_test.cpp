@@ -3,9 +3,11 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -23,17 +25,21 @@ protected:
         std::error_code ignored;
         fs::remove_all(data_, ignored);
         fs::remove(Report(), ignored);
+        fs::remove_all(Content(), ignored);
     }
 
     // The script's exit status; a failed step's report, which names the step, goes to the test's
     // failure message. The battle's chance comes from a seed, so every run plays the same battle,
     // and with this one the first battle is won.
-    int RunScript(const std::string& script) const {
+    // With withContent, the run reads the pack MakeContent wrote instead of the shipped one.
+    int RunScript(const std::string& script, bool withContent = false) const {
         // A Japanese device, whatever the machine running the test speaks.
-        const std::string command = std::string("env -u CASTLE_CARDS_CONTENT LC_ALL=ja_JP.UTF-8 '") +
-                                    CASTLE_CARDS_BINARY + "' --headless --seed " + std::to_string(RoadSeed) +
-                                    " --script '" + CASTLE_CARDS_HOME_SCRIPTS + "/" + script +
-                                    "' --data-dir '" + data_.string() + "' >'" + Report().string() + "' 2>&1";
+        const std::string content = withContent ? "CASTLE_CARDS_CONTENT='" + Content().string() + "'"
+                                                : std::string("-u CASTLE_CARDS_CONTENT");
+        const std::string command = "env " + content + " LC_ALL=ja_JP.UTF-8 '" + CASTLE_CARDS_BINARY +
+                                    "' --headless --seed " + std::to_string(RoadSeed) + " --script '" +
+                                    CASTLE_CARDS_HOME_SCRIPTS + "/" + script + "' --data-dir '" +
+                                    data_.string() + "' >'" + Report().string() + "' 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -44,6 +50,19 @@ protected:
     }
 
     fs::path Report() const { return data_.string() + ".log"; }
+    fs::path Content() const { return data_.string() + "-content"; }
+
+    // The shipped pack whose new games start with these monsters as well as the usual eight; the
+    // eight fill the first deck, so the others start outside it.
+    void MakeContent(const std::vector<std::string>& extraStarters) const {
+        fs::copy(CASTLE_CARDS_CONTENT_DIR, Content(), fs::copy_options::recursive);
+        const fs::path starters = Content() / "Resources" / "InitMonsters.json";
+        auto document = nlohmann::json::parse(std::ifstream(starters));
+        for (const std::string& name : extraStarters) {
+            document["monsterMasters"].push_back("Assets/Model/Monster/" + name + ".asset");
+        }
+        std::ofstream(starters) << document;
+    }
 
     fs::path data_;
 };
@@ -56,6 +75,12 @@ TEST_F(HomeRoadTest, AFreshGameWinsItsFirstBattleAndTheNextRunLoadsIt) {
         << "the saved game opens on its next stage, its helps behind it\n"
         << ReportText();
     EXPECT_GE(fs::last_write_time(data_ / "GameData" / "GameData.data"), written);
+}
+
+TEST_F(HomeRoadTest, TheDeckScreenSwapsRemovesAndAddsCardsOfTheSavedGame) {
+    MakeContent({"Goblin", "Griffin"});
+    ASSERT_EQ(RunScript("home_road.txt", true), 0) << ReportText();
+    EXPECT_EQ(RunScript("deck_edit.txt", true), 0) << ReportText();
 }
 
 } // namespace

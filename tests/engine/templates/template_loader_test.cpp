@@ -198,6 +198,76 @@ TEST_F(TemplateLoaderTest, TemplatesLoadByAddressAndAsBuiltIns) {
     EXPECT_FALSE(IsTemplateAddress("Assets/Model/Monster/Goblin.asset"));
 }
 
+TEST_F(TemplateLoaderTest, AnIncludedTemplateIsCopiedWithItsOwnReferencesUnderTheNameAndPlacementGiven) {
+    content_.WriteRecord("Prefabs/Parts/Label", Json::parse(R"({
+      "rect": {"pivot": [0, 1], "sizeDelta": [200, 50]},
+      "components": [{"type": "Greeter", "fields": {"label": "Text", "panel": ""}}],
+      "children": [{"name": "Text", "components": [{"type": "Text", "fields": {"text": "part"}}]}]})"));
+    content_.WriteRecord("Resources/Prefabs/Parts/Pair", Json::parse(R"({
+      "children": [{"template": "Prefabs/Parts/Label"},
+                   {"name": "Right", "template": "Prefabs/Parts/Label", "active": false,
+                    "rect": {"anchoredPosition": [220, 0]}}]})"));
+    content_.Rebuild();
+    const Json row = Json::parse(R"({
+      "components": [{"type": "Greeter", "fields": {"label": "Pair/Right/Text", "buttons": []}}],
+      "children": [{"name": "Pair", "template": "Prefabs/Parts/Pair"}]})");
+    ASSERT_THAT(CheckTemplate(row, "Prefabs/Row", GetComponentRegistry()), IsEmpty());
+    GameObject* built = Instantiate(pump_.GetWorld(), row, "Prefabs/Row");
+    ASSERT_NE(built, nullptr);
+    GameObject& pair = *built->Children().at(0);
+    ASSERT_EQ(pair.Children().size(), 2u);
+    GameObject& left = *pair.Children()[0];
+    GameObject& right = *pair.Children()[1];
+    EXPECT_EQ(left.Name(), "Label") << "unnamed, a copy takes its template's name";
+    EXPECT_EQ(right.Name(), "Right");
+    EXPECT_FALSE(right.ActiveSelf());
+    const auto* rect = right.GetComponent<ui::RectTransform>();
+    EXPECT_EQ(rect->anchoredPosition, (Vector2{220, 0}));
+    EXPECT_EQ(rect->sizeDelta, (Vector2{200, 50})) << "what the copy does not say stays the template's";
+    EXPECT_EQ(right.GetComponent<Greeter>()->panel.Get(), &right) << "\"\" is the copy's own root";
+    EXPECT_EQ(right.GetComponent<Greeter>()->label.Get(), right.Children()[0]->GetComponent<ui::Text>());
+    EXPECT_EQ(built->GetComponent<Greeter>()->label.Get(), right.Children()[0]->GetComponent<ui::Text>());
+}
+
+TEST_F(TemplateLoaderTest, AnIncludeThatCannotBeMadeIsAFaultOfTheIncludingTemplate) {
+    content_.WriteRecord("Prefabs/Parts/Loop",
+                         Json::parse(R"({"children": [{"template": "Prefabs/Parts/Loop"}]})"));
+    content_.WriteRecord("Prefabs/Parts/Plain", Json::parse(R"({"name": "Plain"})"));
+    content_.WriteRecord(
+        "Prefabs/Parts/Wrong",
+        Json::parse(R"({"components": [{"type": "Greeter", "fields": {"label": "Nope"}}]})"));
+    content_.Rebuild();
+    struct Case {
+        const char* name;
+        const char* json;
+        TemplateError error;
+    };
+    const Case cases[] = {
+        {"missing template",
+         R"({"children": [{"template": "Prefabs/Parts/None"}]})",
+         {"children[0].template", "no template at \"Prefabs/Parts/None\""}},
+        {"components beside the include",
+         R"({"template": "Prefabs/Parts/Plain", "components": []})",
+         {"components", "unknown field of an object that includes a template"}},
+        {"fault inside the copy",
+         R"({"children": [{"template": "Prefabs/Parts/Wrong"}]})",
+         {"children[0]<Prefabs/Parts/Wrong>.components[0].fields.label", "no object at \"Wrong/Nope\""}},
+        {"endless include",
+         R"({"template": "Prefabs/Parts/Loop"})",
+         {"<Prefabs/Parts/Loop>.children[0]<Prefabs/Parts/Loop>.children[0]<Prefabs/Parts/Loop>.children[0]<"
+          "Prefabs/Parts/Loop>.children[0]<Prefabs/Parts/Loop>.children[0]<Prefabs/Parts/Loop>.children[0]<"
+          "Prefabs/Parts/Loop>.children[0]<Prefabs/Parts/Loop>.children[0].template",
+          "templates include each other more than 8 deep"}},
+    };
+    for (const Case& c : cases) {
+        const Json document = Json::parse(c.json);
+        EXPECT_THAT(CheckTemplate(document, "Prefabs/Broken", GetComponentRegistry()), ElementsAre(c.error))
+            << c.name;
+        log_.Clear();
+        EXPECT_EQ(Instantiate(pump_.GetWorld(), document, "Prefabs/Broken"), nullptr) << c.name;
+    }
+}
+
 // A part added only in code, which no template can name.
 class Scribble final : public Component {};
 

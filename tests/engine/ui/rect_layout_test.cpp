@@ -116,6 +116,22 @@ TEST(RectLayoutTest, APositionSetOnTheTransformMovesTheAnchoredPosition) {
     ExpectRect(*ScreenRectOf(badge), {1280 - 200, 0, 100, 100}, "badge after the resize");
 }
 
+TEST(RectLayoutTest, ALocalPositionSetOnTheRectHoldsFromTheFirstLayoutOn) {
+    support::FramePump pump;
+    World& world = pump.GetWorld();
+    GameObject& canvas = support::MakeScreenCanvas(world, 640, 960);
+    GameObject& popup =
+        support::MakeUiObject(world, canvas, "Popup", {{0, 1}, {0, 1}, {0.5f, 1}, {0, 0}, {100, 50}});
+    popup.SetActive(false);
+    pump.Step();
+    popup.SetActive(true);
+    popup.GetComponent<RectTransform>()->SetLocalPosition({-100, 200});
+    pump.Step();
+    EXPECT_EQ(popup.GetComponent<RectTransform>()->anchoredPosition, (Vector2{-100 + 640, 200 - 960}))
+        << "from the canvas's top-left corner, its anchors";
+    ExpectRect(*ScreenRectOf(popup), {245, 380, 50, 25}, "where it was put, at once");
+}
+
 TEST(RectLayoutTest, TheCanvasScalesTheReferenceResolutionIntoTheScreen) {
     Canvas canvas;
     EXPECT_FLOAT_EQ(canvas.ScaleFactorFor({640, 960}), 0.5f) << "the design's own aspect";

@@ -54,12 +54,15 @@ public:
     }
 
     int RowCount() const override { return rows; }
-    float RowHeight() const override { return 100; }
-    float RowHeightAt(int row) const override {
-        return heights.empty() ? RowHeight() : heights[static_cast<std::size_t>(row)];
+    float RowHeight(int row) const override {
+        if (!heights.empty()) {
+            return heights[static_cast<std::size_t>(row)];
+        }
+        return row < tallRows ? 250 : 100;
     }
-    GameObject* MakeRowView(GameObject& content) override {
-        GameObject& row = support::MakeUiObject(world_, content, "Row");
+    int RowKind(int row) const override { return row < tallRows ? 1 : 0; }
+    GameObject* MakeRowView(GameObject& content, int kind) override {
+        GameObject& row = support::MakeUiObject(world_, content, kind == 1 ? "Tall" : "Row");
         row.AddComponent<Image>();
         row.AddComponent<Text>();
         ++made;
@@ -70,7 +73,9 @@ public:
     }
 
     int rows = 1000;
-    // Each row's own height; empty: every row RowHeight.
+    // The first rows are 250 units tall and of a kind of their own.
+    int tallRows = 0;
+    // Each row's own height, of kind 0; empty: the tall rows, then rows of 100.
     std::vector<float> heights;
     int made = 0;
     ScrollRect* scroll = nullptr;
@@ -134,6 +139,33 @@ TEST_F(WidgetsTest, RowsOfTheirOwnHeightsStackAndOnlyThoseReachingIntoViewLive) 
     EXPECT_EQ(rows.list->LiveRowCount(), 5u) << "rows 3 to 7";
     EXPECT_EQ(top(7), std::pair(-1150.0f, 100.0f));
     EXPECT_EQ(top(8), std::pair(1.0f, 0.0f)) << "row 8 starts below the viewport";
+}
+
+TEST_F(WidgetsTest, RowsOfTheirOwnHeightsAndKindsStackAndKeepViewsOfTheirKind) {
+    ListFixture rows(world(), canvas_);
+    rows.rows = 12;
+    rows.tallRows = 2;
+    rows.list->rowHeightScale = 2;
+    pump_.Step();
+    rows.list->Reload(0);
+    pump_.Step();
+    EXPECT_FLOAT_EQ(rows.scroll->content->sizeDelta.y, 2 * (2 * 250 + 10 * 100));
+    ASSERT_EQ(rows.list->LiveRowCount(), 2u) << "two rows of 500 units fill 600";
+    EXPECT_EQ(rows.list->ShownRow(1)->Name(), "Tall");
+    EXPECT_FLOAT_EQ(rows.list->ShownRow(1)->GetComponent<RectTransform>()->anchoredPosition.y, -500);
+
+    rows.tallRows = 1;
+    rows.list->Reload(0);
+    pump_.Step();
+    EXPECT_EQ(rows.list->ShownRow(0)->Name(), "Tall");
+    EXPECT_EQ(rows.list->ShownRow(1)->Name(), "Row") << "a row whose kind changed gets a view of its kind";
+    EXPECT_EQ(rows.list->ShownRow(1)->GetComponent<Text>()->GetText(), "1");
+    EXPECT_EQ(rows.list->ShownRow(2), nullptr) << "500 + 200 units: row 2 starts below the viewport";
+
+    rows.tallRows = 2;
+    rows.list->Reload(0);
+    pump_.Step();
+    EXPECT_EQ(rows.made, 3) << "the parked tall view serves again";
 }
 
 TEST_F(WidgetsTest, DraggingScrollsTheContentWithinItsBoundsAndClicksNothing) {

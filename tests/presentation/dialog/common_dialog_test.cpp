@@ -235,7 +235,7 @@ TEST_F(CommonDialogTest, AListOfThirtyChoicesShowsRowsOf90NamedByIndexAndATapAns
     SelectMessageDialog& dialog = Only<SelectMessageDialog>();
     EXPECT_FALSE(dialog.isCloseTapOutFrame);
     EXPECT_EQ(dialog.selectList->RowCount(), 30);
-    EXPECT_FLOAT_EQ(dialog.selectList->RowHeight(), 90);
+    EXPECT_FLOAT_EQ(dialog.selectList->RowHeight(7), 90);
     EXPECT_FLOAT_EQ(dialog.VerticalNormalizedPosition(), 0) << "at the top";
     GameObject* row = World().Find("Cell 7");
     ASSERT_NE(row, nullptr);

@@ -29,8 +29,8 @@ TEST_F(MonsterDialogTest, TheDialogShowsCardLevelNameRarityDetailAndStatsThenThe
     EXPECT_EQ(dialog->nameText->GetText(), "Lv.7 " + dragon->GetName().value_or(""));
     EXPECT_EQ(dialog->rareText->GetText(), LocalizeMaster::Equip().Get("SuperRare"));
     EXPECT_EQ(dialog->detailText->GetText(), dragon->GetDetail().value_or(""));
-    EXPECT_EQ(dialog->editCard->monsterFrameImage->sprite, "Sprites/Card/SuperRare");
-    EXPECT_EQ(dialog->editCard->monsterLevelText->GetText(), "Lv. 7");
+    EXPECT_EQ(dialog->editCard->cardFrame->sprite, "Sprites/Card/SuperRare");
+    EXPECT_EQ(dialog->editCard->levelText->GetText(), "Lv. 7");
     const int stats = static_cast<int>(dragon->ParamDatas().size());
     EXPECT_EQ(dialog->paramsScrollView->RowCount(), (stats + 1) / 2);
     ASSERT_NE(Talk(), nullptr) << "the first monster dialog plays the detail help";
