@@ -100,6 +100,9 @@ GameSession::GameSession(bool headless)
     if (backend_.client) {
         signIn_.emplace(*backend_.client, backend_.origin, world_.Timers());
         services::Services::Install(*signIn_);
+        // A restore ends the run as a stop signal does; the restored files are never saved over.
+        backup_.emplace(*backend_.client, world_, [] { std::raise(SIGTERM); });
+        services::Services::Install(*backup_);
     }
     // The developer alert's closing ends the run as a stop signal does: saved, then gone.
     presentation::ShowDeveloperAlerts(world_, [] { std::raise(SIGTERM); });
@@ -126,6 +129,7 @@ bool GameSession::Close() {
     assets_.AbandonLoads();
     // The saved game and the music player let go of their masters while the content is still there.
     engine::ResetRunStatics();
+    backup_.reset();
     signIn_.reset();
     backend_.client.reset();
     Music::Reset();

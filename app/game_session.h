@@ -10,6 +10,7 @@
 #include "online/signin/fire_base_settings.h"
 #include "presentation/notices/dialog_notices.h"
 #include "presentation/sound/sound_effects.h"
+#include "screens/backup/backup_service.h"
 
 #include <iosfwd>
 #include <memory>
@@ -51,6 +52,7 @@ private:
     // The online service's client and the sign-in over it; none when the chosen home is unusable.
     online::BackendChoice backend_;
     std::optional<FireBaseSettings> signIn_;
+    std::optional<BackupService> backup_;
     bool closed_ = false;
     bool saved_ = true;
 };

@@ -8,6 +8,9 @@
 #include "presentation/monster/monster_dialog.h"
 #include "presentation/presentation_components.h"
 #include "presentation/talk/talk_dialog.h"
+#include "screens/backup/backup_confirm_dialog.h"
+#include "screens/backup/backup_input_dialog.h"
+#include "screens/backup/backup_result_dialog.h"
 #include "screens/screen_components.h"
 #include "screens/setting/credit_dialog.h"
 
@@ -17,9 +20,10 @@
 namespace app {
 namespace {
 
-constexpr std::array<const DialogRegistration*, 5> OtherDialogs{
-    &MonsterDialog::Registration, &TalkDialog::Registration, &StageClearDialog::Registration,
-    &StageFailedDialog::Registration, &CreditDialog::Registration};
+constexpr std::array<const DialogRegistration*, 8> OtherDialogs{
+    &MonsterDialog::Registration,     &TalkDialog::Registration,        &StageClearDialog::Registration,
+    &StageFailedDialog::Registration, &CreditDialog::Registration,      &BackupConfirmDialog::Registration,
+    &BackupInputDialog::Registration, &BackupResultDialog::Registration};
 
 constexpr auto AllDialogs = [] {
     std::array<const DialogRegistration*, CommonDialogs.size() + OtherDialogs.size()> all{};

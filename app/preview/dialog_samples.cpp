@@ -7,6 +7,9 @@
 #include "presentation/dialog/input_dialog.h"
 #include "presentation/dialog/prayer_dialog.h"
 #include "presentation/dialog/select_message_dialog.h"
+#include "screens/backup/backup_confirm_dialog.h"
+#include "screens/backup/backup_input_dialog.h"
+#include "screens/backup/backup_result_dialog.h"
 #include "screens/setting/credit_dialog.h"
 
 #include <array>
@@ -62,6 +65,12 @@ bool OpenSampleDialog(engine::World& world, std::string_view dialog, Language la
         PrayerDialog::Show(world, PrayerDialog::Kind::LoingBonus, 30);
     } else if (dialog == "CreditDialog") {
         CreditDialog::Show(world);
+    } else if (dialog == "BackupConfirmDialog") {
+        BackupConfirmDialog::Show(world);
+    } else if (dialog == "BackupInputDialog") {
+        BackupInputDialog::Show(world, {});
+    } else if (dialog == "BackupResultDialog") {
+        BackupResultDialog::Show(world, "a7K2xQ");
     } else {
         return OpenSampleTalk(world, dialog);
     }

@@ -6,6 +6,7 @@
 #include "state/config/settings.h"
 #include "state/persist/file_utils.h"
 #include "state/persist/model_store.h"
+#include "state/persist/save_swap.h"
 #include "state/util/util.h"
 
 #include <algorithm>
@@ -157,7 +158,8 @@ bool Model::Save(Storage::ModelStore* storageManager) {
 }
 
 bool Model::ForceSave(Storage::ModelStore* storageManager) {
-    if (!Settings::ShouldSave) {
+    // After a restore's swap the game in memory is the old one: it must not overwrite the new files.
+    if (!Settings::ShouldSave || SaveSwap::SavesSuspended()) {
         shouldSave_ = false;
         return true;
     }
@@ -193,7 +195,8 @@ bool Model::Flush(Storage::ModelStore* storageManager) {
 }
 
 bool Model::ForceDestroy(Storage::ModelStore* manager) {
-    if (shouldDestroy_ && Settings::ShouldSave && fileName_ && !fileName_->empty()) {
+    if (shouldDestroy_ && Settings::ShouldSave && !SaveSwap::SavesSuspended() && fileName_ &&
+        !fileName_->empty()) {
         std::unique_ptr<Storage::ModelStore> ownStore;
         if (manager == nullptr) {
             ownStore = Storage::ModelStore::MakeDefault();

@@ -53,6 +53,10 @@ bool IsStrictlyInside(const fs::path& target, const fs::path& root) {
 
 } // namespace
 
+bool FileUtils::IsModelFileName(std::string_view name) {
+    return !name.ends_with(Storage::StorageManager::BACKUP_KEY) && !ModelFileName(name).empty();
+}
+
 void FileUtils::Load() {
     persistentDataPath = platform::DataDirectory().string();
 }

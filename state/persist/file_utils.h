@@ -34,6 +34,9 @@ public:
     // '-' or '_'; other names are ignored. No folder gives an empty list.
     static std::vector<std::string> GetSaveDirectoryFiles(const std::string& path);
 
+    // Whether the name is a model file's primary name, "<id>.data", with an id as above.
+    static bool IsModelFileName(std::string_view name);
+
     // Deletes the folder persistentDataPath + path with everything in it. Refuses (false) anything that
     // does not resolve, symbolic links followed, to a folder strictly inside the data folder.
     static bool DeleteDirectory(const std::string& path);

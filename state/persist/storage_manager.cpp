@@ -212,9 +212,25 @@ std::unique_ptr<ISerializer> StorageManager::ReadFile(const ISerializer& seriali
     return nullptr;
 }
 
+std::unique_ptr<ISerializer> StorageManager::Decode(const ISerializer& serializer,
+                                                    std::span<const std::uint8_t> bytes) {
+    AccessScope access(*this);
+    LoadFailure failure;
+    try {
+        return DecodeBytes(serializer, bytes, failure);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 std::unique_ptr<ISerializer> StorageManager::LoadMain(const ISerializer& serializer, const std::string& path,
                                                       LoadFailure& failure) {
-    const std::vector<std::uint8_t> bytes = FileUtils::ReadAllBytes(path);
+    return DecodeBytes(serializer, FileUtils::ReadAllBytes(path), failure);
+}
+
+std::unique_ptr<ISerializer> StorageManager::DecodeBytes(const ISerializer& serializer,
+                                                         std::span<const std::uint8_t> bytes,
+                                                         LoadFailure& failure) {
     ModelFile file;
     try {
         file = ModelFile::Decode(bytes, serializer.encrypt(), serializer.magic());

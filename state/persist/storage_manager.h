@@ -47,6 +47,9 @@ public:
     IO_RESULT Save(const ISerializer* saveInterface) override;
     // The object read from the file, else from its copy; null when neither can be read.
     std::unique_ptr<ISerializer> Load(const ISerializer* loadInterface);
+    // The object the bytes of a model file hold, checked as a load checks a file; null when they hold
+    // none. Nothing is logged: the caller knows what the bytes were for.
+    std::unique_ptr<ISerializer> Decode(const ISerializer& serializer, std::span<const std::uint8_t> bytes);
     // Deletes the file and its copy; false when one of them is still there.
     bool Delete(const ISerializer* serializer) override;
 
@@ -65,6 +68,8 @@ private:
     // file it cannot read at all (missing, cut short) throws.
     std::unique_ptr<ISerializer> LoadMain(const ISerializer& serializer, const std::string& path,
                                           LoadFailure& failure);
+    std::unique_ptr<ISerializer> DecodeBytes(const ISerializer& serializer,
+                                             std::span<const std::uint8_t> bytes, LoadFailure& failure);
     void EncryptFile(ModelFile& file, std::span<const std::uint8_t> payload);
     std::optional<std::vector<std::uint8_t>> DecryptFile(const ModelFile& file, LoadFailure& failure);
 

@@ -8,6 +8,7 @@
 #include "state/persist/damaged_save.h"
 #include "state/persist/file_utils.h"
 #include "state/persist/player_prefs_ex.h"
+#include "state/persist/save_swap.h"
 #include "state/persist/storage_manager.h"
 #include "state/services/services.h"
 #include "state/startup/player_status.h"
@@ -57,6 +58,7 @@ void DataCenter::Load() {
     startLoading = true;
     LoadNetworkDate();
     FileUtils::Load();
+    SaveSwap::Recover();
     RemoveStaleTemporaryFiles();
 
     if (auto saved = ReadRoot()) {

@@ -4,6 +4,7 @@
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
 #include "state/persist/file_utils.h"
+#include "state/persist/save_swap.h"
 #include "state/persist/storage_manager.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/starter_content.h"
@@ -17,6 +18,7 @@
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -160,6 +162,61 @@ TEST_F(LifecycleTest, AHeadlessRunWhoseLastSaveFailedExitsWithAnError) {
     fs::remove_all(Data() / "Deck");
     fs::create_directory_symlink("/proc/self/fdinfo", Data() / "Deck");
     EXPECT_EQ(RunFor30Seconds(), 1);
+}
+
+// A restore's swap killed after each of its steps in turn: the program's next start finishes it
+// and plays the restored game, every model of it there with its copy.
+TEST_F(LifecycleTest, ARestoreKilledAtAnyStepOfItsSwapStartsNextTimeOnTheRestoredGameWhole) {
+    const fs::path restored = root_ / "restored";
+    ASSERT_EQ(WaitForExit(Start({"--headless", "--seconds", "30", "--data-dir", restored.string()})), 0);
+    FileUtils::persistentDataPath = restored.string();
+    const auto restoredRoot = Read<GameData>("GameData");
+    ASSERT_NE(restoredRoot, nullptr);
+    std::vector<std::string> restoredMonsters;
+    for (const std::string& name : FileUtils::GetSaveDirectoryFiles("/Monster/")) {
+        restoredMonsters.push_back(fs::path(name).stem().string());
+    }
+    ASSERT_EQ(restoredMonsters.size(), 9u);
+    FileUtils::persistentDataPath = Data().string();
+    for (int killAt = 1;; ++killAt) {
+        fs::remove_all(Data());
+        ASSERT_EQ(RunFor30Seconds(), 0);
+        fs::create_directory(Data() / SaveSwap::StagingFolder);
+        for (const std::string_view folder : SaveSwap::Folders) {
+            if (!fs::exists(restored / folder)) {
+                continue;
+            }
+            fs::copy(restored / folder, Data() / SaveSwap::StagingFolder / folder,
+                     fs::copy_options::recursive);
+        }
+        const pid_t swap = fork();
+        ASSERT_GE(swap, 0);
+        if (swap == 0) {
+            SaveSwap::SetStepHook([killAt](int step) {
+                if (step == killAt) {
+                    raise(SIGKILL);
+                }
+            });
+            _exit(SaveSwap::Run() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(swap, &status, 0), swap);
+        const bool killed = WIFSIGNALED(status);
+
+        ASSERT_EQ(RunFor30Seconds(), 0) << "killed after step " << killAt;
+        const auto root = Read<GameData>("GameData");
+        ASSERT_NE(root, nullptr) << killAt;
+        EXPECT_EQ(root->userId, restoredRoot->userId) << killAt;
+        EXPECT_EQ(IdsWithCopies("Monster"), restoredMonsters) << killAt;
+        for (const std::string_view left :
+             {SaveSwap::StagingFolder, SaveSwap::ReplacedFolder, SaveSwap::MarkerFile}) {
+            EXPECT_FALSE(fs::exists(Data() / left)) << left << " after step " << killAt;
+        }
+        if (!killed) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            break;
+        }
+    }
 }
 
 } // namespace
