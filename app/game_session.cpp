@@ -7,6 +7,7 @@
 #include "engine/run_statics.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/templates/component_registry.h"
+#include "online/chat/chat.h"
 #include "platform/app_paths.h"
 #include "platform/settings_file.h"
 #include "presentation/dialog/developer_alert.h"
@@ -103,6 +104,8 @@ GameSession::GameSession(bool headless)
         // A restore ends the run as a stop signal does; the restored files are never saved over.
         backup_.emplace(*backend_.client, world_, [] { std::raise(SIGTERM); });
         services::Services::Install(*backup_);
+        Chat::UseClient(backend_.client.get());
+        services::Services::Install(chat_);
     }
     // The developer alert's closing ends the run as a stop signal does: saved, then gone.
     presentation::ShowDeveloperAlerts(world_, [] { std::raise(SIGTERM); });

@@ -6,11 +6,12 @@
 #include "engine/audio/audio_device.h"
 #include "engine/preferences.h"
 #include "engine/world.h"
+#include "online/chat/global_chat_port.h"
 #include "online/client/backend_choice.h"
 #include "online/signin/fire_base_settings.h"
-#include "presentation/notices/dialog_notices.h"
 #include "presentation/sound/sound_effects.h"
 #include "screens/backup/backup_service.h"
+#include "screens/home/home_notices.h"
 
 #include <iosfwd>
 #include <memory>
@@ -46,13 +47,14 @@ private:
     // Outlives the world, whose sources hold their voices on it.
     std::unique_ptr<engine::audio::AudioDevice> audio_;
     engine::World world_;
-    presentation::DialogNotices notices_{world_};
+    screens::HomeNotices notices_{world_};
     presentation::SoundEffects sounds_;
     GameScenes scenes_{world_};
     // The online service's client and the sign-in over it; none when the chosen home is unusable.
     online::BackendChoice backend_;
     std::optional<FireBaseSettings> signIn_;
     std::optional<BackupService> backup_;
+    GlobalChatPort chat_;
     bool closed_ = false;
     bool saved_ = true;
 };

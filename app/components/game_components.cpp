@@ -11,6 +11,7 @@
 #include "screens/backup/backup_confirm_dialog.h"
 #include "screens/backup/backup_input_dialog.h"
 #include "screens/backup/backup_result_dialog.h"
+#include "screens/chat/chat_dialog.h"
 #include "screens/screen_components.h"
 #include "screens/setting/credit_dialog.h"
 
@@ -20,14 +21,17 @@
 namespace app {
 namespace {
 
-constexpr std::array<const DialogRegistration*, 8> OtherDialogs{
-    &MonsterDialog::Registration,     &TalkDialog::Registration,        &StageClearDialog::Registration,
-    &StageFailedDialog::Registration, &CreditDialog::Registration,      &BackupConfirmDialog::Registration,
-    &BackupInputDialog::Registration, &BackupResultDialog::Registration};
+constexpr std::array<const DialogRegistration*, 9> OtherDialogs{
+    &MonsterDialog::Registration,     &TalkDialog::Registration,         &StageClearDialog::Registration,
+    &StageFailedDialog::Registration, &CreditDialog::Registration,       &BackupConfirmDialog::Registration,
+    &BackupInputDialog::Registration, &BackupResultDialog::Registration, &ChatDialog::Registration};
 
 constexpr auto AllDialogs = [] {
-    std::array<const DialogRegistration*, CommonDialogs.size() + OtherDialogs.size()> all{};
-    std::ranges::copy(OtherDialogs, std::ranges::copy(CommonDialogs, all.begin()).out);
+    std::array<const DialogRegistration*,
+               CommonDialogs.size() + OtherDialogs.size() + screens::Dialogs.size()>
+        all{};
+    std::ranges::copy(screens::Dialogs,
+                      std::ranges::copy(OtherDialogs, std::ranges::copy(CommonDialogs, all.begin()).out).out);
     return all;
 }();
 

@@ -19,7 +19,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
 #include "presentation/dialog/developer_alert.h"
-#include "presentation/notices/dialog_notices.h"
+#include "screens/home/home_notices.h"
 #include "state/services/services.h"
 #include "state/text/localize_master.h"
 
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
         world.MainCamera().SetScreenSize(size.width, size.height);
         app::RegisterGameComponents(engine::templates::GetComponentRegistry());
         // The notices a sample's confirmation may raise (a shortfall) open as they do in the game.
-        presentation::DialogNotices notices(world);
+        screens::HomeNotices notices(world);
         services::Services::Install(notices);
         presentation::ShowDeveloperAlerts(world, [] {});
         Localization::SetCurrentLanguage(language);

@@ -1,5 +1,7 @@
 #include "app/preview/dialog_samples.h"
 
+#include "app/preview/chat_sample.h"
+#include "app/preview/home_samples.h"
 #include "app/preview/talk_samples.h"
 #include "presentation/dialog/alert_dialog.h"
 #include "presentation/dialog/confirm_dialog.h"
@@ -71,8 +73,10 @@ bool OpenSampleDialog(engine::World& world, std::string_view dialog, Language la
         BackupInputDialog::Show(world, {});
     } else if (dialog == "BackupResultDialog") {
         BackupResultDialog::Show(world, "a7K2xQ");
+    } else if (dialog == "ChatDialog") {
+        return OpenSampleChat(world, dialog, language);
     } else {
-        return OpenSampleTalk(world, dialog);
+        return OpenSampleTalk(world, dialog) || OpenSampleHomeDialog(world, dialog);
     }
     return true;
 }

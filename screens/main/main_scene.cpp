@@ -7,7 +7,9 @@
 #include "presentation/ui/button_extensions.h"
 #include "presentation/ui/game_object_extentions.h"
 #include "screens/home/fotter_panel.h"
+#include "screens/home/widget_refs.h"
 #include "screens/main/atlas_sprite.h"
+#include "screens/main/daily_event_dialog.h"
 #include "state/config/game_settings.h"
 #include "state/config/settings.h"
 #include "state/masters/building_master.h"
@@ -23,21 +25,8 @@
 
 namespace {
 
-template <class T> void SetActive(const engine::Ref<T>& ref, bool active) {
-    if (ref) {
-        if constexpr (std::is_same_v<T, engine::GameObject>) {
-            ref->SetActive(active);
-        } else {
-            ref->GetGameObject().SetActive(active);
-        }
-    }
-}
-
-void SetText(const engine::Ref<engine::ui::Text>& text, std::string value) {
-    if (text) {
-        text->SetText(std::move(value));
-    }
-}
+using screens::SetActive;
+using screens::SetText;
 
 // The shortcut of a building: shown once the building stands, with its pool and cap.
 void RenderShortcut(const std::shared_ptr<Building>& building, const engine::Ref<engine::ui::Button>& button,
@@ -86,13 +75,13 @@ void MainScene::Start() {
             ButtonExtensions::OnClickWithNgDouble(*button, *this, std::move(action));
         }
     };
-    // The chat, ranking and daily-event dialogs (and the chest row) are not built yet: until they
-    // are, those three buttons answer a tap and open nothing.
+    // The ranking dialog (and the chest row) is not built yet: until it is, its button answers a
+    // tap and opens nothing.
     const auto opensNothingYet = [] {};
     bind(goBattleButton, [this] { GoBattleButtonTap(); });
     bind(mineButton, [this] { TapMine(); });
     bind(templeButton, [this] { TapTemple(); });
-    bind(chatButton, opensNothingYet);
+    bind(chatButton, [this] { TapChat(); });
     SetActive(mineButton, false);
     SetActive(templeButton, false);
     SetActive(chatButton, false);
@@ -101,7 +90,7 @@ void MainScene::Start() {
     SetActive(skipBattleButton, false);
     bind(skipBattleButton, [this] { TapSkipBattleButton(); });
     SetActive(dailyEventButton, false);
-    bind(dailyEventButton, opensNothingYet);
+    bind(dailyEventButton, [this] { DailyEventDialog::Show(GetWorld()); });
     Render();
     RenderAttacks();
     RenderBuilding();

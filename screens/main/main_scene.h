@@ -72,6 +72,7 @@ public:
     void RunSkipBattle();
     void TapMine();
     void TapTemple();
+    void TapChat();
 
     // The castle picture of a castle level.
     static std::string CastleSprite(int level);

@@ -3,6 +3,7 @@
 #include "presentation/dialog/confirm_dialog.h"
 #include "presentation/dialog/gold_dialog.h"
 #include "presentation/dialog/prayer_dialog.h"
+#include "screens/chat/chat_dialog.h"
 #include "screens/main/main_scene.h"
 #include "state/config/game_settings.h"
 #include "state/models/building.h"
@@ -100,4 +101,8 @@ std::function<void()> MainScene::WhileAlive(std::function<void(MainScene&)> acti
             action(*self);
         }
     };
+}
+
+void MainScene::TapChat() {
+    ChatDialog::Show(GetWorld());
 }

@@ -46,10 +46,10 @@ protected:
         canvas_ = &ui_.Canvas();
     }
 
-    // Stages 0 to 20, out of the tutorial (stage 4 reached once), back on stage 0.
+    // Stages 0 to lastStage, out of the tutorial (stage 4 reached once), back on stage 0.
     void WriteStages() {
         std::string rows;
-        for (int stage = 0; stage <= LastStage; ++stage) {
+        for (int stage = 0; stage <= lastStage; ++stage) {
             rows += std::string(rows.empty() ? "" : ",") + R"({"level": )" + std::to_string(stage) +
                     R"(, "castleMaster": "Assets/Model/CastleMaster/Keep.asset"})";
         }
@@ -79,6 +79,8 @@ protected:
         return Ui(name).AddComponent<engine::ui::Text>();
     }
 
+    // The last stage of the stage tables, set before SetUp.
+    int lastStage = LastStage;
     support::GameUi ui_{{720, 1280, {720, 1280}, true, false}};
     engine::GameObject* canvas_ = nullptr;
     support::RecordingScenes scenes_{World()};
