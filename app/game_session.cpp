@@ -9,10 +9,14 @@
 #include "engine/templates/component_registry.h"
 #include "online/chat/chat.h"
 #include "platform/app_paths.h"
+#include "platform/desktop_notifications.h"
+#include "platform/recording_notification_service.h"
 #include "platform/settings_file.h"
+#include "platform/user_timers.h"
 #include "presentation/dialog/developer_alert.h"
 #include "presentation/sound/music.h"
 #include "presentation/sound/sound_setup.h"
+#include "state/config/settings.h"
 #include "state/models/game_data.h"
 #include "state/persist/storage_manager.h"
 #include "state/services/services.h"
@@ -67,6 +71,25 @@ bool SettingsReadable(std::ostream& errors) {
     return !error;
 }
 
+// The desktop's notifications in a window, the helper beside this program leaving them to the
+// user's service manager where one runs; headless runs record them.
+std::unique_ptr<platform::NotificationService> NotificationServiceFor(bool headless, engine::World& world) {
+    if (headless) {
+        return std::make_unique<platform::RecordingNotificationService>();
+    }
+    platform::DesktopNotifications::Setup setup;
+    setup.icon = ContentDirectory() / "Sprites/UI/Icon/Notice.svg";
+    std::error_code error;
+    if (const std::filesystem::path helper = platform::ProgramDirectory() / "castle-cards-notify";
+        platform::UserTimers::ManagerRunning() && std::filesystem::is_regular_file(helper, error)) {
+        setup.helper = helper;
+    }
+    if (const std::filesystem::path runtime = platform::RuntimeDirectory(); !runtime.empty()) {
+        setup.records = runtime / "notices";
+    }
+    return std::make_unique<platform::DesktopNotifications>(std::move(setup), world.Timers());
+}
+
 } // namespace
 
 std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::ostream& errors) {
@@ -85,7 +108,9 @@ std::unique_ptr<GameSession> GameSession::Open(const Options& options, std::ostr
 GameSession::GameSession(bool headless)
     : preferences_(platform::DataDirectory()), assets_(ContentDirectory()),
       audio_(headless ? std::make_unique<engine::audio::RecordingAudioDevice>()
-                      : engine::sdl::SdlAudio::Open()) {
+                      : engine::sdl::SdlAudio::Open()),
+      videoAd_(adNetwork_, Settings::GetAdMobVideoAppId()),
+      notificationService_(NotificationServiceFor(headless, world_)) {
     engine::ResetRunStatics();
     // Music and sounds render beside the frames, so no scene change waits for them.
     engine::audio::GetClipLibrary().SetRendersOffThread(true);
@@ -97,6 +122,10 @@ GameSession::GameSession(bool headless)
     services::Services::Install(notices_);
     services::Services::Install(sounds_);
     services::Services::Install(scenes_);
+    crossPromotion_.Load();
+    services::Services::Install(bannerAds_);
+    services::Services::Install(videoAd_);
+    services::Services::Install(notifications_);
     backend_ = online::ChooseBackend();
     if (backend_.client) {
         signIn_.emplace(*backend_.client, backend_.origin, world_.Timers());

@@ -7,8 +7,14 @@
 #include "engine/preferences.h"
 #include "engine/world.h"
 #include "online/chat/global_chat_port.h"
+#include "online/ads/banner_ads.h"
+#include "online/ads/video_ad.h"
 #include "online/client/backend_choice.h"
+#include "online/notifications/local_notification_handle.h"
 #include "online/signin/fire_base_settings.h"
+#include "platform/desktop_ad_network.h"
+#include "platform/notification_service.h"
+#include "presentation/ads/cross_promotion.h"
 #include "presentation/sound/sound_effects.h"
 #include "screens/backup/backup_service.h"
 #include "screens/home/home_notices.h"
@@ -21,7 +27,9 @@ namespace app {
 
 // Everything a run of the game stands on: the data folder, the preference store, the content, the
 // sound back end (SDL's mixer in a window, a recorder in headless runs), the world on its first scene
-// and the services the rules reach it by (its notices, sounds and scene changes).
+// and the services the rules reach it by (its notices, sounds and scene changes, the banner and the
+// rewarded video over the desktop's ad network, which has none to give, and the local notifications:
+// the desktop's in a window, a recorder in headless runs).
 // Installed for the session's lifetime; leaving it pauses the game, so it is saved, and writes the
 // preferences. The content comes from the compiled-in folder, or from the folder the environment variable
 // CASTLE_CARDS_CONTENT names.
@@ -50,6 +58,12 @@ private:
     screens::HomeNotices notices_{world_};
     presentation::SoundEffects sounds_;
     GameScenes scenes_{world_};
+    platform::DesktopAdNetwork adNetwork_;
+    presentation::CrossPromotion crossPromotion_{world_};
+    online::BannerAds bannerAds_{adNetwork_, crossPromotion_, world_.Timers()};
+    online::VideoAd videoAd_;
+    const std::unique_ptr<platform::NotificationService> notificationService_;
+    online::LocalNotificationHandle notifications_{*notificationService_};
     // The online service's client and the sign-in over it; none when the chosen home is unusable.
     online::BackendChoice backend_;
     std::optional<FireBaseSettings> signIn_;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace platform {
@@ -59,6 +60,18 @@ std::filesystem::path ConfigDirectory() {
 
 void SetConfigDirectory(std::filesystem::path directory) {
     ConfigOverride() = std::move(directory);
+}
+
+std::filesystem::path RuntimeDirectory() {
+    const char* value = std::getenv("XDG_RUNTIME_DIR");
+    return value != nullptr && value[0] == '/' ? std::filesystem::path(value) / AppFolder
+                                               : std::filesystem::path();
+}
+
+std::filesystem::path ProgramDirectory() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : program.parent_path();
 }
 
 } // namespace platform

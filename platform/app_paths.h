@@ -19,4 +19,11 @@ std::filesystem::path OnlineDirectory();
 std::filesystem::path ConfigDirectory();
 void SetConfigDirectory(std::filesystem::path directory);
 
+// The folder of the user's runtime files, $XDG_RUNTIME_DIR/castle-cards; empty when the variable
+// names no absolute path.
+std::filesystem::path RuntimeDirectory();
+
+// The folder of the running program; empty when the system does not say.
+std::filesystem::path ProgramDirectory();
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "presentation/presentation_components.h"
 
 #include "engine/templates/component_registry.h"
+#include "presentation/ads/local_ad_banner.h"
 #include "presentation/fade/fade_components.h"
 #include "presentation/monster/monster_components.h"
 #include "presentation/talk/talk_dialog.h"
@@ -20,6 +21,9 @@ void RegisterPresentationComponents(engine::templates::ComponentRegistry& regist
     });
     registry.Register<OverrideSprite>("OverrideSprite", [](FieldTable<OverrideSprite>& table) {
         table.Media("texture", &OverrideSprite::texture);
+    });
+    registry.Register<LocalAdBanner>("LocalAdBanner", [](FieldTable<LocalAdBanner>& table) {
+        table.Reference("bannerButton", &LocalAdBanner::bannerButton);
     });
     RegisterFadeComponents(registry);
     RegisterMonsterComponents(registry);

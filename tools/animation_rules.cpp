@@ -1,11 +1,11 @@
 #include "tools/animation_rules.h"
 
 #include "engine/assets.h"
-#include "engine/json_fields.h"
 #include "engine/sprites/sprite_atlas.h"
 #include "engine/sprites/sprite_library.h"
 #include "presentation/sprites/animation_master.h"
 #include "presentation/sprites/number_master.h"
+#include "tools/master_reader.h"
 #include "tools/picture_check.h"
 #include "tools/sound_rules.h"
 
@@ -14,27 +14,10 @@
 
 namespace {
 
-// The master at the address, or nothing with the reasons in out.
-template <class T> std::optional<T> Read(const std::string& address, Violations& out) {
-    const std::string file = ContentPack::FileOf(address);
-    const engine::AssetDocument document = engine::GetAssets().LoadDependency(address);
-    if (document == nullptr || !document->is_object()) {
-        out.push_back({file, "(file)", "is missing or not a JSON object"});
-        return std::nullopt;
-    }
-    T master;
-    engine::JsonFields fields(*document, "");
-    master.ReadFields(fields);
-    for (const std::string& error : fields.Errors()) {
-        out.push_back({file, error, "wrong type"});
-    }
-    return fields.Ok() ? std::optional<T>(std::move(master)) : std::nullopt;
-}
-
 void CheckNumberStyle(NumberMaster::Kind kind, engine::sprites::SpriteLibrary& sprites, Violations& out) {
     const std::string address = NumberMaster::AddressOf(kind);
     const std::string file = ContentPack::FileOf(address);
-    const std::optional<NumberMaster> master = Read<NumberMaster>(address, out);
+    const std::optional<NumberMaster> master = ReadMaster<NumberMaster>(address, out);
     if (!master) {
         return;
     }
@@ -66,7 +49,7 @@ void CheckNumberStyle(NumberMaster::Kind kind, engine::sprites::SpriteLibrary& s
 
 void CheckAnimation(const std::string& address, Violations& out) {
     const std::string file = ContentPack::FileOf(address);
-    const std::optional<AnimationMaster> master = Read<AnimationMaster>(address, out);
+    const std::optional<AnimationMaster> master = ReadMaster<AnimationMaster>(address, out);
     if (!master) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "tools/help_monster_rules.h"
 #include "tools/help_talk_rules.h"
 #include "tools/init_monsters_rules.h"
+#include "tools/local_ad_rules.h"
 #include "tools/map_rules.h"
 #include "tools/monster_rules.h"
 #include "tools/picture_rules.h"
@@ -30,7 +31,7 @@ Violations CheckContent(const ContentPack& pack) {
           &CheckWeaponTemplates, &CheckUnitTemplates, &CheckCastles,      &CheckStages,     &CheckMaps,
           &CheckMapTemplates,    &CheckMusic,         &CheckSounds,       &CheckBuildings,  &CheckChests,
           &CheckInitMonsters,    &CheckTextTables,    &CheckTemplates,    &CheckAnimations, &CheckDialogs,
-          &CheckWidgetPictures,  &CheckPictures,      &CheckScenes,       &CheckBalance}) {
+          &CheckWidgetPictures,  &CheckPictures,      &CheckScenes,       &CheckLocalAds,   &CheckBalance}) {
         check(pack, violations);
     }
     return violations;

@@ -28,7 +28,7 @@ struct ScreenRegistration {
     void (*registerComponents)(engine::templates::ComponentRegistry& registry);
 
     bool ShowsBanner() const { return banner == Banner::Shown; }
-    // The screen's template, then its chrome over the template's root; nothing more when the
-    // template cannot be made.
+    // The screen's template, then its chrome over the template's root and, where the banner shows,
+    // the lift of its main panel above the banner; nothing more when the template cannot be made.
     void Build(engine::World& world) const;
 };
