@@ -12,6 +12,7 @@
 #include "screens/backup/backup_input_dialog.h"
 #include "screens/backup/backup_result_dialog.h"
 #include "screens/chat/chat_dialog.h"
+#include "screens/main/buy_chest_dialog.h"
 #include "screens/screen_components.h"
 #include "screens/setting/credit_dialog.h"
 
@@ -21,10 +22,11 @@
 namespace app {
 namespace {
 
-constexpr std::array<const DialogRegistration*, 9> OtherDialogs{
-    &MonsterDialog::Registration,     &TalkDialog::Registration,         &StageClearDialog::Registration,
-    &StageFailedDialog::Registration, &CreditDialog::Registration,       &BackupConfirmDialog::Registration,
-    &BackupInputDialog::Registration, &BackupResultDialog::Registration, &ChatDialog::Registration};
+constexpr std::array<const DialogRegistration*, 10> OtherDialogs{
+    &MonsterDialog::Registration,       &TalkDialog::Registration,        &StageClearDialog::Registration,
+    &StageFailedDialog::Registration,   &BuyChestDialog::Registration,    &CreditDialog::Registration,
+    &BackupConfirmDialog::Registration, &BackupInputDialog::Registration, &BackupResultDialog::Registration,
+    &ChatDialog::Registration};
 
 constexpr auto AllDialogs = [] {
     std::array<const DialogRegistration*,

@@ -127,6 +127,29 @@ public:
     requires std::is_base_of_v<C, T> FieldTable& Document(const char* name, M C::*member) {
         return Address(name, member, FieldSpec::Kind::DocumentAddress);
     }
+    // A list of document addresses.
+    template <class C>
+    requires std::is_base_of_v<C, T> FieldTable& Documents(const char* name,
+                                                           std::vector<std::string> C::*member) {
+        FieldSpec spec;
+        spec.kind = FieldSpec::Kind::DocumentAddress;
+        spec.list = true;
+        spec.expected = "a list of addresses";
+        spec.accepts = [](const nlohmann::json& json) {
+            return json.is_array() &&
+                   std::all_of(json.begin(), json.end(), [](const auto& item) { return item.is_string(); });
+        };
+        spec.apply = [member](Component& component, const nlohmann::json& json, const ObjectResolver&) {
+            auto& addresses = static_cast<T&>(component).*member;
+            addresses.clear();
+            for (const auto& address : json) {
+                addresses.push_back(address.get<std::string>());
+            }
+        };
+        spec.copy = CopyOf(member);
+        type_.fields[name] = std::move(spec);
+        return *this;
+    }
     template <class M, class C>
     requires std::is_base_of_v<C, T> FieldTable& Media(const char* name, M C::*member) {
         return Address(name, member, FieldSpec::Kind::MediaAddress);

@@ -380,7 +380,16 @@ private:
         if (spec.kind == FieldSpec::Kind::Value || !HasAssets()) {
             return;
         }
-        const std::string address = value.get<std::string>();
+        if (spec.list) {
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                CheckAddress(spec, value[i].get<std::string>(), fieldPath + "[" + std::to_string(i) + "]");
+            }
+        } else {
+            CheckAddress(spec, value.get<std::string>(), fieldPath);
+        }
+    }
+
+    void CheckAddress(const FieldSpec& spec, const std::string& address, const std::string& fieldPath) {
         if (address.empty()) {
             return;
         }

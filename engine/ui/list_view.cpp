@@ -10,6 +10,23 @@ ScrollRect* ListView::Scroll() const {
     return GetGameObject().GetComponent<ScrollRect>();
 }
 
+bool ListView::IsHorizontal() const {
+    const ScrollRect* scroll = Scroll();
+    return scroll != nullptr && scroll->horizontal && !scroll->vertical;
+}
+
+namespace {
+
+// The extent along the list's axis, and how far the content has scrolled along it (never negative).
+float Along(Vector2 value, bool horizontal) {
+    return horizontal ? value.x : value.y;
+}
+float ScrolledBy(const RectTransform& content, bool horizontal) {
+    return horizontal ? -content.anchoredPosition.x : content.anchoredPosition.y;
+}
+
+} // namespace
+
 void ListView::Reload(float factor) {
     const int rowCount = source_ != nullptr ? std::max(0, source_->RowCount()) : 0;
     tops_.assign(1, 0);
@@ -22,13 +39,19 @@ void ListView::Reload(float factor) {
     if (scroll == nullptr || !scroll->content) {
         return;
     }
+    const bool horizontal = IsHorizontal();
     RectTransform& content = *scroll->content;
-    content.sizeDelta.y = tops_.back();
+    const float length = tops_.back();
+    (horizontal ? content.sizeDelta.x : content.sizeDelta.y) = length;
     // The range the new size gives, before the next layout measures it.
     const RectTransform* view = scroll->Viewport();
-    const float viewHeight = view != nullptr ? view->Size().y : 0;
-    const float range = std::max(0.0f, content.sizeDelta.y - viewHeight);
-    content.anchoredPosition.y = std::clamp(factor, 0.0f, 1.0f) * range;
+    const float viewLength = view != nullptr ? Along(view->Size(), horizontal) : 0;
+    const float scrolled = std::clamp(factor, 0.0f, 1.0f) * std::max(0.0f, length - viewLength);
+    if (horizontal) {
+        content.anchoredPosition.x = -scrolled;
+    } else {
+        content.anchoredPosition.y = scrolled;
+    }
     ShowRowsInView(true);
 }
 
@@ -82,12 +105,14 @@ void ListView::ShowRowsInView(bool rebind) {
     std::erase_if(views_, [](const View& view) { return view.object.Gone(); });
     std::erase_if(parked_, [this](const GameObject* view) { return FindView(view) == nullptr; });
     const int rowCount = static_cast<int>(kinds_.size());
+    const bool horizontal = IsHorizontal();
     const RectTransform* view = scroll->Viewport();
     int first = 0;
     int last = -1;
     if (view != nullptr && rowCount > 0) {
-        const float top = scroll->content->anchoredPosition.y;
-        const float bottom = top + view->Size().y;
+        // Along the list: from its start (the top, or the left end) towards its end.
+        const float top = ScrolledBy(*scroll->content, horizontal);
+        const float bottom = top + Along(view->Size(), horizontal);
         // The rows whose span meets [top, bottom).
         first = std::clamp(
             static_cast<int>(std::upper_bound(tops_.begin(), tops_.end() - 1, top) - tops_.begin()) - 1, 0,
@@ -117,11 +142,21 @@ void ListView::ShowRowsInView(bool rebind) {
         }
         if (found == shown_.end() || rebind) {
             if (auto* rect = rowView->GetComponent<RectTransform>()) {
-                rect->anchorMin = {0, 1};
-                rect->anchorMax = {1, 1};
-                rect->pivot = {0.5f, 1};
-                rect->anchoredPosition = {0, -tops_[row]};
-                rect->sizeDelta = {0, tops_[row + 1] - tops_[row]};
+                const float start = tops_[row];
+                const float length = tops_[row + 1] - start;
+                if (horizontal) {
+                    rect->anchorMin = {0, 0};
+                    rect->anchorMax = {0, 1};
+                    rect->pivot = {0, 0.5f};
+                    rect->anchoredPosition = {start, 0};
+                    rect->sizeDelta = {length, 0};
+                } else {
+                    rect->anchorMin = {0, 1};
+                    rect->anchorMax = {1, 1};
+                    rect->pivot = {0.5f, 1};
+                    rect->anchoredPosition = {0, -start};
+                    rect->sizeDelta = {0, length};
+                }
             }
             source_->ShowRow(*rowView, row);
             shown_[row] = rowView;

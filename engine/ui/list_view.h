@@ -19,7 +19,8 @@ class ListDataSource {
 public:
     virtual ~ListDataSource() = default;
     virtual int RowCount() const = 0;
-    // In row units: canvas units divided by the list view's rowHeightScale.
+    // In row units: canvas units divided by the list view's rowHeightScale (a row's width in a
+    // horizontal list).
     virtual float RowHeight(int row) const = 0;
     // Rows of one kind share views; a list of several row templates gives each row the kind of its
     // template.
@@ -30,8 +31,9 @@ public:
     virtual void ShowRow(GameObject& rowView, int row) = 0;
 };
 
-// A vertical list over its scroll rect's content that keeps only the rows in view alive: as the
-// content scrolls, views leaving the viewport are reused for the rows of their kind coming in.
+// A list over its scroll rect's content that keeps only the rows in view alive: as the content
+// scrolls, views leaving the viewport are reused for the rows of their kind coming in. Rows run top
+// to bottom, or left to right when the scroll rect scrolls only horizontally.
 class ListView final : public Behaviour {
 public:
     // Canvas units of one row unit, so a source can keep heights measured for another canvas.
@@ -39,8 +41,8 @@ public:
 
     // Null shows nothing. The source must outlive its use here (or be set to null first).
     void SetDataSource(ListDataSource* source) { source_ = source; }
-    // Re-reads the rows and their heights, sizes the content, scrolls to `factor` (0 the top, 1 the
-    // bottom) and shows the rows now in view.
+    // Re-reads the rows and their heights, sizes the content, scrolls to `factor` (0 the top or left
+    // end, 1 the bottom or right end) and shows the rows now in view.
     void Reload(float factor = 0);
     // Shows the rows in view again (a row's data changed).
     void Refresh();
@@ -61,6 +63,7 @@ private:
     };
 
     ScrollRect* Scroll() const;
+    bool IsHorizontal() const;
     void ShowRowsInView(bool rebind);
     // A view of the kind: a parked one, else a new one; null when the source makes none.
     GameObject* TakeView(int kind);

@@ -96,6 +96,11 @@ public:
     // while the target is still active); a target gone or deactivated mid-way ends it where it is.
     static engine::Routine LocalMoveAnimation(engine::Ref<engine::GameObject> targetObject,
                                               engine::Vector3 moveFrom, engine::Vector3 moveTo, float time);
+    // The anchored position of the target's rect (nothing without one): unlike a move of the
+    // transform, it holds before the target's first layout.
+    static engine::Routine AnchoredMoveAnimation(engine::Ref<engine::GameObject> targetObject,
+                                                 engine::Vector2 moveFrom, engine::Vector2 moveTo,
+                                                 float time);
     static engine::Routine MoveAnimation(engine::Ref<engine::GameObject> targetObject,
                                          engine::Vector3 moveFrom, engine::Vector3 moveTo, float time);
     static engine::Routine ScaleAnimation(engine::Ref<engine::GameObject> targetObject,

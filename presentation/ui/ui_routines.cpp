@@ -3,6 +3,7 @@
 #include "engine/lifetime_anchor.h"
 #include "engine/log.h"
 #include "engine/templates/template_loader.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/world.h"
 #include "engine/world_position.h"
 #include "presentation/ui/game_object_extentions.h"
@@ -73,6 +74,15 @@ engine::Routine UI::LocalMoveAnimation(Ref<GameObject> targetObject, engine::Vec
                                        engine::Vector3 moveTo, float time) {
     return Animate(targetObject, time, EndRule::WhenPresent, [=](GameObject& object, float t) {
         object.GetTransform().localPosition = Lerp(moveFrom, moveTo, t);
+    });
+}
+
+engine::Routine UI::AnchoredMoveAnimation(Ref<GameObject> targetObject, engine::Vector2 moveFrom,
+                                          engine::Vector2 moveTo, float time) {
+    return Animate(targetObject, time, EndRule::WhenPresent, [=](GameObject& object, float t) {
+        if (auto* rect = object.GetComponent<engine::ui::RectTransform>()) {
+            rect->anchoredPosition = Lerp(moveFrom, moveTo, t);
+        }
     });
 }
 

@@ -9,6 +9,7 @@
 #include "screens/home/fotter_panel.h"
 #include "screens/home/widget_refs.h"
 #include "screens/main/atlas_sprite.h"
+#include "screens/main/chest_scroller.h"
 #include "screens/main/daily_event_dialog.h"
 #include "state/config/game_settings.h"
 #include "state/config/settings.h"
@@ -75,8 +76,7 @@ void MainScene::Start() {
             ButtonExtensions::OnClickWithNgDouble(*button, *this, std::move(action));
         }
     };
-    // The ranking dialog (and the chest row) is not built yet: until it is, its button answers a
-    // tap and opens nothing.
+    // The ranking dialog is not built yet: until it is, its button answers a tap and opens nothing.
     const auto opensNothingYet = [] {};
     bind(goBattleButton, [this] { GoBattleButtonTap(); });
     bind(mineButton, [this] { TapMine(); });
@@ -91,6 +91,9 @@ void MainScene::Start() {
     bind(skipBattleButton, [this] { TapSkipBattleButton(); });
     SetActive(dailyEventButton, false);
     bind(dailyEventButton, [this] { DailyEventDialog::Show(GetWorld()); });
+    if (chestRenderArea) {
+        chestRenderArea->Render();
+    }
     Render();
     RenderAttacks();
     RenderBuilding();

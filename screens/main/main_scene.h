@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+class ChestScroller;
 class FotterPanel;
 class GameData;
 
@@ -43,7 +44,7 @@ public:
     engine::Ref<engine::ui::Text> limitAttackCountText;
     engine::Ref<engine::GameObject> recoveryLimitAttackCountPanel;
     engine::Ref<engine::ui::Text> recoveryLimitAttackCountText;
-    engine::Ref<engine::GameObject> chestRenderArea;
+    engine::Ref<ChestScroller> chestRenderArea;
     engine::Ref<FotterPanel> fotterPanel;
     std::vector<Localization::MultiLine> localize = Localization::MultiLine::Create();
     engine::AssetReference mainMusicReference;

@@ -3,6 +3,7 @@
 #include "presentation/fade/partial_fade.h"
 #include "presentation/help/help.h"
 #include "screens/home/fotter_panel.h"
+#include "screens/main/chest_scroller.h"
 #include "screens/main/main_scene.h"
 #include "state/models/building.h"
 #include "state/models/game_data.h"
@@ -70,6 +71,8 @@ engine::Task<> MainScene::NextHelp(const GameData& data) {
                    }));
     } else if (!data.IsShowHelp(HelpBit::Production) && !DataCenter::IsTutorial()) {
         Help::Show(GetWorld(), HelpBit::Production);
+    } else if (!data.IsShowHelp(HelpBit::Chest) && chestRenderArea && chestRenderArea->IsUseChest()) {
+        Help::Show(GetWorld(), HelpBit::Chest);
     } else if (!data.IsShowHelp(HelpBit::Building)) {
         const engine::Ref<MainScene> self(this);
         auto list = co_await Building::GetBuildings(DataCenter::data);

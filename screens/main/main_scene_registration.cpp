@@ -1,6 +1,9 @@
 #include "engine/templates/component_registry.h"
 #include "screens/home/fotter_panel.h"
 #include "screens/home/home_chrome.h"
+#include "screens/main/buy_chest_dialog.h"
+#include "screens/main/chest_cell_view.h"
+#include "screens/main/chest_scroller.h"
 #include "screens/main/main_scene.h"
 
 namespace {
@@ -34,6 +37,21 @@ void RegisterMainSceneComponents(engine::templates::ComponentRegistry& registry)
             .Reference("chatImage", &MainScene::chatImage)
             .Reference("castleImage", &MainScene::castleImage);
     });
+    registry.Register<ChestScroller>("ChestScroller",
+                                     [](engine::templates::FieldTable<ChestScroller>& table) {
+                                         table.Documents("chestMasters", &ChestScroller::chestMasters)
+                                             .Document("chestCellView", &ChestScroller::chestCellView);
+                                     });
+    registry.Register<ChestCellView>("ChestCellView",
+                                     [](engine::templates::FieldTable<ChestCellView>& table) {
+                                         table.Reference("chestImage", &ChestCellView::chestImage)
+                                             .Reference("chestPriceText", &ChestCellView::chestPriceText)
+                                             .Document("chestsSpriteAtlas", &ChestCellView::chestsSpriteAtlas)
+                                             .Reference("button", &ChestCellView::button)
+                                             .Reference("lockPanel", &ChestCellView::lockPanel)
+                                             .Field("localize", &ChestCellView::localize);
+                                     });
+    BuyChestDialog::Registration.registerComponents(registry);
 }
 
 } // namespace

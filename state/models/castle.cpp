@@ -208,17 +208,24 @@ void Castle::AddReward(int attacks, int gold, int wood, bool isSkip) {
 }
 
 void Castle::AddExp(int exp) {
+    if (AddExpQuietly(exp)) {
+        services::Services::Notices().LevelUp(*this);
+    }
+}
+
+bool Castle::AddExpQuietly(int exp) {
     if (level_ >= MaxLevel()) {
-        return;
+        return false;
     }
     exp_ += exp;
     const int need = CastleDataMaster::Exp(level_);
-    if (exp_ >= need) {
+    const bool levelUp = exp_ >= need;
+    if (levelUp) {
         exp_ -= need;
         ++level_;
-        services::Services::Notices().LevelUp(*this);
     }
     MarkRootDirty();
+    return levelUp;
 }
 
 void Castle::AddBuyChestCount(const IResourceMaster& chestMaster) {

@@ -92,8 +92,10 @@ public:
     // One recovery step: at most one count per tick.
     void RunRecoveryAttackCount();
     void AddReward(int attacks, int gold, int wood, bool isSkip);
-    // At most one level per call.
+    // At most one level per call; a level-up is announced through the notices.
     void AddExp(int exp);
+    // The same unannounced, for a caller that shows the gain first; true when the level rose.
+    bool AddExpQuietly(int exp);
     void AddBuyChestCount(const IResourceMaster& chestMaster);
     // Replaces the day's tasks.
     void CreateDailyEvent();

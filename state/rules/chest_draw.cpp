@@ -7,7 +7,6 @@
 #include "state/models/castle.h"
 #include "state/models/game_data.h"
 #include "state/models/monster.h"
-#include "state/services/notices_port.h"
 #include "state/util/list_extension.h"
 #include "state/util/util.h"
 
@@ -74,16 +73,34 @@ Monster::Rare ApplyGuarantee(GameData& data, const ChestMaster& chest, Monster::
     return rolled;
 }
 
+ChestDraw::MonsterState StateOf(const std::shared_ptr<Monster>& monster) {
+    if (!monster) {
+        return {};
+    }
+    return {monster->Level(), monster->Count(), monster->NeedNextCardCount(), monster->NextLevelCountRate(),
+            monster->IsMaxLevel()};
+}
+
+ChestDraw::CastleState StateOf(const Castle& castle) {
+    return {castle.Level(), castle.Exp(), castle.ExpProgress(), castle.IsMaxLevel()};
+}
+
 } // namespace
 
-std::vector<ChestDraw::Card> ChestDraw::Buy(GameData& game, const std::shared_ptr<ChestMaster>& chest,
-                                            int cardCount) {
+int ChestDraw::Purchase::CastleExp() const {
+    int total = 0;
+    for (const Card& card : cards) {
+        total += card.castleExp;
+    }
+    return total;
+}
+
+ChestDraw::Purchase ChestDraw::Buy(GameData& game, const std::shared_ptr<ChestMaster>& chest, int cardCount) {
     return Buy(game, chest, cardCount, MetMonsters(game));
 }
 
-std::vector<ChestDraw::Card> ChestDraw::Buy(GameData& game, const std::shared_ptr<ChestMaster>& chest,
-                                            int cardCount,
-                                            const std::vector<std::shared_ptr<MonsterMaster>>& metMonsters) {
+ChestDraw::Purchase ChestDraw::Buy(GameData& game, const std::shared_ptr<ChestMaster>& chest, int cardCount,
+                                   const std::vector<std::shared_ptr<MonsterMaster>>& metMonsters) {
     if (cardCount != 1 && cardCount != TenDraw) {
         throw std::invalid_argument("a chest sells 1 or 10 cards, not " + std::to_string(cardCount));
     }
@@ -94,21 +111,18 @@ std::vector<ChestDraw::Card> ChestDraw::Buy(GameData& game, const std::shared_pt
     if (!(cardCount == TenDraw ? IsUseCost10(game, *chest) : IsUseCost(game, *chest))) {
         return {};
     }
-    std::vector<Card> cards;
-    int totalExp = 0;
+    Purchase purchase;
     for (int i = 0; i < cardCount; ++i) {
         // Each card is granted before the next is drawn, so only the first can be the free one.
-        Card card = Grant(game, *chest, ChoiceRandomCard(game, *chest, metMonsters));
-        totalExp += card.castleExp;
-        cards.push_back(std::move(card));
+        purchase.cards.push_back(Grant(game, *chest, ChoiceRandomCard(game, *chest, metMonsters)));
     }
-    game.castle.AddExp(totalExp);
-    const bool mayPassDeckSize = cardCount == TenDraw || cards.front().isNew;
-    if (mayPassDeckSize && !game.IsShowHelp(HelpBit::GetMaxCard) &&
-        static_cast<int>(game.monsters.size()) > GameSettings::MaxDeckMonsterCount) {
-        services::ShowHelp(HelpBit::GetMaxCard);
-    }
-    return cards;
+    purchase.castleBefore = StateOf(game.castle);
+    game.castle.AddExpQuietly(purchase.CastleExp());
+    purchase.castleAfter = StateOf(game.castle);
+    const bool mayPassDeckSize = cardCount == TenDraw || purchase.cards.front().isNew;
+    purchase.showGetMaxCardHelp = mayPassDeckSize && !game.IsShowHelp(HelpBit::GetMaxCard) &&
+                                  static_cast<int>(game.monsters.size()) > GameSettings::MaxDeckMonsterCount;
+    return purchase;
 }
 
 int ChestDraw::GetPrice(const GameData& game, const ChestMaster& chest) {
@@ -117,6 +131,11 @@ int ChestDraw::GetPrice(const GameData& game, const ChestMaster& chest) {
 
 int ChestDraw::Get10Price(const GameData& game, const ChestMaster& chest) {
     return chest.Get10Price(game.castle.GetBuyChestCount(chest));
+}
+
+bool ChestDraw::CanPay10(const GameData& game, const ChestMaster& chest) {
+    const int prayers = chest.Get10Prayer();
+    return prayers != 0 ? game.GetPrayer() >= prayers : game.GetGold() >= Get10Price(game, chest);
 }
 
 bool ChestDraw::IsUseCost(GameData& game, const ChestMaster& chest) {
@@ -164,12 +183,13 @@ ChestDraw::Card ChestDraw::Grant(GameData& game, const ChestMaster& chest,
     if (!master) {
         throw std::invalid_argument("a chest card needs a monster master");
     }
-    Card card{master, 0, false};
+    Card card{master, 0, false, {}, {}};
     if (const auto owned = OwnedMonsterOf(game, *master)) {
         if (owned->Master() == nullptr) {
             // Its own master did not load; the card's is the same asset, so it can read its rules.
             owned->SetMasterNoSync(master);
         }
+        card.before = StateOf(owned);
         if (owned->IsMaxLevel()) {
             card.castleExp = 2 * owned->CastleExp();
         } else {
@@ -180,11 +200,13 @@ ChestDraw::Card ChestDraw::Grant(GameData& game, const ChestMaster& chest,
                 owned->LevelUp();
             }
         }
+        card.after = StateOf(owned);
     } else {
         auto monster = Monster::Create(master);
         card.castleExp = monster->CastleExp();
         card.isNew = true;
         game.AddMonster(monster, 1);
+        card.after = StateOf(monster);
     }
     game.castle.AddBuyChestCount(chest);
     return card;

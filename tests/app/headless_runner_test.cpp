@@ -1,80 +1,31 @@
 #include "app/headless_runner.h"
 #include "engine/atomic_file.h"
+#include "tests/app/game_process.h"
 #include "tests/support/temp_data_folder.h"
 
 #include <SDL_image.h>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sstream>
-#include <sys/wait.h>
 #include <thread>
-
-extern char** environ;
 
 namespace app {
 namespace {
 
+using app_tests::StartGame;
+using app_tests::WaitForExit;
+
 // This process's environment without the display variables: a machine with no display.
 std::vector<std::string> WithoutDisplay() {
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string text = *entry;
-        if (!text.starts_with("DISPLAY=") && !text.starts_with("WAYLAND_DISPLAY=")) {
-            environment.push_back(text);
-        }
-    }
-    return environment;
-}
-
-// Starts the program with the arguments, no shell between; its output and errors go to the file
-// when one is given.
-pid_t StartProgram(const std::vector<std::string>& arguments, std::vector<std::string> environment = {},
-                   const std::filesystem::path& output = {}, const std::filesystem::path& folder = {}) {
-    std::vector<std::string> all = {CASTLE_CARDS_BINARY};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : all) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& entry : environment) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!folder.empty()) {
-        posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    }
-    if (!output.empty()) {
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    }
-    pid_t child = 0;
-    const int started = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(),
-                                    environment.empty() ? environ : envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return started == 0 ? child : -1;
-}
-
-// The exit code, or -1 when the program did not exit by itself.
-int WaitForExit(pid_t child) {
-    int status = 0;
-    if (child <= 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-        return -1;
-    }
-    return WEXITSTATUS(status);
+    return app_tests::EnvironmentWithout({"DISPLAY", "WAYLAND_DISPLAY"});
 }
 
 int RunProgram(const std::vector<std::string>& arguments) {
-    return WaitForExit(StartProgram(arguments));
+    return WaitForExit(StartGame(arguments));
 }
 
 class HeadlessRunnerTest : public ::testing::Test {
@@ -149,9 +100,9 @@ TEST_F(HeadlessRunnerTest, AScriptTakesAScreenshotOnAMachineWithNoDisplay) {
     const std::filesystem::path shot = scratch.Data() / "shots" / "splash.png";
     std::ofstream(script) << "wait 3 frames\nexpect scene SplashScene\nscreenshot " << shot << "\n";
     const std::filesystem::path output = scratch.Data() / "output.txt";
-    const pid_t child = StartProgram({"--headless", "--script", script.string(), "--size", "360x640",
-                                      "--data-dir", (scratch.Data() / "data").string()},
-                                     WithoutDisplay(), output);
+    const pid_t child = StartGame({"--headless", "--script", script.string(), "--size", "360x640",
+                                   "--data-dir", (scratch.Data() / "data").string()},
+                                  WithoutDisplay(), output);
     ASSERT_EQ(WaitForExit(child), 0) << ReadAll(output);
 
     SDL_Surface* picture = IMG_Load(shot.c_str());
@@ -188,13 +139,13 @@ TEST_F(HeadlessRunnerTest, TheWindowedGameRunsTheSameScriptToTheSamePicture) {
     const std::vector<std::string> common = {"--script", script.string(), "--size", "360x640"};
     std::vector<std::string> arguments = common;
     arguments.insert(arguments.end(), {"--headless", "--data-dir", (headless / "data").string()});
-    ASSERT_EQ(WaitForExit(StartProgram(arguments, WithoutDisplay(), output, headless)), 0) << ReadAll(output);
+    ASSERT_EQ(WaitForExit(StartGame(arguments, WithoutDisplay(), output, headless)), 0) << ReadAll(output);
     // SDL's dummy video driver: a window with no display.
     std::vector<std::string> dummy = WithoutDisplay();
     dummy.push_back("SDL_VIDEODRIVER=dummy");
     arguments = common;
     arguments.insert(arguments.end(), {"--data-dir", (windowed / "data").string()});
-    ASSERT_EQ(WaitForExit(StartProgram(arguments, dummy, output, windowed)), 0) << ReadAll(output);
+    ASSERT_EQ(WaitForExit(StartGame(arguments, dummy, output, windowed)), 0) << ReadAll(output);
 
     const std::vector<std::uint8_t> fromHeadless = PixelsOf(headless / "shot.png");
     ASSERT_EQ(fromHeadless.size(), 360u * 640u * 4u);
@@ -206,23 +157,23 @@ TEST_F(HeadlessRunnerTest, AFailedExpectationExitsWithOneNamingTheStepAndABadScr
     const std::filesystem::path output = scratch.Data() / "output.txt";
     const std::string data = (scratch.Data() / "data").string();
     std::ofstream(script) << "# on the splash\nwait 1 frames\nexpect scene MainScene\nwait 1000 s\n";
-    EXPECT_EQ(WaitForExit(StartProgram({"--headless", "--script", script.string(), "--data-dir", data},
-                                       WithoutDisplay(), output)),
+    EXPECT_EQ(WaitForExit(StartGame({"--headless", "--script", script.string(), "--data-dir", data},
+                                    WithoutDisplay(), output)),
               1);
     EXPECT_THAT(ReadAll(output),
                 ::testing::HasSubstr(script.string() + ":3: expect scene MainScene: expected the scene "
                                                        "\"MainScene\", found \"SplashScene\""));
 
     std::ofstream(script) << "wait 1 frames\nfly away\n";
-    EXPECT_EQ(WaitForExit(StartProgram({"--headless", "--script", script.string(), "--data-dir", data},
-                                       WithoutDisplay(), output)),
+    EXPECT_EQ(WaitForExit(StartGame({"--headless", "--script", script.string(), "--data-dir", data},
+                                    WithoutDisplay(), output)),
               2);
     EXPECT_THAT(ReadAll(output), ::testing::HasSubstr(script.string() + ":2: unknown step \"fly\""));
 }
 
 TEST_F(HeadlessRunnerTest, AStopSignalEndsAnUnlimitedRunCleanly) {
     const std::filesystem::path data = scratch.Data() / "data";
-    const pid_t child = StartProgram({"--headless", "--data-dir", data.string()});
+    const pid_t child = StartGame({"--headless", "--data-dir", data.string()});
     ASSERT_GT(child, 0);
     // The data folder appears once the stop signals are routed.
     for (int wait = 0; wait < 2000 && !std::filesystem::exists(data); ++wait) {

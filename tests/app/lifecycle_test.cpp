@@ -6,6 +6,7 @@
 #include "state/persist/file_utils.h"
 #include "state/persist/save_swap.h"
 #include "state/persist/storage_manager.h"
+#include "tests/app/game_process.h"
 #include "tests/support/fresh_run.h"
 #include "tests/support/starter_content.h"
 #include "tests/support/time_server.h"
@@ -15,15 +16,14 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <random>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
+
+using app_tests::WaitForExit;
 
 namespace fs = std::filesystem;
 
@@ -51,35 +51,12 @@ protected:
 
     fs::path Data() const { return root_ / "data"; }
 
-    pid_t Start(std::vector<std::string> arguments) const {
-        arguments.insert(arguments.begin(), CASTLE_CARDS_BINARY);
-        std::vector<std::string> environment = {"CASTLE_CARDS_CONTENT=" + content_.Root().string(),
-                                                "XDG_CONFIG_HOME=" + (root_ / "config").string()};
-        for (char** entry = environ; *entry != nullptr; ++entry) {
-            const std::string text = *entry;
-            if (!text.starts_with("CASTLE_CARDS_CONTENT=") && !text.starts_with("XDG_CONFIG_HOME=")) {
-                environment.push_back(text);
-            }
-        }
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        std::vector<char*> envp;
-        for (std::string& entry : environment) {
-            envp.push_back(entry.data());
-        }
-        envp.push_back(nullptr);
-        pid_t child = 0;
-        return posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), envp.data()) == 0 ? child : -1;
-    }
-    static int WaitForExit(pid_t child) {
-        int status = 0;
-        if (child <= 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) {
-            return -1;
-        }
-        return WEXITSTATUS(status);
+    pid_t Start(const std::vector<std::string>& arguments) const {
+        std::vector<std::string> environment =
+            app_tests::EnvironmentWithout({"CASTLE_CARDS_CONTENT", "XDG_CONFIG_HOME"});
+        environment.push_back("CASTLE_CARDS_CONTENT=" + content_.Root().string());
+        environment.push_back("XDG_CONFIG_HOME=" + (root_ / "config").string());
+        return app_tests::StartGame(arguments, environment);
     }
     int RunFor30Seconds() const {
         return WaitForExit(Start({"--headless", "--seconds", "30", "--data-dir", Data().string()}));

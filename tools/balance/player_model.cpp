@@ -200,7 +200,7 @@ void PlayerModel::BuyCards() {
             continue;
         }
         if (chest->IsPrayerChest()) {
-            while (data_.GetPrayer() >= chest->GetPrayer() && !ChestDraw::Buy(data_, chest, 1).empty()) {
+            while (data_.GetPrayer() >= chest->GetPrayer() && !ChestDraw::Buy(data_, chest, 1).IsRefused()) {
             }
         } else {
             goldChest = chest;
@@ -211,10 +211,10 @@ void PlayerModel::BuyCards() {
     }
     const int keep = GoldToKeep();
     while (data_.GetGold() - keep >= ChestDraw::Get10Price(data_, *goldChest) &&
-           !ChestDraw::Buy(data_, goldChest, TenCards).empty()) {
+           !ChestDraw::Buy(data_, goldChest, TenCards).IsRefused()) {
     }
     while (data_.GetGold() - keep >= ChestDraw::GetPrice(data_, *goldChest) &&
-           !ChestDraw::Buy(data_, goldChest, 1).empty()) {
+           !ChestDraw::Buy(data_, goldChest, 1).IsRefused()) {
     }
 }
 

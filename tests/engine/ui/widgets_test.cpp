@@ -37,17 +37,22 @@ protected:
     GameObject& canvas_;
 };
 
-// A 400x600 viewport at the canvas's top left with a 1000-row list of 100-unit rows.
+// A 400x600 viewport at the canvas's top left with a 1000-row list of 100-unit rows, top to bottom
+// or, scrolling only sideways, left to right.
 class ListFixture : public ListDataSource {
 public:
-    explicit ListFixture(World& world, GameObject& canvas) : world_(world) {
+    explicit ListFixture(World& world, GameObject& canvas, bool horizontal = false) : world_(world) {
         GameObject& view =
             support::MakeUiObject(world, canvas, "List", {{0, 1}, {0, 1}, {0, 1}, {0, 0}, {400, 600}});
         view.AddComponent<Image>();
         view.AddComponent<RectMask>();
         scroll = &view.AddComponent<ScrollRect>();
+        scroll->horizontal = horizontal;
+        scroll->vertical = !horizontal;
         GameObject& content =
-            support::MakeUiObject(world, view, "Content", {{0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0}});
+            support::MakeUiObject(world, view, "Content",
+                                  horizontal ? support::RectSpec{{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}}
+                                             : support::RectSpec{{0, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0}});
         scroll->content = content.GetComponent<RectTransform>();
         list = &view.AddComponent<ListView>();
         list->SetDataSource(this);
@@ -110,6 +115,30 @@ TEST_F(WidgetsTest, AListKeepsOnlyTheRowsInViewAndReusesThemAsItScrolls) {
     rows.list->Reload(0);
     pump_.Step();
     EXPECT_EQ(rows.list->LiveRowCount(), 3u);
+}
+
+TEST_F(WidgetsTest, ASidewaysListLaysItsRowsOutLeftToRightAndScrollsAlongX) {
+    ListFixture rows(world(), canvas_, true);
+    pump_.Step();
+    rows.list->Reload(0);
+    pump_.Step();
+    EXPECT_EQ(rows.list->LiveRowCount(), 4u) << "400 units of 100-unit rows";
+
+    rows.list->Reload(1);
+    pump_.Step();
+    EXPECT_FLOAT_EQ(rows.scroll->content->sizeDelta.x, 1000 * 100);
+    EXPECT_FLOAT_EQ(rows.scroll->content->anchoredPosition.x, -(1000 * 100 - 400));
+    EXPECT_EQ(rows.list->LiveRowCount(), 4u);
+    EXPECT_LE(rows.made, 5) << "the last rows reuse the first rows' views";
+    const RectTransform* last = nullptr;
+    for (GameObject* row : rows.scroll->content->GetGameObject().Children()) {
+        if (row->ActiveSelf() && row->GetComponent<Text>()->GetText() == "999") {
+            last = row->GetComponent<RectTransform>();
+        }
+    }
+    ASSERT_NE(last, nullptr);
+    EXPECT_FLOAT_EQ(last->anchoredPosition.x, 999 * 100);
+    EXPECT_FLOAT_EQ(last->sizeDelta.x, 100);
 }
 
 TEST_F(WidgetsTest, RowsOfTheirOwnHeightsStackAndOnlyThoseReachingIntoViewLive) {

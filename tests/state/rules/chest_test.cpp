@@ -64,7 +64,7 @@ TEST_F(ChestTest, APrayerChestChargesPrayersAtAFixedPrice) {
     EXPECT_EQ(chest->GetPrayer(), 50);
     EXPECT_EQ(chest->Get10Prayer(), 500);
     random_.Queue({0, 99, 0});
-    ASSERT_EQ(ChestDraw::Buy(*data_, chest, 1, {slime_}).size(), 1u);
+    ASSERT_EQ(ChestDraw::Buy(*data_, chest, 1, {slime_}).cards.size(), 1u);
     EXPECT_EQ(data_->GetGold(), 100000);
     EXPECT_EQ(data_->GetPrayer(), 450);
     EXPECT_EQ(data_->castle.buyChest3Count, 1);
@@ -183,6 +183,34 @@ TEST_F(ChestTest, ACardRaisesTheOwnedMonsterOrAddsANewOne) {
     EXPECT_EQ(data_->castle.buyChest1Count, 3);
 }
 
+TEST_F(ChestTest, EachCardKeepsItsMonsterAsItStoodBeforeAndAfter) {
+    const auto chest = MakeChest("Chest1", 75, 25);
+    const auto wolf = Owned(wolf_);
+    wolf->count = 5;
+    data_->AddMonster(wolf, 1);
+    data_->AddMonster(Owned(slime_, 18), 1);
+    const int wolfNeed = wolf->NeedNextCardCount();
+
+    const auto levelled = ChestDraw::Grant(*data_, *chest, wolf_);
+    EXPECT_EQ(levelled.before.level, 1);
+    EXPECT_EQ(levelled.before.count, 5);
+    EXPECT_EQ(levelled.before.needNextCardCount, wolfNeed);
+    EXPECT_EQ(levelled.after.level, 3);
+    EXPECT_EQ(levelled.after.count, wolf->Count());
+    EXPECT_FLOAT_EQ(levelled.after.nextLevelCountRate, wolf->NextLevelCountRate());
+    EXPECT_TRUE(levelled.IsLevelUp());
+
+    const auto topped = ChestDraw::Grant(*data_, *chest, slime_);
+    EXPECT_TRUE(topped.before.isMaxLevel);
+    EXPECT_FALSE(topped.IsLevelUp());
+
+    const auto made = ChestDraw::Grant(*data_, *chest, dragon_);
+    EXPECT_EQ(made.before.level, 0) << "not owned before";
+    EXPECT_EQ(made.after.level, 1);
+    EXPECT_EQ(made.after.count, 1);
+    EXPECT_FALSE(made.IsLevelUp()) << "a new monster is no level-up";
+}
+
 // Its file names its kind even though its master did not load at the start.
 TEST_F(ChestTest, ACardOfAKindOwnedWithoutItsMasterGoesToTheOwnedMonster) {
     const auto chest = MakeChest("Chest1", 75, 25);
@@ -208,7 +236,8 @@ TEST_F(ChestTest, OnlyTheFirstCardOfATenDrawIsForcedAndEachCardCountsOnce) {
     for (int card = 0; card < 10; ++card) {
         random_.Queue({0, 99, 0});
     }
-    const auto cards = ChestDraw::Buy(*data_, chest, 10, {slime_, dragon_});
+    const auto purchase = ChestDraw::Buy(*data_, chest, 10, {slime_, dragon_});
+    const auto& cards = purchase.cards;
     ASSERT_EQ(cards.size(), 10u);
     EXPECT_EQ(cards[0].master, dragon_);
     for (std::size_t i = 1; i < cards.size(); ++i) {
@@ -220,7 +249,7 @@ TEST_F(ChestTest, OnlyTheFirstCardOfATenDrawIsForcedAndEachCardCountsOnce) {
     EXPECT_EQ(data_->castle.buyChest2Count, 10);
     EXPECT_EQ(Counter(), 45);
     EXPECT_EQ(data_->castle.Exp(), 20 + 9 * 4);
-    EXPECT_EQ(notices_.helps, (std::vector<HelpBit>{HelpBit::GetMaxCard})) << "nine monsters now";
+    EXPECT_TRUE(purchase.showGetMaxCardHelp) << "nine monsters now";
 }
 
 TEST_F(ChestTest, ATenDrawGivesAtMostOneCastleLevel) {
@@ -231,20 +260,28 @@ TEST_F(ChestTest, ATenDrawGivesAtMostOneCastleLevel) {
     for (int card = 0; card < 10; ++card) {
         random_.Queue({50, 99, 0});
     }
-    ASSERT_EQ(ChestDraw::Buy(*data_, chest, 10, {dragon_}).size(), 10u);
+    const auto purchase = ChestDraw::Buy(*data_, chest, 10, {dragon_});
+    ASSERT_EQ(purchase.cards.size(), 10u);
     EXPECT_EQ(data_->castle.Level(), 2) << "400 experience would cover levels 1 and 2";
     EXPECT_EQ(data_->castle.Exp(), 400 - 80);
-    EXPECT_TRUE(notices_.helps.empty());
+    EXPECT_FALSE(purchase.showGetMaxCardHelp) << "seen before";
+    EXPECT_EQ(purchase.CastleExp(), 400);
+    EXPECT_EQ(purchase.castleBefore.level, 1);
+    EXPECT_EQ(purchase.castleBefore.exp, 0);
+    EXPECT_EQ(purchase.castleAfter.level, 2);
+    EXPECT_EQ(purchase.castleAfter.exp, 320);
+    EXPECT_TRUE(purchase.IsCastleLevelUp());
+    EXPECT_TRUE(notices_.levelUps.empty()) << "the chest dialog announces it once it has shown the cards";
 }
 
 TEST_F(ChestTest, APurchaseIsRefusedBeforeAnythingIsPaid) {
     const auto chest = MakeChest("Chest1", 75, 25);
-    EXPECT_TRUE(ChestDraw::Buy(*data_, chest, 1, {}).empty()) << "no monster met";
-    EXPECT_TRUE(ChestDraw::Buy(*data_, nullptr, 10, {slime_}).empty()) << "no chest";
+    EXPECT_TRUE(ChestDraw::Buy(*data_, chest, 1, {}).IsRefused()) << "no monster met";
+    EXPECT_TRUE(ChestDraw::Buy(*data_, nullptr, 10, {slime_}).IsRefused()) << "no chest";
     EXPECT_EQ(data_->GetGold(), 100000);
 
     data_->UseGold(100000 - 2999);
-    EXPECT_TRUE(ChestDraw::Buy(*data_, chest, 1, {slime_}).empty());
+    EXPECT_TRUE(ChestDraw::Buy(*data_, chest, 1, {slime_}).IsRefused());
     EXPECT_EQ(notices_.shown, (std::vector<std::string>{"confirm:Not enough gold"}));
     EXPECT_EQ(data_->GetGold(), 2999);
     EXPECT_EQ(data_->castle.buyChest1Count, 0);
@@ -269,7 +306,7 @@ TEST_F(ChestTest, TheMonstersMetAreThoseOfTheCastlesUpToTheStage) {
 }
 
 TEST_F(ChestTest, NoMonsterMetRefusesTheChestsOwnPurchase) {
-    EXPECT_TRUE(ChestDraw::Buy(*data_, MakeChest("Chest1", 75, 25), 1).empty())
+    EXPECT_TRUE(ChestDraw::Buy(*data_, MakeChest("Chest1", 75, 25), 1).IsRefused())
         << "the stage castle has no asset";
     EXPECT_EQ(data_->GetGold(), 100000);
 }
