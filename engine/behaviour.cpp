@@ -14,10 +14,10 @@ void Behaviour::RefreshRuns() {
     runs_ = enabled_ && started_ && Attached() && GetGameObject().Runs();
 }
 
-RoutineHandle Behaviour::StartRoutine(Routine routine) {
+RoutineHandle Behaviour::StartRoutine(Routine routine, const PauseGroup* group) {
     RoutineHandle handle;
     GetWorld().Failures().Entered(
-        [&] { handle = GetWorld().Routines().Start(OwnerLifetime(), std::move(routine)); });
+        [&] { handle = GetWorld().Routines().Start(OwnerLifetime(), std::move(routine), group); });
     return handle;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/component.h"
 #include "engine/lifetime.h"
+#include "engine/pause_group.h"
 #include "engine/routine.h"
 #include "engine/routine_handle.h"
 
@@ -19,8 +20,8 @@ public:
     LifetimeView OwnerLifetime() const { return lifetime_.View(); }
 
     // A frame-stepped routine hosted by this behaviour: its first step runs now, and it ends when
-    // the behaviour is destroyed.
-    RoutineHandle StartRoutine(Routine routine);
+    // the behaviour is destroyed. In a group, it stands still while the group is paused.
+    RoutineHandle StartRoutine(Routine routine, const PauseGroup* group = nullptr);
     void StopAllRoutines();
 
 protected:

@@ -35,7 +35,7 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-RoutineHandle RoutineScheduler::Start(LifetimeView host, Routine routine) {
+RoutineHandle RoutineScheduler::Start(LifetimeView host, Routine routine, const PauseGroup* group) {
     Routine::Handle root = routine.TakeUnstarted();
     if (!host.Alive()) {
         root.destroy();
@@ -44,6 +44,9 @@ RoutineHandle RoutineScheduler::Start(LifetimeView host, Routine routine) {
     auto* state = new RoutineState;
     state->scheduler = this;
     state->host = std::move(host);
+    if (group != nullptr) {
+        state->groupPaused = group->Flag();
+    }
     state->root = root;
     state->leaf = root;
     state->refs = 1;
@@ -75,7 +78,7 @@ void RoutineScheduler::ResumeFrame(double dt) {
         Retain(*state);
         if (!state->host.Alive()) {
             End(*state);
-        } else if (state->WaitOver(passFrame_, dt)) {
+        } else if (!state->StandsStill() && state->WaitOver(passFrame_, dt)) {
             Step(*state, firstError);
         }
         Release(*state);

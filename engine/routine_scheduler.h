@@ -3,6 +3,7 @@
 #include "engine/failure_report.h"
 #include "engine/first_error.h"
 #include "engine/lifetime.h"
+#include "engine/pause_group.h"
 #include "engine/routine.h"
 #include "engine/routine_handle.h"
 
@@ -31,8 +32,8 @@ public:
 
     // Runs the routine's first step now. A routine's error ends it and goes to the report, or is
     // rethrown here or from the pass that stepped it once every routine of that pass has had its
-    // turn.
-    RoutineHandle Start(LifetimeView host, Routine routine);
+    // turn. While its group is paused the routine stands still: its waits count no pass.
+    RoutineHandle Start(LifetimeView host, Routine routine, const PauseGroup* group = nullptr);
     // The resume pass; dt is the frame time that WaitSeconds counts.
     void ResumeFrame(double dt);
     void StopAll(const LifetimeView& host);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -32,11 +33,14 @@ struct RoutineState {
         }
         return --framesLeft <= 0;
     }
+    // A routine whose group is paused counts no resume pass.
+    bool StandsStill() const { return groupPaused != nullptr && *groupPaused; }
     void ParkFrames(Routine::Handle routine, int frames);
     void ParkSeconds(Routine::Handle routine, double seconds);
 
     RoutineScheduler* scheduler = nullptr;
     LifetimeView host;
+    std::shared_ptr<const bool> groupPaused;
     Routine::Handle root;
     std::coroutine_handle<> leaf;
     std::uint64_t parkedFrame = 0;

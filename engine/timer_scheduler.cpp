@@ -76,26 +76,26 @@ TimerScheduler::TimerScheduler(std::function<std::uint64_t()> currentFrame, Fail
 TimerScheduler::~TimerScheduler() = default;
 
 TimerHandle TimerScheduler::AfterFrames(LifetimeView owner, int frames, std::function<void()> callback,
-                                        const TimerGroup* group) {
+                                        const PauseGroup* group) {
     return Add(std::move(owner), std::move(callback), group, false, true, frames, 0.0);
 }
 
 TimerHandle TimerScheduler::EveryFrames(LifetimeView owner, int frames, std::function<void()> callback,
-                                        const TimerGroup* group) {
+                                        const PauseGroup* group) {
     return Add(std::move(owner), std::move(callback), group, true, true, frames, 0.0);
 }
 
 TimerHandle TimerScheduler::AfterSeconds(LifetimeView owner, double seconds, std::function<void()> callback,
-                                         const TimerGroup* group) {
+                                         const PauseGroup* group) {
     return Add(std::move(owner), std::move(callback), group, false, false, 0, seconds);
 }
 
 TimerHandle TimerScheduler::EverySeconds(LifetimeView owner, double seconds, std::function<void()> callback,
-                                         const TimerGroup* group) {
+                                         const PauseGroup* group) {
     return Add(std::move(owner), std::move(callback), group, true, false, 0, seconds);
 }
 
-TimerHandle TimerScheduler::Add(LifetimeView owner, std::function<void()> callback, const TimerGroup* group,
+TimerHandle TimerScheduler::Add(LifetimeView owner, std::function<void()> callback, const PauseGroup* group,
                                 bool periodic, bool byFrames, int frames, double seconds) {
     if (byFrames && frames < 1) {
         throw std::invalid_argument("a frame timer needs 1 frame or more");
@@ -110,7 +110,7 @@ TimerHandle TimerScheduler::Add(LifetimeView owner, std::function<void()> callba
     state->owner = std::move(owner);
     state->callback = std::move(callback);
     if (group != nullptr) {
-        state->groupPaused = group->paused_;
+        state->groupPaused = group->Flag();
     }
     state->createdFrame = currentFrame_();
     state->periodic = periodic;

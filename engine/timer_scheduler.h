@@ -2,6 +2,7 @@
 
 #include "engine/failure_report.h"
 #include "engine/lifetime.h"
+#include "engine/pause_group.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,18 +15,6 @@ namespace engine {
 namespace detail {
 struct TimerState;
 } // namespace detail
-
-// Timers that stand still together, e.g. a battle's while its loop is paused.
-class TimerGroup {
-public:
-    TimerGroup() : paused_(std::make_shared<bool>(false)) {}
-    void SetPaused(bool paused) { *paused_ = paused; }
-    bool IsPaused() const { return *paused_; }
-
-private:
-    friend class TimerScheduler;
-    std::shared_ptr<bool> paused_;
-};
 
 // A weak handle to a timer. Dropping it leaves the timer running; it ends with its owner.
 class TimerHandle {
@@ -64,13 +53,13 @@ public:
 
     // frames must be 1 or more and seconds 0 or more, else std::invalid_argument.
     TimerHandle AfterFrames(LifetimeView owner, int frames, std::function<void()> callback,
-                            const TimerGroup* group = nullptr);
+                            const PauseGroup* group = nullptr);
     TimerHandle EveryFrames(LifetimeView owner, int frames, std::function<void()> callback,
-                            const TimerGroup* group = nullptr);
+                            const PauseGroup* group = nullptr);
     TimerHandle AfterSeconds(LifetimeView owner, double seconds, std::function<void()> callback,
-                             const TimerGroup* group = nullptr);
+                             const PauseGroup* group = nullptr);
     TimerHandle EverySeconds(LifetimeView owner, double seconds, std::function<void()> callback,
-                             const TimerGroup* group = nullptr);
+                             const PauseGroup* group = nullptr);
 
     // Fires what is due. A callback's error goes to the report, or is rethrown once every due
     // timer has fired.
@@ -78,7 +67,7 @@ public:
     std::size_t ActiveCount() const;
 
 private:
-    TimerHandle Add(LifetimeView owner, std::function<void()> callback, const TimerGroup* group,
+    TimerHandle Add(LifetimeView owner, std::function<void()> callback, const PauseGroup* group,
                     bool periodic, bool byFrames, int frames, double seconds);
 
     std::function<std::uint64_t()> currentFrame_;

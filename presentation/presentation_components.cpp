@@ -8,10 +8,14 @@
 #include "presentation/ui/camera_size_updater.h"
 #include "presentation/ui/override_sprite.h"
 #include "presentation/ui/safe_area_panel.h"
+#include "presentation/ui/world_width_panel.h"
 
 void RegisterPresentationComponents(engine::templates::ComponentRegistry& registry) {
     using engine::templates::FieldTable;
     registry.Register<SafeAreaPanel>("SafeAreaPanel");
+    registry.Register<WorldWidthPanel>("WorldWidthPanel", [](FieldTable<WorldWidthPanel>& table) {
+        table.Field("worldWidth", &WorldWidthPanel::worldWidth);
+    });
     registry.Register<CameraSizeUpdater>("CameraSizeUpdater", [](FieldTable<CameraSizeUpdater>& table) {
         table.Field("_baseType", &CameraSizeUpdater::_baseType)
             .Field("_baseWidth", &CameraSizeUpdater::_baseWidth)

@@ -14,6 +14,8 @@ class BattleBehaviour : public engine::Behaviour {
 public:
     virtual void BattleStep(float deltaSeconds) = 0;
     std::shared_ptr<BattleContext> Battle() const { return battle_.lock(); }
+    // A routine of this behaviour that holds while its battle is paused.
+    engine::RoutineHandle StartBattleRoutine(engine::Routine routine);
 
 protected:
     std::weak_ptr<BattleContext> battle_;

@@ -2,6 +2,7 @@
 
 #include "battle/context/battle_layers.h"
 #include "battle/context/object_core_animation.h"
+#include "engine/anim/sprite_animator.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/world.h"
@@ -45,9 +46,41 @@ BattleContext::~BattleContext() {
 }
 
 void BattleContext::EndBattle() {
+    pause_.SetPaused(false);
     if (battleData_) {
         battleData_->Destroy();
         battleData_.reset();
+    }
+}
+
+void BattleContext::SetPaused(bool paused) {
+    if (battleData_ == nullptr) {
+        return;
+    }
+    battleData_->enable = !paused;
+    pause_.SetPaused(paused);
+}
+
+engine::RoutineHandle BattleContext::StartRoutine(engine::Behaviour& host, engine::Routine routine) const {
+    return host.StartRoutine(std::move(routine), &pause_);
+}
+
+engine::TimerHandle BattleContext::AfterSeconds(engine::LifetimeView owner, double seconds,
+                                                std::function<void()> callback) const {
+    return world_.Timers().AfterSeconds(std::move(owner), seconds, std::move(callback), &pause_);
+}
+
+engine::TimerHandle BattleContext::AfterFrames(engine::LifetimeView owner, int frames,
+                                               std::function<void()> callback) const {
+    return world_.Timers().AfterFrames(std::move(owner), frames, std::move(callback), &pause_);
+}
+
+void BattleContext::HoldAnimations(engine::GameObject& object) const {
+    if (auto* animator = object.GetComponent<engine::anim::SpriteAnimator>()) {
+        animator->JoinPauseGroup(pause_);
+    }
+    for (engine::GameObject* child : object.Children()) {
+        HoldAnimations(*child);
     }
 }
 
@@ -61,6 +94,8 @@ engine::GameObject* BattleContext::MakeEffect(const std::string& address, engine
     engine::GameObject* effect = makeEffect ? makeEffect(address, at) : nullptr;
     if (effect == nullptr) {
         engine::LogWarning("The effect \"" + address + "\" could not be made; it is skipped");
+    } else {
+        HoldAnimations(*effect);
     }
     return effect;
 }
@@ -126,6 +161,9 @@ BattleContext::UnitsMarchingOn(const ObjectCoreAnimation* goal) const {
 }
 
 void BattleContext::Step(float deltaSeconds) {
+    if (Paused()) {
+        return;
+    }
     StepCastles(deltaSeconds);
     StepUnits(deltaSeconds);
     StepWeapons(deltaSeconds);

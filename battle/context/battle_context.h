@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/behaviour.h"
+#include "engine/pause_group.h"
+#include "engine/routine_handle.h"
 #include "engine/subject.h"
+#include "engine/timer_scheduler.h"
 #include "engine/vector.h"
 #include "state/models/weapon.h"
 
@@ -65,8 +68,22 @@ public:
     // Null once the battle has ended.
     BattleData* Data() const { return battleData_.get(); }
     bool IsBattleEnd() const { return battleData_ == nullptr; }
-    // Releases what the battle loaded and stops every unit, castle and weapon.
+    // Releases what the battle loaded and stops every unit, castle and weapon. An ended battle is
+    // not paused, so the losers' falls play out.
     void EndBattle();
+
+    // Paused (while a help talk is open), the whole battle holds where it stands: the loop (its
+    // battle data is not enabled), the castles, units and weapons, the sensors' reports, the death
+    // effects, the summons and their fades. What the battle waits on, it waits on through these.
+    void SetPaused(bool paused);
+    bool Paused() const { return pause_.IsPaused(); }
+    engine::RoutineHandle StartRoutine(engine::Behaviour& host, engine::Routine routine) const;
+    engine::TimerHandle AfterSeconds(engine::LifetimeView owner, double seconds,
+                                     std::function<void()> callback) const;
+    engine::TimerHandle AfterFrames(engine::LifetimeView owner, int frames,
+                                    std::function<void()> callback) const;
+    // The animators of the object and its descendants hold with the battle.
+    void HoldAnimations(engine::GameObject& object) const;
     // While a battle runs: the weapon kind's sound.
     void PlayWeaponSound(Weapon::Kind kind) const;
 
@@ -108,6 +125,7 @@ public:
 
     // One battle frame: the castles' fire steps, then the units' steps, then the weapons' flight
     // steps, each in creation order. What is added during the step waits for the next frame.
+    // Nothing while paused.
     void Step(float deltaSeconds);
     // The three parts of Step, for measurements.
     void StepCastles(float deltaSeconds);
@@ -123,6 +141,7 @@ private:
     engine::World& world_;
     engine::Behaviour& host_;
     std::shared_ptr<BattleData> battleData_;
+    engine::PauseGroup pause_;
     engine::Subject<MonsterCoreAnimation*> summonMonster_;
     std::vector<ObjectCoreAnimation*> castles_;
     std::vector<ObjectCoreAnimation*> units_;

@@ -42,7 +42,7 @@ engine::Task<> UnitSpawner::Summon(std::shared_ptr<Monster> monster, engine::Vec
                                    CastleCoreAnimation* goal, std::optional<int> unitCount) {
     PlayerStatus::PlaySEToSummon();
     ShowMonster(std::move(monster), position, goal, unitCount).BindTo(host_.OwnerLifetime()).Forget();
-    co_await host_.StartRoutine(WaitFor(SummonTime));
+    co_await RunInBattle(WaitFor(SummonTime));
 }
 
 engine::Task<> UnitSpawner::ShowMonster(std::shared_ptr<Monster> monster, engine::Vector3 position,
@@ -80,10 +80,13 @@ engine::Task<> UnitSpawner::ShowMonsterAnimation(engine::Ref<MonsterCoreAnimatio
                                                  std::shared_ptr<Monster> monster,
                                                  engine::Ref<CastleCoreAnimation> goal) {
     engine::Ref<engine::GameObject> effect;
-    if (const auto context = battle_.lock(); context != nullptr && !looks_.summonAnimation.empty()) {
-        effect = context->MakeEffect(looks_.summonAnimation, unit->GetGameObject().WorldPosition());
+    if (const auto context = battle_.lock()) {
+        if (!looks_.summonAnimation.empty()) {
+            effect = context->MakeEffect(looks_.summonAnimation, unit->GetGameObject().WorldPosition());
+        }
+        context->HoldAnimations(unit->GetGameObject());
     }
-    co_await host_.StartRoutine(
+    co_await RunInBattle(
         UI::AlphaAnimation(engine::Ref<engine::GameObject>(&unit->GetGameObject()), 0, 1, SummonTime));
     if (const auto context = battle_.lock(); unit && Runs(context)) {
         unit->Init(context, std::move(monster), weaponArea_.Get(), looks_.damageColorSprite,
@@ -94,6 +97,11 @@ engine::Task<> UnitSpawner::ShowMonsterAnimation(engine::Ref<MonsterCoreAnimatio
     if (effect) {
         effect->GetWorld().Destroy(*effect);
     }
+}
+
+engine::RoutineHandle UnitSpawner::RunInBattle(engine::Routine routine) const {
+    const auto context = battle_.lock();
+    return context != nullptr ? context->StartRoutine(host_, std::move(routine)) : engine::RoutineHandle{};
 }
 
 void UnitSpawner::OnSummonRequest(MonsterCoreAnimation& unit) {

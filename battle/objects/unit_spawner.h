@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/ref.h"
+#include "engine/routine.h"
+#include "engine/routine_handle.h"
 #include "engine/task.h"
 #include "engine/vector.h"
 
@@ -62,6 +64,8 @@ private:
                                         std::shared_ptr<Monster> monster,
                                         engine::Ref<CastleCoreAnimation> goal);
     void OnSummonRequest(MonsterCoreAnimation& unit);
+    // The routine on the host, holding while the battle is paused; none once the battle has gone.
+    engine::RoutineHandle RunInBattle(engine::Routine routine) const;
 
     std::weak_ptr<BattleContext> battle_;
     engine::Behaviour& host_;

@@ -122,11 +122,6 @@ void BattleCard::TapButton() {
     }
     tapBattleCardObsever().OnNext(false);
     SetSelect(true);
-    BattleData* data = BattleScene::BattleDataInstance();
-    if (data == nullptr) {
-        return;
-    }
-    BattleScene::ShowHelpPaused(HelpBit::SummonMonster, nullptr);
 }
 
 std::optional<float> BattleCard::ShadeScale(float points, int cost) {

@@ -10,7 +10,9 @@
 #include "presentation/ui/ui.h"
 #include "state/config/game_settings.h"
 #include "state/models/battle_data.h"
+#include "state/models/game_data.h"
 #include "state/models/monster.h"
+#include "state/startup/data_center.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +82,21 @@ void BattleHand::UpdateSummonPoint() {
     if (whole != shownPoints_) {
         shownPoints_ = whole;
         AddAnimationToSummonText();
+    }
+}
+
+void BattleHand::ShowSummonHelpWhenPaid() {
+    const BattleData* data = scene_.Context() != nullptr ? scene_.Context()->Data() : nullptr;
+    if (data == nullptr || DataCenter::data == nullptr ||
+        DataCenter::data->IsShowHelp(HelpBit::SummonMonster)) {
+        return;
+    }
+    for (const BattleCard* card : scene_.HandCards()) {
+        if (card != nullptr && card->IsSelect() && card->Monster() != nullptr &&
+            static_cast<float>(card->Monster()->Cost()) <= data->SummonPoint()) {
+            BattleScene::ShowHelpPaused(HelpBit::SummonMonster, nullptr);
+            return;
+        }
     }
 }
 

@@ -26,6 +26,9 @@ public:
     // queue entries the hand does not show, the preview takes entry 4 (none with fewer cards).
     void ShowCard(const std::shared_ptr<Monster>& useMonster);
     void UpdateSummonPoint();
+    // The first battle's help on summoning sends the player to the ring: it opens once a card is
+    // selected and the points pay for it, so the tap it asks for summons.
+    void ShowSummonHelpWhenPaid();
     void SetSummonArea();
     void TapScreen(engine::Vector3 worldPoint);
     // The player's summon of the card: paid from the points, one at a time.

@@ -15,7 +15,6 @@
 #include "engine/routine.h"
 #include "engine/templates/template_loader.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/world.h"
 #include "presentation/dialog/alert_dialog.h"
 #include "presentation/fade/partial_fade.h"
@@ -204,17 +203,28 @@ void BattleIntro::SetUpFailed(const std::string& why) {
     scene_.NextScene();
 }
 
-engine::Task<> BattleIntro::ShowAnimationMap(engine::Ref<engine::GameObject> map) {
-    for (const auto& [panel, side] :
-         {std::pair{scene_.enemyRenderPanel, -1.0f}, {scene_.playerRenderPanel, 1.0f}}) {
+std::array<BattleIntro::IncomingPanel, 2> BattleIntro::IncomingPanels() const {
+    return {{{scene_.enemyRenderPanel, -1.0f}, {scene_.playerRenderPanel, 1.0f}}};
+}
+
+void BattleIntro::PlacePanelsOut() {
+    // Their own places come from the layout.
+    scene_.GetWorld().Drawing().LayOut();
+    for (std::size_t i = 0; i < panelHomes_.size(); ++i) {
+        const auto [panel, side] = IncomingPanels()[i];
         if (panel) {
-            // A map that is ready at once starts the intro before the first layout: the panels'
-            // own places come from the layout, so lay them out first.
-            if (const auto* rect = panel->GetComponent<engine::ui::RectTransform>();
-                rect && !rect->LaidOut()) {
-                scene_.GetWorld().Drawing().LayOut();
-            }
-            const engine::Vector3 to = panel->GetTransform().localPosition;
+            engine::Vector3& at = panel->GetTransform().localPosition;
+            panelHomes_[i] = at;
+            at.x += side * PanelSlide;
+        }
+    }
+}
+
+engine::Task<> BattleIntro::ShowAnimationMap(engine::Ref<engine::GameObject> map) {
+    for (std::size_t i = 0; i < panelHomes_.size(); ++i) {
+        const auto [panel, side] = IncomingPanels()[i];
+        if (panel) {
+            const engine::Vector3 to = panelHomes_[i];
             scene_.StartRoutine(UI::LocalMoveAnimation(panel, {to.x + side * PanelSlide, to.y, to.z}, to,
                                                        BattleScene::StartAnimationTime));
         }

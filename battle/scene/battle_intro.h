@@ -3,7 +3,9 @@
 #include "engine/ref.h"
 #include "engine/routine.h"
 #include "engine/task.h"
+#include "engine/vector.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -31,11 +33,20 @@ public:
 
     // Started once, not awaited: it makes the battle at once and goes on over the loads.
     engine::Task<> InitSetting();
+    // On the first frame: the panels wait beside the screen for the intro, which slides them in,
+    // so none shows in its place first.
+    void PlacePanelsOut();
     void HideBossPanel();
     // Both castles stood on the field.
     bool CastlesSet() const { return castlesSet_; }
 
 private:
+    struct IncomingPanel {
+        engine::Ref<engine::GameObject> panel;
+        // -1 comes in from the left, 1 from the right.
+        float side;
+    };
+    std::array<IncomingPanel, 2> IncomingPanels() const;
     engine::Task<bool> LoadMap();
     engine::Task<> LoadRankMonsters();
     bool InitCastles(engine::GameObject& map);
@@ -47,6 +58,7 @@ private:
     BattleScene& scene_;
     std::unique_ptr<engine::nav::NavMesh> navMesh_;
     bool castlesSet_ = false;
+    std::array<engine::Vector3, 2> panelHomes_{};
 };
 
 } // namespace battle

@@ -28,6 +28,8 @@ namespace battle {
 namespace {
 
 constexpr int VideoRequestChance = 35;
+// From the battle's end until its field is cleared: the result's delay and a second more.
+constexpr float EndTime = BattleScene::ShowResultTime + 1;
 
 std::vector<MonsterCoreAnimation*> UnitsUnder(engine::GameObject* area) {
     std::vector<MonsterCoreAnimation*> units;
@@ -95,16 +97,17 @@ engine::Task<> BattleOutcome::BattleEnd() {
     if (scene_.Context() != nullptr) {
         scene_.Context()->EndBattle();
     }
+    // An ended battle has nothing left to leave: a result dialog or the exit under way leads back.
+    HideExitButton();
     for (MonsterCoreAnimation* unit : UnitsUnder(scene_.monsterArea.Get())) {
         if (unit->goalObject && unit->goalObject->IsAlive()) {
             unit->DestroyAnimation().BindTo(unit->OwnerLifetime()).Forget();
         }
     }
-    co_await scene_.StartRoutine(WaitFor(BattleScene::ShowResultTime + 1));
+    co_await scene_.StartRoutine(WaitFor(EndTime));
     for (MonsterCoreAnimation* unit : UnitsUnder(scene_.monsterArea.Get())) {
         unit->DestroyMonster();
     }
-    ended_ = true;
 }
 
 void BattleOutcome::ShowWinResult() {
@@ -129,11 +132,15 @@ void BattleOutcome::ShowLoseResult() {
 
 void BattleOutcome::TapExitButton() {
     ConfirmDialog::Show(scene_.GetWorld(), LocalizeMaster::GetGlobal("System.ExitConfirm"), [this] {
-        if (scene_.exitButton) {
-            scene_.exitButton->GetGameObject().SetActive(false);
-        }
+        HideExitButton();
         ExitGame().BindTo(scene_.OwnerLifetime()).Forget();
     });
+}
+
+void BattleOutcome::HideExitButton() {
+    if (scene_.exitButton) {
+        scene_.exitButton->GetGameObject().SetActive(false);
+    }
 }
 
 engine::Task<> BattleOutcome::ExitGame() {
@@ -141,12 +148,11 @@ engine::Task<> BattleOutcome::ExitGame() {
         co_return;
     }
     exiting_ = true;
+    // Confirmed while the end already runs (from a castle's fall), the exit still takes its 4 s.
     if (!ending_) {
         co_await BattleEnd();
     } else {
-        while (!ended_) {
-            co_await scene_.StartRoutine(WaitFor(0));
-        }
+        co_await scene_.StartRoutine(WaitFor(EndTime));
     }
     NextScene();
 }

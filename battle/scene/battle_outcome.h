@@ -35,11 +35,11 @@ public:
 
 private:
     engine::Task<> ExitGame();
+    void HideExitButton();
 
     BattleScene& scene_;
     Result result_ = Result::None;
     bool ending_ = false;
-    bool ended_ = false;
     bool left_ = false;
     bool exiting_ = false;
     engine::Subject<Result> resultDue_;

@@ -51,22 +51,22 @@ BattleData* BattleScene::BattleDataInstance() {
 
 void BattleScene::ShowHelpPaused(HelpBit bit, std::function<void()> closed) {
     const auto context = running.lock();
-    BattleData* data = context != nullptr ? context->Data() : nullptr;
-    if (data == nullptr || (DataCenter::data != nullptr && DataCenter::data->IsShowHelp(bit))) {
+    if (context == nullptr || context->IsBattleEnd() ||
+        (DataCenter::data != nullptr && DataCenter::data->IsShowHelp(bit))) {
         return;
     }
-    data->enable = false;
+    context->SetPaused(true);
     const auto resume = [closed = std::move(closed)] {
-        if (BattleData* current = BattleDataInstance()) {
-            current->enable = true;
+        if (const auto current = running.lock()) {
+            current->SetPaused(false);
         }
         if (closed) {
             closed();
         }
     };
-    // A talk that never opens must not leave the loop paused.
+    // A talk that never opens must not leave the battle paused.
     if (!Help::Show(context->World(), bit, resume)) {
-        data->enable = true;
+        context->SetPaused(false);
     }
 }
 
@@ -78,6 +78,7 @@ void BattleScene::Start() {
     GetGameObject().GetWorld().MainCamera().SetPosition(cameraPosition);
     SetChildText(noCostText.Get(), LocalizeMaster::GetGlobal("System.NoSummonPoint"));
     SetChildText(bossImage.Get(), LocalizeMaster::GetGlobal("System.BossBattle"));
+    intro_.PlacePanelsOut();
     intro_.InitSetting().BindTo(OwnerLifetime()).Forget();
     hand_.HideNoCostMessage();
     intro_.HideBossPanel();
@@ -95,6 +96,10 @@ void BattleScene::Update() {
     const float dt = GetGameObject().GetWorld().DeltaTime();
     UpdateLimitTime();
     UpdateSummonPoint();
+    hand_.ShowSummonHelpWhenPaid();
+    if (!data->enable) {
+        return;
+    }
     engine::World& world = GetGameObject().GetWorld();
     if (world.GetInput().PointerUp() && playerCastle) {
         engine::Vector3 point = world.MainCamera().ScreenToWorld(world.GetInput().PointerPosition());

@@ -169,8 +169,12 @@ void TargetSensor::ReserveFire() {
     if (isReserveFire) {
         return;
     }
+    const auto context = belongsMonster ? belongsMonster->Battle() : nullptr;
+    if (context == nullptr) {
+        return;
+    }
     isReserveFire = true;
-    GetWorld().Timers().AfterFrames(OwnerLifetime(), ReportDelayFrames, [this] {
+    context->AfterFrames(OwnerLifetime(), ReportDelayFrames, [this] {
         Fire();
         isReserveFire = false;
     });

@@ -6,6 +6,7 @@
 #include "battle/weapons/weapon_core_animation.h"
 #include "engine/game_object.h"
 #include "engine/world.h"
+#include "presentation/ui/ui.h"
 #include "state/masters/castle_data_master.h"
 #include "state/models/weapon.h"
 #include "state/util/util.h"
@@ -69,7 +70,7 @@ void CastleCoreAnimation::Damaged(int value) {
         return;
     }
     hp -= value;
-    StartRoutine(DamageSequence());
+    StartBattleRoutine(DamageSequence());
 }
 
 engine::Routine CastleCoreAnimation::DamageSequence() {
@@ -91,8 +92,7 @@ engine::Routine CastleCoreAnimation::Fall() {
     if (const auto context = Battle()) {
         context->MakeEffect(deathAnimation, GetGameObject().WorldPosition());
     }
-    // The fade to alpha 0 is drawn by the sprite renderers; the castle goes when it ends.
-    co_await engine::WaitSeconds{1.0};
+    co_await UI::AlphaAnimation(engine::Ref<engine::GameObject>(&GetGameObject()), 1, 0, 1);
     GetWorld().Destroy(GetGameObject());
 }
 

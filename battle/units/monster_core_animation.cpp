@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/world.h"
+#include "presentation/ui/ui.h"
 #include "state/config/game_settings.h"
 #include "state/masters/monster_master.h"
 #include "state/models/monster.h"
@@ -28,6 +29,8 @@ namespace {
 constexpr float NoWeaponTime = 99;
 constexpr float FacingDistance = 0.1f;
 constexpr std::string_view EnemyFlagColor = "#0020FF";
+// The level reads light on the enemy's dark blue flag.
+constexpr std::string_view EnemyLevelColor = "#FFFFFF";
 
 void SetScaleX(engine::GameObject& object, float x) {
     object.GetTransform().localScale.x = x;
@@ -119,6 +122,9 @@ engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> b
     if (goalObject && running != nullptr && !running->IsBattleEnd() &&
         goalObject->GetGameObject().Name() == battle::BattleContext::PlayerCastleName && levelFlagImage) {
         levelFlagImage->color = ColorExtension::ToHex(EnemyFlagColor);
+        if (levelLavelText) {
+            levelLavelText->color = ColorExtension::ToHex(EnemyLevelColor);
+        }
     }
     // A battle that ended during the weapon's load may have let the masters go already.
     if (monster_->Master() == nullptr) {
@@ -372,7 +378,7 @@ void MonsterCoreAnimation::Damaged(int value) {
         SubtractAndCheckDeath(value);
         return;
     }
-    StartRoutine(FlashThenSubtract(value));
+    StartBattleRoutine(FlashThenSubtract(value));
 }
 
 engine::Routine MonsterCoreAnimation::FlashThenSubtract(int value) {
@@ -406,8 +412,9 @@ engine::Task<> MonsterCoreAnimation::DestroyAnimation() {
         }
         effect = context->MakeEffect(deathAnimation, GetGameObject().WorldPosition());
     }
-    // The fade to alpha 0 is drawn by the sprite renderers; the wait ends early with the unit.
-    co_await StartRoutine(battle::WaitFor(1.0));
+    // The fade ends early when the unit goes.
+    co_await StartBattleRoutine(
+        UI::AlphaAnimation(engine::Ref<engine::GameObject>(&GetGameObject()), 1, 0, 1));
     const auto removeEffect = [&effect] {
         if (effect) {
             effect->GetWorld().Destroy(*effect);

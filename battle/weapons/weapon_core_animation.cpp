@@ -41,6 +41,7 @@ bool Touches(const engine::physics::Bounds& area, const ObjectCoreAnimation& obj
 void WeaponCoreAnimation::Register(std::weak_ptr<battle::BattleContext> battle) {
     if (const auto context = battle.lock(); context != nullptr && battle_.expired()) {
         context->AddWeapon(*this);
+        context->HoldAnimations(GetGameObject());
     }
     battle_ = std::move(battle);
     animator_ = GetGameObject().GetComponent<engine::anim::SpriteAnimator>();
@@ -170,7 +171,8 @@ void WeaponCoreAnimation::Play(ObjectCoreAnimation* attackTarget, std::optional<
 }
 
 void WeaponCoreAnimation::Fly(engine::Vector3 from, engine::Vector3 to, float seconds) {
-    StartRoutine(battle::MoveAnimation(engine::Ref<engine::GameObject>(GetGameObject()), from, to, seconds));
+    StartBattleRoutine(
+        battle::MoveAnimation(engine::Ref<engine::GameObject>(GetGameObject()), from, to, seconds));
 }
 
 std::pair<engine::Vector3, engine::Vector2>
@@ -203,9 +205,12 @@ void WeaponCoreAnimation::LateCauseDamage() {
             ? monster->Weapon()->AttackTime() * static_cast<float>(monster->AttackSpeed()) / 10.0f
             : NoWeaponTime;
     const float damageAt = attackTime * static_cast<float>(weapon->DamageTiming()) / 100.0f;
-    engine::TimerScheduler& timers = GetWorld().Timers();
-    timers.AfterSeconds(OwnerLifetime(), std::max(0.0f, damageAt), [this] { CauseDamage(); });
-    timers.AfterSeconds(OwnerLifetime(), std::max(0.0f, attackTime), [this] { EndAction(); });
+    const auto context = battle_.lock();
+    if (context == nullptr) {
+        return;
+    }
+    context->AfterSeconds(OwnerLifetime(), std::max(0.0f, damageAt), [this] { CauseDamage(); });
+    context->AfterSeconds(OwnerLifetime(), std::max(0.0f, attackTime), [this] { EndAction(); });
 }
 
 void WeaponCoreAnimation::BattleStep(float deltaSeconds) {

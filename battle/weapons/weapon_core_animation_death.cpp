@@ -99,11 +99,15 @@ void DamageEnemies(const EffectWeapon& effect, const DeadUnit& dead, int damage)
     }
 }
 
-// Waits on the battle's host, so the wait outlives the unit that started it.
-engine::RoutineHandle Wait(const std::weak_ptr<battle::BattleContext>& battle, double seconds) {
+// Runs on the battle's host, so it outlives the unit that started it; none once the battle has gone.
+engine::RoutineHandle OnBattle(const std::weak_ptr<battle::BattleContext>& battle, engine::Routine routine) {
     const auto context = battle.lock();
-    return context != nullptr ? context->Host().StartRoutine(battle::WaitFor(seconds))
+    return context != nullptr ? context->StartRoutine(context->Host(), std::move(routine))
                               : engine::RoutineHandle{};
+}
+
+engine::RoutineHandle Wait(const std::weak_ptr<battle::BattleContext>& battle, double seconds) {
+    return OnBattle(battle, battle::WaitFor(seconds));
 }
 
 DeadUnit Remember(ObjectCoreAnimation& unit) {
@@ -121,13 +125,10 @@ engine::Task<> WeaponCoreAnimation::CreateDeathBomb(ObjectCoreAnimation& unit,
 
     EffectWeapon setBomb = co_await MakeEffectWeapon(Weapon::Kind::SetDeathBomb, area, dead);
     if (setBomb.object) {
-        const auto context = dead.battle.lock();
-        if (context != nullptr) {
-            const engine::Vector3 above = dead.position + engine::Vector3{0, 1, 0};
-            co_await context->Host().StartRoutine(
-                battle::MoveAnimation(engine::Ref<engine::GameObject>(setBomb.object->GetGameObject()), above,
-                                      dead.position, 0.1f));
-        }
+        const engine::Vector3 above = dead.position + engine::Vector3{0, 1, 0};
+        co_await OnBattle(dead.battle, battle::MoveAnimation(
+                                           engine::Ref<engine::GameObject>(setBomb.object->GetGameObject()),
+                                           above, dead.position, 0.1f));
     }
     co_await Wait(dead.battle, fuse);
     if (!BattleRuns(dead.battle)) {
@@ -162,7 +163,7 @@ engine::Task<> WeaponCoreAnimation::CreateDeathRupture(ObjectCoreAnimation& unit
 engine::Task<> WeaponCoreAnimation::Destory(WeaponCoreAnimation& weaponCoreAnimation,
                                             std::shared_ptr<Weapon> model, float waitTime) {
     const engine::Ref<WeaponCoreAnimation> object(weaponCoreAnimation);
-    co_await weaponCoreAnimation.StartRoutine(battle::WaitFor(waitTime));
+    co_await weaponCoreAnimation.StartBattleRoutine(battle::WaitFor(waitTime));
     if (object) {
         object->GetWorld().Destroy(object->GetGameObject());
     }

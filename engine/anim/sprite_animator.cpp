@@ -120,7 +120,7 @@ void SpriteAnimator::Step(float seconds) {
 }
 
 void SpriteAnimator::Update() {
-    if (paused_) {
+    if (paused_ || (groupPaused_ != nullptr && *groupPaused_)) {
         return;
     }
     Step(GetWorld().DeltaTime());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/behaviour.h"
+#include "engine/pause_group.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -54,6 +56,8 @@ public:
     void Pause() { paused_ = true; }
     void Resume() { paused_ = false; }
     bool Paused() const { return paused_; }
+    // Stands still, besides its own pause, while the group is paused.
+    void JoinPauseGroup(const PauseGroup& group) { groupPaused_ = group.Flag(); }
 
     // Empty before the first state is added.
     const std::string& CurrentStateName() const;
@@ -105,6 +109,7 @@ private:
     int current_ = -1;
     float stateTime_ = 0;
     bool paused_ = false;
+    std::shared_ptr<const bool> groupPaused_;
 };
 
 } // namespace engine::anim

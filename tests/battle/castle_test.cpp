@@ -1,4 +1,5 @@
 #include "battle/sensors/castle_sensor.h"
+#include "engine/drawing/sprite_renderer.h"
 #include "state/masters/castle_data_master.h"
 #include "tests/battle/battle_fixture.h"
 
@@ -40,6 +41,8 @@ TEST_F(CastleTest, FiresWhenStrictlyMoreThanItsTimingHasPassedAndResetsOnlyOnASh
 }
 
 TEST_F(CastleTest, HitPointsFallAtOnceAndTheCastleFallsOnceEvenWhenHitDuringItsFlashes) {
+    auto& picture = player_->GetGameObject().AddComponent<engine::drawing::SpriteRenderer>();
+    picture.sprite = "Castle";
     Settle();
     const int full = player_->hp;
     player_->Damaged(10);
@@ -54,7 +57,10 @@ TEST_F(CastleTest, HitPointsFallAtOnceAndTheCastleFallsOnceEvenWhenHitDuringItsF
     EXPECT_EQ(player_->hp, dead) << "a dead castle takes no more hits";
 
     const engine::Ref<CastleCoreAnimation> castle(player_);
-    pump_.Step(80);
+    pump_.Step(32);
+    ASSERT_TRUE(castle);
+    EXPECT_NEAR(picture.color.a, 0.5f, 0.05f) << "half-way through its fade";
+    pump_.Step(40);
     EXPECT_FALSE(castle) << "gone after the 1 s fade";
     EXPECT_EQ(effects_, std::vector<std::string>{"Prefabs/Effect/CastleFall"}) << "one fall, one effect";
 }

@@ -124,6 +124,22 @@ TEST_F(MonsterUnitTest, ASummonerCallsFirstAfterItsInitialWaitThenOnEveryPeriodA
     }));
 }
 
+TEST_F(MonsterUnitTest, ADyingUnitFadesOutOverItsLastSecondAndThenGoes) {
+    MonsterCoreAnimation& unit = Spawn(Standing("Dying"), *player_, {5, 0, 0});
+    auto& picture = *unit.GetGameObject().GetComponent<engine::drawing::SpriteRenderer>();
+    picture.sprite = "Dying";
+    Settle();
+    const engine::Ref<MonsterCoreAnimation> ref(unit);
+    unit.Damaged(unit.hp);
+    // Its two flashes take about 0.15 s; then the fade.
+    pump_.Step(10 + 32);
+    ASSERT_TRUE(ref);
+    EXPECT_FALSE(unit.IsAlive());
+    EXPECT_NEAR(picture.color.a, 0.5f, 0.05f) << "half-way through its fade";
+    pump_.Step(40);
+    EXPECT_FALSE(ref);
+}
+
 TEST_F(MonsterUnitTest, AUnitKilledDuringItsSetUpStaysDead) {
     content_.Assets().SetLatencyFrames("Assets/Model/Weapon/Sword.asset", 30);
     MonsterCoreAnimation& unit = Spawn(Standing("Fragile"), *player_, {5, 0, 0});

@@ -95,4 +95,64 @@ TEST_F(UnitSpawnerTest, AUnitsDeathSummonMarchesOnItsOwnGoalAtItsLevelAndNothing
     EXPECT_EQ(placed_.size(), 2u);
 }
 
+TEST_F(UnitSpawnerTest, AGoalCastleGoneDuringTheUnitTemplatesLoadLeavesTheUnitsWithNoGoal) {
+    content_.Assets().SetLatencyFrames(ImpData, 5);
+    spawner_.Summon(Monster::Create(Imp()), {0, 2, 0}, enemy_, std::nullopt)
+        .BindTo(stepper_->OwnerLifetime())
+        .Forget();
+    pump_.GetWorld().Destroy(enemy_->GetGameObject());
+    for (int frame = 0; frame < 20 && placed_.empty(); ++frame) {
+        pump_.Step();
+    }
+    ASSERT_EQ(placed_.size(), 3u);
+    EXPECT_EQ(placed_[0].goal, nullptr) << "the castle was held by a handle, not a pointer";
+}
+
+TEST_F(UnitSpawnerTest, APausedBattleHoldsASummonsFadeADeathBombsFuseAndAMeleeBlowWhereTheyStand) {
+    auto standing = [](const std::string& name) {
+        auto master = Master(name);
+        master->ability.moveSpeed = 0;
+        return master;
+    };
+    auto bomber = standing("Bomber");
+    bomber->ability.deathBombTime = 1;
+    MonsterCoreAnimation& dying = Spawn(bomber, *player_, {0, 0, 0});
+    Spawn(standing("Victim"), *enemy_, {1.5f, 0, 0});
+    Spawn(standing("Fighter"), *player_, {6, 0, 0});
+    Spawn(standing("Fighter"), *enemy_, {6.8f, 0, 0});
+    Settle();
+    dying.Damaged(dying.hp);
+    // Its flashes and its 1 s fade, then its bomb drops; the Imps come 0.4 s before the pause.
+    pump_.Step(78);
+    spawner_.Summon(Monster::Create(Imp()), {-5, 2, 0}, enemy_, std::nullopt)
+        .BindTo(stepper_->OwnerLifetime())
+        .Forget();
+    pump_.Step(26);
+    const auto bombed = [this] {
+        return std::any_of(hits_.begin(), hits_.end(),
+                           [](const HitRecord& hit) { return hit.source.empty() && hit.target == "Victim"; });
+    };
+    const auto impsJoined = [this] {
+        return std::count_if(placed_.begin(), placed_.end(), [](const Placed& imp) {
+            return imp.unit && imp.unit->FightingMonster() != nullptr;
+        });
+    };
+    ASSERT_FALSE(bombed());
+    ASSERT_EQ(placed_.size(), 3u);
+    ASSERT_EQ(impsJoined(), 0) << "the Imps are fading in";
+    ASSERT_FALSE(hits_.empty()) << "the fighters are at it";
+    const std::size_t hitsBefore = hits_.size();
+
+    context_->SetPaused(true);
+    pump_.Step(10 * 64);
+    EXPECT_EQ(hits_.size(), hitsBefore) << "no blow lands and the bomb stays on its fuse";
+    EXPECT_EQ(impsJoined(), 0) << "the Imps are still fading in";
+
+    context_->SetPaused(false);
+    pump_.Step(2 * 64);
+    EXPECT_EQ(impsJoined(), 3);
+    EXPECT_TRUE(bombed()) << "the fuse burned on from where it stood";
+    EXPECT_GT(hits_.size(), hitsBefore + 1);
+}
+
 } // namespace

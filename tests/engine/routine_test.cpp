@@ -136,6 +136,25 @@ TEST_F(RoutineTest, StoppedRoutineStandsStillAndResumesWhereItStopped) {
     EXPECT_EQ(log, Log({"start", "waited"}));
 }
 
+TEST_F(RoutineTest, ARoutineOfAPausedGroupCountsNoPassAndGoesOnWhereItStood) {
+    engine::PauseGroup battle;
+    auto wait = [&](std::string name) -> Routine {
+        co_await engine::WaitSeconds{0.25};
+        log.push_back(name);
+    };
+    pump.routines.Start(host.View(), wait("grouped"), &battle);
+    pump.routines.Start(host.View(), wait("alone"));
+    pump.Step(10);
+    battle.SetPaused(true);
+    pump.Step(20);
+    EXPECT_EQ(log, Log({"alone"}));
+    battle.SetPaused(false);
+    pump.Step(5);
+    EXPECT_EQ(log, Log({"alone"})) << "10 of its 16 frames had passed";
+    pump.Step();
+    EXPECT_EQ(log, Log({"alone", "grouped"}));
+}
+
 TEST_F(RoutineTest, StoppedRoutineNobodyHoldsIsEnded) {
     int destroyed = 0;
     auto holdsLocal = [&]() -> Routine {

@@ -120,7 +120,7 @@ TEST_F(TimerTest, EndsWithItsOwner) {
 }
 
 TEST_F(TimerTest, PausedTimersStandStill) {
-    engine::TimerGroup battle;
+    engine::PauseGroup battle;
     std::vector<int> groupFired;
     std::vector<int> handleFired;
     pump.timers.AfterSeconds(

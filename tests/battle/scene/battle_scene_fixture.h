@@ -87,6 +87,12 @@ protected:
         return *scene_;
     }
     BattleData& Data() { return *BattleScene::BattleDataInstance(); }
+    // The exit button tapped: its confirmation, once open.
+    ConfirmDialog* AskToExit(BattleScene& scene) {
+        scene.TapExitButton();
+        ui_.Step(3);
+        return Opened<ConfirmDialog>();
+    }
     // The newest open dialog of that kind, if any.
     template <class T> T* Opened() { return ui_.Newest<T>(); }
     void Seconds(float seconds) { ui_.Step(static_cast<int>(seconds * 64)); }

@@ -202,9 +202,7 @@ TEST_F(BattleSceneTest, AHelpTalkPausesTheLoopUntilItAndTheHelpsWaitingBehindItH
 TEST_F(BattleSceneTest, TheExitLeavesFourSecondsAfterTheConfirmationWithNoResult) {
     AtStage(5);
     BattleScene& scene = Open();
-    scene.TapExitButton();
-    ui_.Step(3);
-    ConfirmDialog* confirm = Opened<ConfirmDialog>();
+    ConfirmDialog* confirm = AskToExit(scene);
     ASSERT_NE(confirm, nullptr);
     confirm->Confirm();
     EXPECT_TRUE(BattleScene::IsBattleEnd());
@@ -300,6 +298,25 @@ TEST_F(BattleSceneTest, TheEnemyPaysForItsGroupsAndSummonsThemAroundItsCastleAga
         const engine::Vector2 at = unit->Position2D();
         EXPECT_LT(std::hypot(at.x - castle.x, at.y - castle.y), 8.0f) << "near the enemy castle";
     }
+}
+
+TEST_F(BattleSceneTest, AnExitConfirmedWhileTheEndRunsLeavesFourSecondsAfterTheConfirmation) {
+    AtStage(5);
+    BattleScene& scene = Open();
+    ConfirmDialog* confirm = AskToExit(scene);
+    ASSERT_NE(confirm, nullptr);
+    scene.enemyCastle->Damaged(scene.enemyCastle->hp);
+    Seconds(0.6f);
+    ASSERT_TRUE(BattleScene::IsBattleEnd());
+    EXPECT_FALSE(scene.exitButton->GetGameObject().ActiveSelf()) << "hidden once the battle has ended";
+    Seconds(1);
+    confirm->Confirm();
+    Seconds(3.9f);
+    EXPECT_FALSE(scene.Left());
+    Seconds(0.2f);
+    EXPECT_TRUE(scene.Left());
+    Seconds(0.5f);
+    EXPECT_EQ(scenes_, std::vector<std::string>{"MainScene"});
 }
 
 } // namespace

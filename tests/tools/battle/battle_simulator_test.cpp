@@ -53,8 +53,8 @@ protected:
 TEST_F(BattleSimulatorTest, TheSkirmishEndsInTheSameWinOnTheSameFrameWithTheSameStateAndNothingLeftOpen) {
     const Ran first = RunIt(Skirmish());
     EXPECT_EQ(first.outcome.result, "win");
-    EXPECT_EQ(first.outcome.endFrame, 2671u);
-    EXPECT_EQ(first.outcome.stateHash, 0x9dccd41e95fd9aeaull);
+    EXPECT_EQ(first.outcome.endFrame, 2732u);
+    EXPECT_EQ(first.outcome.stateHash, 0xe8bba4e80526dad2ull);
     EXPECT_EQ(first.outcome.openHandles, 0u);
 
     const Ran again = RunIt(Skirmish());
