@@ -113,9 +113,15 @@ void TargetSensor::AddTargetsIfCan(const std::vector<ObjectCoreAnimation*>& cand
     }
     const auto circle = CircleBounds();
     for (ObjectCoreAnimation* candidate : candidates) {
-        if (candidate != nullptr && !Refuses(candidate) && IsIntersects(*candidate, circle)) {
-            targetObjectCoreAnimations.emplace_back(candidate);
+        if (candidate != nullptr && IsIntersects(*candidate, circle)) {
+            ListIfAttackable(*candidate);
         }
+    }
+}
+
+void TargetSensor::ListIfAttackable(ObjectCoreAnimation& touching) {
+    if (belongsMonster && !Refuses(&touching)) {
+        targetObjectCoreAnimations.emplace_back(&touching);
     }
 }
 

@@ -38,6 +38,9 @@ public:
 
     // Bulk listing at a unit's set-up: the enemies it may attack that touch the circle.
     void AddTargetsIfCan(const std::vector<ObjectCoreAnimation*>& candidates);
+    // Lists an object the caller found touching the circle, unless the sensor has no owner or the
+    // side, attack and building-attacker rules refuse it.
+    void ListIfAttackable(ObjectCoreAnimation& touching);
     // The circle's bounds overlap those of the object's body circle.
     bool IsIntersects(const ObjectCoreAnimation& object) const;
     // The same against the circle's bounds taken once (none without a circle), for a walk over

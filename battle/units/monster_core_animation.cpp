@@ -87,32 +87,7 @@ engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> b
         agent_->speed = static_cast<float>(monster_->MoveSpeed()) / 10.0f;
         agent_->navMesh = context->navMesh;
     }
-    std::vector<ObjectCoreAnimation*> candidates;
-    for (ObjectCoreAnimation* unit : allMonsterCoreAnimations) {
-        const ObjectCoreAnimation* unitGoal = unit != nullptr ? unit->GoalCastle() : nullptr;
-        if (unitGoal != nullptr && unitGoal != goalObject.Get()) {
-            candidates.push_back(unit);
-        }
-    }
-    candidates.push_back(goal);
-    for (TargetSensor* sensor :
-         {static_cast<TargetSensor*>(targetSensor.Get()), static_cast<TargetSensor*>(attackSensor.Get())}) {
-        if (sensor != nullptr) {
-            sensor->AddTargetsIfCan(candidates);
-        }
-    }
-    for (ObjectCoreAnimation* listed : allMonsterCoreAnimations) {
-        MonsterCoreAnimation* unit = listed != nullptr ? listed->AsUnit() : nullptr;
-        if (unit == nullptr) {
-            continue;
-        }
-        for (TargetSensor* sensor : {static_cast<TargetSensor*>(unit->targetSensor.Get()),
-                                     static_cast<TargetSensor*>(unit->attackSensor.Get())}) {
-            if (sensor != nullptr) {
-                sensor->AddTargetsIfCan({this});
-            }
-        }
-    }
+    ListOnTheField(allMonsterCoreAnimations, goal);
     if (goal != nullptr && goal->castleSensor) {
         goal->castleSensor->AddTargetIfCan(*this);
     }
@@ -164,6 +139,61 @@ engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> b
                            " is not above 0, so it never summons on a timer");
         }
     }
+}
+
+void MonsterCoreAnimation::ListOnTheField(const std::vector<ObjectCoreAnimation*>& field,
+                                          CastleCoreAnimation* goal) {
+    // Its sensors have just been armed: what was taken before is stale.
+    bounds_.reset();
+    const FieldBounds& own = BoundsNow();
+    const auto touches = [](const std::optional<engine::physics::Bounds>& circle,
+                            const std::optional<engine::physics::Bounds>& body) {
+        return circle && body && circle->Overlaps(*body);
+    };
+    // Only the enemies on the field can list or be listed: units marching on another castle.
+    for (ObjectCoreAnimation* listed : field) {
+        MonsterCoreAnimation* unit = listed != nullptr ? listed->AsUnit() : nullptr;
+        const ObjectCoreAnimation* unitGoal = unit != nullptr ? unit->GoalCastle() : nullptr;
+        if (unitGoal == nullptr || unitGoal == goalObject.Get()) {
+            continue;
+        }
+        const FieldBounds& theirs = unit->BoundsNow();
+        if (touches(own.search, theirs.body) && targetSensor) {
+            targetSensor->ListIfAttackable(*unit);
+        }
+        if (touches(own.reach, theirs.body) && attackSensor) {
+            attackSensor->ListIfAttackable(*unit);
+        }
+        // The units already on the field learn of the newcomer at once.
+        if (touches(theirs.search, own.body) && unit->targetSensor) {
+            unit->targetSensor->ListIfAttackable(*this);
+        }
+        if (touches(theirs.reach, own.body) && unit->attackSensor) {
+            unit->attackSensor->ListIfAttackable(*this);
+        }
+    }
+    for (TargetSensor* sensor :
+         {static_cast<TargetSensor*>(targetSensor.Get()), static_cast<TargetSensor*>(attackSensor.Get())}) {
+        if (sensor != nullptr) {
+            sensor->AddTargetsIfCan({goal});
+        }
+    }
+}
+
+const MonsterCoreAnimation::FieldBounds& MonsterCoreAnimation::BoundsNow() const {
+    const std::uint64_t frame = GetWorld().FrameCount();
+    const engine::Vector3 at = GetGameObject().GetTransform().localPosition;
+    if (!bounds_ || boundsFrame_ != frame || !(boundsAt_ == at)) {
+        const auto circleOf = [](const TargetSensor* sensor) {
+            return sensor != nullptr ? sensor->CircleBounds() : std::nullopt;
+        };
+        const auto* body = Body();
+        bounds_ = FieldBounds{body != nullptr ? std::optional(body->WorldBounds()) : std::nullopt,
+                              circleOf(targetSensor.Get()), circleOf(attackSensor.Get())};
+        boundsFrame_ = frame;
+        boundsAt_ = at;
+    }
+    return *bounds_;
 }
 
 void MonsterCoreAnimation::JoinSide(engine::GameObject& object) const {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "battle/context/object_core_animation.h"
+#include "engine/physics/bounds.h"
 #include "engine/ref.h"
 #include "engine/task.h"
 #include "engine/vector.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +68,14 @@ public:
                         engine::GameObject* weaponArea, std::string damageColor, std::string deathEffect,
                         CastleCoreAnimation* goal,
                         std::vector<ObjectCoreAnimation*> allMonsterCoreAnimations);
+    // Where its body and its two sensor circles are (none for a part it lacks). Taken once a
+    // frame, and again when the unit has moved, for the set-ups of the units joining meanwhile.
+    struct FieldBounds {
+        std::optional<engine::physics::Bounds> body;
+        std::optional<engine::physics::Bounds> search;
+        std::optional<engine::physics::Bounds> reach;
+    };
+    const FieldBounds& BoundsNow() const;
     // The unit's step, once per battle frame.
     void BattleStep(float deltaSeconds) override;
 
@@ -104,6 +115,8 @@ private:
     void SubtractAndCheckDeath(int value);
     void ShowHitPoints();
     engine::GameObject* WeaponParent() const;
+    // Lists its enemies on the field, then its goal castle, in its sensors, and itself in theirs.
+    void ListOnTheField(const std::vector<ObjectCoreAnimation*>& field, CastleCoreAnimation* goal);
     // Moves the object to the layers of the unit's side, once its goal is known.
     void JoinSide(engine::GameObject& object) const;
 
@@ -114,4 +127,8 @@ private:
     bool periodicSummon_ = false;
     bool dying_ = false;
     bool listed_ = false;
+    // BoundsNow's answer, with the frame and the position it was taken at.
+    mutable std::optional<FieldBounds> bounds_;
+    mutable std::uint64_t boundsFrame_ = 0;
+    mutable engine::Vector3 boundsAt_;
 };

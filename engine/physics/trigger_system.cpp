@@ -71,7 +71,9 @@ void TriggerSystem::Remove(Collider& collider) {
         return;
     }
     departed_.push_back({found->id, ContactFor(found->id)});
-    entries_.erase(found);
+    // Left in place until the next step, which drops all the removed at once: a frame of many
+    // deaths and shots moves the list once, not once a removal.
+    found->collider = nullptr;
 }
 
 void TriggerSystem::SetLayersCollide(int layerA, int layerB, bool collide) {
@@ -91,6 +93,10 @@ bool TriggerSystem::LayersCollide(int layerA, int layerB) const {
 }
 
 void TriggerSystem::Refresh() {
+    std::erase_if(entries_, [](const Entry& entry) { return entry.collider == nullptr; });
+    // Sorted for the step's look-ups of the colliders that left.
+    std::sort(departed_.begin(), departed_.end(),
+              [](const Departed& a, const Departed& b) { return a.id < b.id; });
     proxies_.resize(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& entry = entries_[i];
@@ -261,14 +267,15 @@ TriggerContact TriggerSystem::ContactFor(std::uint32_t id) const {
     const auto found =
         std::lower_bound(entries_.begin(), entries_.end(), id,
                          [](const Entry& entry, std::uint32_t wanted) { return entry.id < wanted; });
-    if (found != entries_.end() && found->id == id) {
+    if (found != entries_.end() && found->id == id && found->collider != nullptr) {
         GameObject& object = found->collider->GetGameObject();
         return {Ref<GameObject>(object), object.Tag(), id};
     }
-    for (const Departed& departed : departed_) {
-        if (departed.id == id) {
-            return departed.contact;
-        }
+    const auto left =
+        std::lower_bound(departed_.begin(), departed_.end(), id,
+                         [](const Departed& departed, std::uint32_t wanted) { return departed.id < wanted; });
+    if (left != departed_.end() && left->id == id) {
+        return left->contact;
     }
     return {{}, {}, id};
 }

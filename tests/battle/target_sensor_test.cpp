@@ -3,6 +3,8 @@
 #include "engine/physics/collider.h"
 #include "tests/battle/battle_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 // A unit whose search sensor reports into a list (the unit's own callback replaced).
@@ -107,6 +109,37 @@ TEST_F(TargetSensorTest, WhatASensorListsFollowsItsOwnersAttackTarget) {
         EXPECT_TRUE(sensor.IsAttackToTarget(player_)) << "castles can always be attacked";
         pump_.GetWorld().Destroy(watcher.GetGameObject());
         pump_.Step();
+    }
+}
+
+TEST_F(TargetSensorTest, ASetUpListsTheNewcomerWithTheEnemiesItTouchesAndThemWithIt) {
+    MonsterCoreAnimation& close = Still("Close", *player_, {0, 0.5f, 0});
+    MonsterCoreAnimation& near = Still("Near", *player_, {2.5f, 0, 0});
+    MonsterCoreAnimation& far = Still("Far", *player_, {10, 0, 0});
+    MonsterCoreAnimation& friendly = Still("Friend", *enemy_, {-2.5f, 0, 0});
+    Settle();
+    // No frame runs after its set-up: what is listed comes from the set-up, not from the triggers.
+    MonsterCoreAnimation& newcomer = Still("Newcomer", *enemy_, {0, 0, 0});
+    const auto times = [](const TargetSensor* sensor, const ObjectCoreAnimation& object) {
+        return std::count_if(sensor->targetObjectCoreAnimations.begin(),
+                             sensor->targetObjectCoreAnimations.end(),
+                             [&object](const auto& entry) { return entry.Get() == &object; });
+    };
+    const struct {
+        const TargetSensor* sensor;
+        const ObjectCoreAnimation* object;
+        long listed;
+    } cases[] = {{close.targetSensor.Get(), &newcomer, 1},   {close.attackSensor.Get(), &newcomer, 1},
+                 {near.targetSensor.Get(), &newcomer, 1},    {near.attackSensor.Get(), &newcomer, 0},
+                 {far.targetSensor.Get(), &newcomer, 0},     {friendly.targetSensor.Get(), &newcomer, 0},
+                 {newcomer.targetSensor.Get(), &close, 1},   {newcomer.attackSensor.Get(), &close, 1},
+                 {newcomer.targetSensor.Get(), &near, 1},    {newcomer.attackSensor.Get(), &near, 0},
+                 {newcomer.targetSensor.Get(), &far, 0},     {newcomer.targetSensor.Get(), &friendly, 0},
+                 {newcomer.targetSensor.Get(), &newcomer, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(times(c.sensor, *c.object), c.listed)
+            << c.sensor->GetGameObject().Parent()->Name() << " " << c.sensor->GetGameObject().Name() << " of "
+            << c.object->GetGameObject().Name();
     }
 }
 

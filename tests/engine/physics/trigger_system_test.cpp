@@ -184,6 +184,38 @@ TEST_F(TriggerTest, DeactivationAndDestructionAreExitsHeardOnlyByTheOthers) {
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"a enter b", "b enter a"}));
 }
 
+TEST_F(TriggerTest, ManyDestroyedInOneFrameAreEachHeardWithTheirOwnTag) {
+    Circle("a", {0, 0}, 2);
+    std::vector<GameObject*> others;
+    for (const char* tag : {"First", "Second", "Third", "Fourth"}) {
+        GameObject& other = world().CreateObject(tag);
+        other.SetTag(tag);
+        others.push_back(&other);
+    }
+    // Colliders given against the objects' order, so the ids do not follow the destruction.
+    for (GameObject* other : {others[2], others[0], others[3], others[1]}) {
+        other->AddComponent<CircleCollider>(0.5f);
+    }
+    pump_.Step();
+    TakeLog();
+    // Destroyed during the updates, with a newcomer made meanwhile.
+    auto& destroyer =
+        world().CreateObject("destroyer").AddComponent<engine::testing::RecordingBehaviour>(hooks_, "d");
+    destroyer.onUpdate = [&] {
+        for (GameObject* other : others) {
+            world().Destroy(*other);
+        }
+        Circle("late", {-0.5f, 0}, 0.5f, false);
+        destroyer.onUpdate = nullptr;
+    };
+    pump_.Step();
+    EXPECT_TRUE(TakeLog().empty());
+    pump_.Step();
+    EXPECT_EQ(TakeLog(),
+              (std::vector<std::string>{"a exit (gone:Third)", "a exit (gone:First)", "a exit (gone:Fourth)",
+                                        "a exit (gone:Second)", "a enter late"}));
+}
+
 TEST_F(TriggerTest, LayersSetApartDoNotPair) {
     GameObject& a = Circle("a", {0, 0}, 1);
     GameObject& b = Circle("b", {1, 0}, 1);
