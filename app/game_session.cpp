@@ -133,6 +133,8 @@ GameSession::GameSession(bool headless)
         // A restore ends the run as a stop signal does; the restored files are never saved over.
         backup_.emplace(*backend_.client, world_, [] { std::raise(SIGTERM); });
         services::Services::Install(*backup_);
+        ranking_.emplace(*backend_.client, &online::IsKnownMonster);
+        services::Services::Install(*ranking_);
         Chat::UseClient(backend_.client.get());
         services::Services::Install(chat_);
     }
@@ -161,6 +163,7 @@ bool GameSession::Close() {
     assets_.AbandonLoads();
     // The saved game and the music player let go of their masters while the content is still there.
     engine::ResetRunStatics();
+    ranking_.reset();
     backup_.reset();
     signIn_.reset();
     backend_.client.reset();

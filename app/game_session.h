@@ -6,11 +6,12 @@
 #include "engine/audio/audio_device.h"
 #include "engine/preferences.h"
 #include "engine/world.h"
-#include "online/chat/global_chat_port.h"
 #include "online/ads/banner_ads.h"
 #include "online/ads/video_ad.h"
+#include "online/chat/global_chat_port.h"
 #include "online/client/backend_choice.h"
 #include "online/notifications/local_notification_handle.h"
+#include "online/ranking/ranking.h"
 #include "online/signin/fire_base_settings.h"
 #include "platform/desktop_ad_network.h"
 #include "platform/notification_service.h"
@@ -64,11 +65,13 @@ private:
     online::VideoAd videoAd_;
     const std::unique_ptr<platform::NotificationService> notificationService_;
     online::LocalNotificationHandle notifications_{*notificationService_};
-    // The online service's client and the sign-in over it; none when the chosen home is unusable.
+    // The online service's client and the sign-in, backup and ranking board over it; none when the
+    // chosen home is unusable.
     online::BackendChoice backend_;
     std::optional<FireBaseSettings> signIn_;
     std::optional<BackupService> backup_;
     GlobalChatPort chat_;
+    std::optional<Ranking> ranking_;
     bool closed_ = false;
     bool saved_ = true;
 };

@@ -13,6 +13,8 @@
 #include "screens/backup/backup_result_dialog.h"
 #include "screens/chat/chat_dialog.h"
 #include "screens/main/buy_chest_dialog.h"
+#include "screens/ranking/ranking_deck_dialog.h"
+#include "screens/ranking/ranking_dialog.h"
 #include "screens/screen_components.h"
 #include "screens/setting/credit_dialog.h"
 
@@ -22,11 +24,11 @@
 namespace app {
 namespace {
 
-constexpr std::array<const DialogRegistration*, 10> OtherDialogs{
+constexpr std::array<const DialogRegistration*, 12> OtherDialogs{
     &MonsterDialog::Registration,       &TalkDialog::Registration,        &StageClearDialog::Registration,
     &StageFailedDialog::Registration,   &BuyChestDialog::Registration,    &CreditDialog::Registration,
     &BackupConfirmDialog::Registration, &BackupInputDialog::Registration, &BackupResultDialog::Registration,
-    &ChatDialog::Registration};
+    &ChatDialog::Registration,          &RankingDialog::Registration,     &RankingDeckDialog::Registration};
 
 constexpr auto AllDialogs = [] {
     std::array<const DialogRegistration*,

@@ -2,6 +2,7 @@
 
 #include "app/preview/chat_sample.h"
 #include "app/preview/home_samples.h"
+#include "app/preview/ranking_samples.h"
 #include "app/preview/talk_samples.h"
 #include "presentation/dialog/alert_dialog.h"
 #include "presentation/dialog/confirm_dialog.h"
@@ -75,6 +76,8 @@ bool OpenSampleDialog(engine::World& world, std::string_view dialog, Language la
         BackupResultDialog::Show(world, "a7K2xQ");
     } else if (dialog == "ChatDialog") {
         return OpenSampleChat(world, dialog, language);
+    } else if (OpenSampleRanking(world, dialog)) {
+        return true;
     } else {
         return OpenSampleTalk(world, dialog) || OpenSampleHomeDialog(world, dialog);
     }

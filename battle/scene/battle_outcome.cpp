@@ -122,6 +122,7 @@ void BattleOutcome::ShowWinResult() {
             list.push_back(opponent->userId);
             game->Save();
         }
+        services::Services::Ranking().ForgetWinOverPlayer(opponent->userId);
     }
     resultDue_.OnNext(Result::Win);
 }

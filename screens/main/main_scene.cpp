@@ -11,6 +11,7 @@
 #include "screens/main/atlas_sprite.h"
 #include "screens/main/chest_scroller.h"
 #include "screens/main/daily_event_dialog.h"
+#include "screens/ranking/ranking_dialog.h"
 #include "state/config/game_settings.h"
 #include "state/config/settings.h"
 #include "state/masters/building_master.h"
@@ -76,8 +77,6 @@ void MainScene::Start() {
             ButtonExtensions::OnClickWithNgDouble(*button, *this, std::move(action));
         }
     };
-    // The ranking dialog is not built yet: until it is, its button answers a tap and opens nothing.
-    const auto opensNothingYet = [] {};
     bind(goBattleButton, [this] { GoBattleButtonTap(); });
     bind(mineButton, [this] { TapMine(); });
     bind(templeButton, [this] { TapTemple(); });
@@ -85,7 +84,7 @@ void MainScene::Start() {
     SetActive(mineButton, false);
     SetActive(templeButton, false);
     SetActive(chatButton, false);
-    bind(rankingButton, opensNothingYet);
+    bind(rankingButton, [this] { RankingDialog::Show(GetWorld()); });
     SetActive(rankingButton, false);
     SetActive(skipBattleButton, false);
     bind(skipBattleButton, [this] { TapSkipBattleButton(); });

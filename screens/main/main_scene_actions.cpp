@@ -9,6 +9,7 @@
 #include "state/models/building.h"
 #include "state/models/deck.h"
 #include "state/models/game_data.h"
+#include "state/rules/battle_entry.h"
 #include "state/services/services.h"
 #include "state/startup/data_center.h"
 #include "state/startup/scene_watcher.h"
@@ -22,16 +23,8 @@ void MainScene::GoBattleButtonTap() {
     if (data == nullptr) {
         return;
     }
-    const auto deck = data->CurrentDeck();
-    const std::size_t inDeck = deck != nullptr ? deck->Monsters(*data).size() : 0;
-    if (inDeck != static_cast<std::size_t>(GameSettings::MaxDeckMonsterCount) &&
-        inDeck != data->Monsters().size()) {
-        AlertDialog::Show(GetWorld(), Text("NgMonsterCount"));
-        return;
-    }
-    const auto& banned = data->ngChatIds;
-    if (banned && data->userId && std::ranges::find(*banned, *data->userId) != banned->end()) {
-        AlertDialog::Show(GetWorld(), Text("NgData"));
+    if (const auto refusal = BattleEntry::Refusal(*data)) {
+        AlertDialog::Show(GetWorld(), Text(*refusal));
         return;
     }
     if (data->castle.UseAttackCount()) {

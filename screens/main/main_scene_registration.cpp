@@ -5,6 +5,8 @@
 #include "screens/main/chest_cell_view.h"
 #include "screens/main/chest_scroller.h"
 #include "screens/main/main_scene.h"
+#include "screens/ranking/ranking_deck_dialog.h"
+#include "screens/ranking/ranking_dialog.h"
 
 namespace {
 
@@ -52,6 +54,8 @@ void RegisterMainSceneComponents(engine::templates::ComponentRegistry& registry)
                                              .Field("localize", &ChestCellView::localize);
                                      });
     BuyChestDialog::Registration.registerComponents(registry);
+    RankingDialog::Registration.registerComponents(registry);
+    RankingDeckDialog::Registration.registerComponents(registry);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "state/config/settings.h"
 #include "state/masters/monster_master.h"
 #include "tests/battle/scene/battle_scene_fixture.h"
+#include "tests/support/services/recording_ranking.h"
 
 #include <algorithm>
 #include <cmath>
@@ -219,6 +220,8 @@ TEST_F(BattleSceneTest, TheExitLeavesFourSecondsAfterTheConfirmationWithNoResult
 TEST_F(BattleSceneTest, ARankingWinRecordsTheBeatenOpponentOnceAndPaysByItsCastleLevel) {
     for (const bool beatenBefore : {false, true}) {
         SCOPED_TRACE(beatenBefore);
+        support::RecordingRanking ranking;
+        services::Services::Install(ranking);
         AtStage(12);
         data_->rankBattleWinList =
             beatenBefore ? std::vector<std::string>{"user-7"} : std::vector<std::string>{};
@@ -235,6 +238,7 @@ TEST_F(BattleSceneTest, ARankingWinRecordsTheBeatenOpponentOnceAndPaysByItsCastl
         EXPECT_EQ(dialog->isRankBattleLevel, 7);
         EXPECT_EQ(*data_->rankBattleWinList, std::vector<std::string>{"user-7"});
         EXPECT_EQ(data_->IsSave(), !beatenBefore) << "only a new name marks the saved game";
+        EXPECT_EQ(ranking.forgotten, std::vector<std::string>{"user-7"}) << "the board's entry is mended too";
         dialog->Close();
         ui_.World().Destroy(*root_);
         ui_.Step(30);
