@@ -2,10 +2,11 @@
 // split into its phases, and the navigation wrapper's path queries against raw Detour queries on
 // the same mesh and the same start and end points. The templates' behaviours are the game's own;
 // a field that holds fewer units than asked, or where no path is queried, fails the run rather
-// than timing an empty world. Each size fights on two fields: the fixed one, where the rows of
-// large armies overlap as they spawn, and one that grows with the armies so that every size
-// spawns apart as 100 a side do: the crowd's density stays that of the game, and the growth per
-// doubling is the code's.
+// than timing an empty world. Each size fights on three fields, so that the growth the code adds
+// shows apart from the crowd's: the fixed one, where the rows of large armies overlap as they
+// spawn; a taller one, where every size spawns apart as 100 a side do but the rear rows pile into
+// the same front; and a wider one, where every size spawns apart in the rows of 100 a side, side
+// by side, so each unit meets as many others as at 100 a side (the contacts per unit say so).
 #include "app/components/game_components.h"
 #include "battle/context/battle_context.h"
 #include "battle/context/motion.h"
@@ -55,19 +56,32 @@ constexpr float FixedFieldHeight = 60;
 // The size whose armies spawn apart on the fixed field: the grown field keeps its gap.
 constexpr int SpacedSize = 100;
 
-enum class FieldShape { Fixed, Grown };
+enum class FieldShape { Fixed, Taller, Wider };
+
+// Where a battle is fought: a road this wide and tall, with rows of this many units.
+struct FieldSize {
+    float width = 30;
+    float height = FixedFieldHeight;
+    int rowLength = RowLength;
+};
 
 int Rows(int perSide) {
     return (perSide + RowLength - 1) / RowLength;
 }
 
-// The field's height: the grown field adds the depth that the larger armies' extra rows take.
-float FieldHeight(FieldShape shape, int perSide) {
-    if (shape == FieldShape::Fixed) {
-        return FixedFieldHeight;
+FieldSize SizeFor(FieldShape shape, int perSide) {
+    FieldSize size;
+    if (shape == FieldShape::Taller) {
+        // The depth that the larger armies' extra rows take.
+        const int extraRows = std::max(0, Rows(perSide) - Rows(SpacedSize));
+        size.height += 2 * RowSpacing * static_cast<float>(extraRows);
+    } else if (shape == FieldShape::Wider) {
+        // As many rows as 100 a side, each longer.
+        const int scale = std::max(1, perSide / SpacedSize);
+        size.rowLength = RowLength * scale;
+        size.width = static_cast<float>(size.rowLength + 4);
     }
-    const int extraRows = std::max(0, Rows(perSide) - Rows(SpacedSize));
-    return FixedFieldHeight + 2 * RowSpacing * static_cast<float>(extraRows);
+    return size;
 }
 
 double Since(Clock::time_point start) {
@@ -141,12 +155,14 @@ protected:
 };
 
 // A road 30 wide with two rocks across its middle.
-engine::nav::NavMeshSource Field(float height) {
-    const float middle = height / 2;
+engine::nav::NavMeshSource Field(const FieldSize& size) {
+    const float middle = size.height / 2;
+    const float w = size.width / 30;
     engine::nav::NavMeshSource source;
-    source.outline = {{0, 0}, {30, 0}, {30, height}, {0, height}};
-    source.obstacles = {{{4, middle - 2}, {12, middle - 2}, {12, middle + 2}, {4, middle + 2}},
-                        {{18, middle - 2}, {26, middle - 2}, {26, middle + 2}, {18, middle + 2}}};
+    source.outline = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+    source.obstacles = {
+        {{4 * w, middle - 2}, {12 * w, middle - 2}, {12 * w, middle + 2}, {4 * w, middle + 2}},
+        {{18 * w, middle - 2}, {26 * w, middle - 2}, {26 * w, middle + 2}, {18 * w, middle + 2}}};
     return source;
 }
 
@@ -205,7 +221,8 @@ long PeakRssKilobytes() {
 // is let go when it goes.
 class BenchField {
 public:
-    BenchField(int perSide, float height, engine::AssetSystem& assets, const engine::nav::NavMesh& mesh)
+    BenchField(int perSide, const FieldSize& size, engine::AssetSystem& assets,
+               const engine::nav::NavMesh& mesh)
         : world_(std::make_unique<engine::World>()),
           stepper_(world_->CreateObject("Battle").AddComponent<TimedStepper>()), paths_(mesh),
           asked_(static_cast<std::size_t>(perSide) * 2) {
@@ -228,9 +245,9 @@ public:
             return effect;
         };
         CastleCoreAnimation& player =
-            battle::BattleObjectBuilder::MakeCastle(map, "PlayerCastle", {15, 3, 0});
+            battle::BattleObjectBuilder::MakeCastle(map, "PlayerCastle", {size.width / 2, 3, 0});
         CastleCoreAnimation& enemy =
-            battle::BattleObjectBuilder::MakeCastle(map, "EnemyCastle", {15, height - 3, 0});
+            battle::BattleObjectBuilder::MakeCastle(map, "EnemyCastle", {size.width / 2, size.height - 3, 0});
         for (CastleCoreAnimation* castle : {&player, &enemy}) {
             castle->Init(context_, "", "", CastleDataMaster::MaxLevel());
             // Standing for the whole minute, so the field fights rather than wins.
@@ -253,12 +270,12 @@ public:
                                                          battle::UnitLooks{});
         for (int i = 0; i < perSide; ++i) {
             const auto which = static_cast<std::size_t>(i) % monsters_.size();
-            const float x = 2.0f + static_cast<float>(i % RowLength);
-            const float row = static_cast<float>(i / RowLength) * RowSpacing;
+            const float x = 2.0f + static_cast<float>(i % size.rowLength);
+            const float row = static_cast<float>(i / size.rowLength) * RowSpacing;
             spawner_->ShowMonster(monsters_[which], {x, FrontRowFromEdge + row, 0}, &enemy, 1)
                 .BindTo(stepper_.OwnerLifetime())
                 .Forget();
-            spawner_->ShowMonster(monsters_[which], {x, height - FrontRowFromEdge - row, 0}, &player, 1)
+            spawner_->ShowMonster(monsters_[which], {x, size.height - FrontRowFromEdge - row, 0}, &player, 1)
                 .BindTo(stepper_.OwnerLifetime())
                 .Forget();
         }
@@ -409,14 +426,15 @@ void RunBattle(benchmark::State& state, FieldShape shape) {
     engine::AssetSystem assets(CASTLE_CARDS_CONTENT_DIR);
     engine::SetAssets(&assets);
     const int perSide = static_cast<int>(state.range(0));
-    const float height = FieldHeight(shape, perSide);
-    state.counters["field_height"] = height;
+    const FieldSize size = SizeFor(shape, perSide);
+    state.counters["field_width"] = size.width;
+    state.counters["field_height"] = size.height;
     std::string error;
-    const auto mesh = engine::nav::DetourNavMesh::Build(Field(height), error);
+    const auto mesh = engine::nav::DetourNavMesh::Build(Field(size), error);
     for (auto _ : state) {
         state.PauseTiming();
         {
-            BenchField field(perSide, height, assets, *mesh);
+            BenchField field(perSide, size, assets, *mesh);
             std::vector<FrameTimes> frameTimes;
             frameTimes.reserve(Frames);
             std::vector<FrameTimes> fullFieldTimes;
@@ -451,14 +469,26 @@ void BM_Battle(benchmark::State& state) {
     RunBattle(state, FieldShape::Fixed);
 }
 
-// Every size spawns apart as 100 a side do, at the game's density.
-void BM_BattleGrownField(benchmark::State& state) {
-    RunBattle(state, FieldShape::Grown);
+// Every size spawns apart as 100 a side do; the larger armies' rear rows queue behind the front.
+void BM_BattleTallerField(benchmark::State& state) {
+    RunBattle(state, FieldShape::Taller);
+}
+
+// Every size in the rows of 100 a side, side by side: the crowd of 100 a side, repeated.
+void BM_BattleWiderField(benchmark::State& state) {
+    RunBattle(state, FieldShape::Wider);
 }
 
 BENCHMARK(BM_Battle)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Iterations(1)->Unit(
     benchmark::kMillisecond);
-BENCHMARK(BM_BattleGrownField)
+BENCHMARK(BM_BattleTallerField)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleWiderField)
     ->Arg(100)
     ->Arg(200)
     ->Arg(400)
