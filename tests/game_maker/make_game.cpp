@@ -1,11 +1,12 @@
 // castle-cards-make-game
 //
 // Makes a saved game for script runs from another: copies the saved game of FROM into TO, loads it
-// headless as the game does, gives it the user id, the stage, the castle level and the level of
-// every monster of its deck asked for, names its castle, and saves it. The copy keeps no preferences and no
-// embedded backend, so its first run is a new installation's. Exits 0 when the game was saved, 1 when it
-// could not be (why on errors), 2 on a bad command line.
-//   castle-cards-make-game FROM TO --user-id ID --name NAME --stage N --castle-level N --monster-level N
+// headless as the game does, gives it the user id and whichever of the castle's name, the stage, the
+// castle level and the level of every monster of its deck are asked for, and saves it. The copy
+// keeps no preferences and no embedded backend, so its first run is a new installation's. Exits 0
+// when the game was saved, 1 when it could not be (why on errors), 2 on a bad command line.
+//   castle-cards-make-game FROM TO --user-id ID [--name NAME] [--stage N] [--castle-level N]
+//                          [--monster-level N]
 #include "app/frame_stats.h"
 #include "app/game_session.h"
 #include "app/headless_runner.h"
@@ -21,7 +22,6 @@
 #include <charconv>
 #include <filesystem>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* Usage =
-    "usage: castle-cards-make-game FROM TO --user-id ID --name NAME --stage N --castle-level N "
-    "--monster-level N\n";
+constexpr const char* Usage = "usage: castle-cards-make-game FROM TO --user-id ID [--name NAME] [--stage N]\n"
+                              "                              [--castle-level N] [--monster-level N]\n";
 // The load of a saved game takes a few frames; this is long past any.
 constexpr int MaxLoadFrames = 64 * 60;
 
@@ -40,10 +39,10 @@ struct Wanted {
     fs::path from;
     fs::path to;
     std::string userId;
-    std::string name;
-    int stage = 0;
-    int castleLevel = 0;
-    int monsterLevel = 0;
+    std::optional<std::string> name;
+    std::optional<int> stage;
+    std::optional<int> castleLevel;
+    std::optional<int> monsterLevel;
 };
 
 std::optional<int> WholeNumber(const std::string& text) {
@@ -54,46 +53,59 @@ std::optional<int> WholeNumber(const std::string& text) {
 }
 
 std::optional<Wanted> ReadCommandLine(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 12) {
+    if (arguments.size() < 2 || arguments.size() % 2 != 0) {
         return std::nullopt;
     }
-    std::map<std::string, std::string> values;
-    for (std::size_t i = 2; i + 1 < arguments.size(); i += 2) {
-        values[arguments[i]] = arguments[i + 1];
+    Wanted wanted{arguments[0], arguments[1], {}, {}, {}, {}, {}};
+    for (std::size_t i = 2; i < arguments.size(); i += 2) {
+        const std::string& option = arguments[i];
+        const std::string& value = arguments[i + 1];
+        std::optional<int>* number = option == "--stage"           ? &wanted.stage
+                                     : option == "--castle-level"  ? &wanted.castleLevel
+                                     : option == "--monster-level" ? &wanted.monsterLevel
+                                                                   : nullptr;
+        if (number != nullptr) {
+            *number = WholeNumber(value);
+            if (!*number) {
+                return std::nullopt;
+            }
+        } else if (option == "--user-id" && !value.empty()) {
+            wanted.userId = value;
+        } else if (option == "--name" && !value.empty()) {
+            wanted.name = value;
+        } else {
+            return std::nullopt;
+        }
     }
-    Wanted wanted{arguments[0], arguments[1], values["--user-id"], values["--name"]};
-    const auto stage = WholeNumber(values["--stage"]);
-    const auto castleLevel = WholeNumber(values["--castle-level"]);
-    const auto monsterLevel = WholeNumber(values["--monster-level"]);
-    if (values.size() != 5 || wanted.userId.empty() || wanted.name.empty() || !stage || !castleLevel ||
-        !monsterLevel) {
-        return std::nullopt;
-    }
-    wanted.stage = *stage;
-    wanted.castleLevel = *castleLevel;
-    wanted.monsterLevel = *monsterLevel;
-    return wanted;
+    return wanted.userId.empty() ? std::nullopt : std::optional(wanted);
 }
 
 // Why the loaded game cannot take what is wanted; none when it took it.
 std::optional<std::string> Shape(GameData& game, const Wanted& wanted) {
     const std::shared_ptr<Deck> deck = game.CurrentDeck();
-    if (deck == nullptr || deck->Monsters(game).size() != 8) {
-        return "the saved game has no deck of 8 monsters";
+    if (deck == nullptr) {
+        return "the saved game has no deck";
     }
     game.userId = wanted.userId;
-    game.castle.name = wanted.name;
-    game.castle.AddReward(wanted.stage - game.castle.Attacks(), 0, 0, true);
-    while (game.castle.Level() < wanted.castleLevel && game.castle.AddExpQuietly(game.castle.NextExp())) {
+    if (wanted.name) {
+        game.castle.name = wanted.name;
     }
-    if (game.castle.Attacks() != wanted.stage || game.castle.Level() != wanted.castleLevel) {
-        return "the stage or the castle level cannot be " + std::to_string(wanted.stage) + " and " +
-               std::to_string(wanted.castleLevel) + " (they are " + std::to_string(game.castle.Attacks()) +
-               " and " + std::to_string(game.castle.Level()) + ")";
+    if (wanted.stage) {
+        game.castle.AddReward(*wanted.stage - game.castle.Attacks(), 0, 0, true);
     }
-    for (const std::shared_ptr<Monster>& monster : deck->Monsters(game)) {
-        monster->level = wanted.monsterLevel;
-        monster->Save();
+    while (wanted.castleLevel && game.castle.Level() < *wanted.castleLevel &&
+           game.castle.AddExpQuietly(game.castle.NextExp())) {
+    }
+    if (game.castle.Attacks() != wanted.stage.value_or(game.castle.Attacks()) ||
+        game.castle.Level() != wanted.castleLevel.value_or(game.castle.Level())) {
+        return "the stage or the castle level cannot be what is asked (they are " +
+               std::to_string(game.castle.Attacks()) + " and " + std::to_string(game.castle.Level()) + ")";
+    }
+    if (wanted.monsterLevel) {
+        for (const std::shared_ptr<Monster>& monster : deck->Monsters(game)) {
+            monster->level = *wanted.monsterLevel;
+            monster->Save();
+        }
     }
     game.Save();
     return std::nullopt;
