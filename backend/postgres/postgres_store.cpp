@@ -269,7 +269,8 @@ std::optional<RankingEntry> PostgresStore::FindRankingEntry(std::string_view use
     });
 }
 
-void PostgresStore::PutRankingEntry(const RankingEntry& entry, std::int64_t postTicks, std::size_t keep) {
+void PostgresStore::PutRankingEntry(const RankingEntry& entry, std::int64_t postTicks, std::size_t keep,
+                                    std::int64_t staleBeforeTicks) {
     With([&](PostgresConnection& db) {
         db.Transaction([&] {
             db.Run(
@@ -285,6 +286,10 @@ void PostgresStore::PutRankingEntry(const RankingEntry& entry, std::int64_t post
                  std::int64_t{entry.maxAttacks}, entry.monsterAssetsName, std::int64_t{entry.monsterLevel},
                  Optional(ranking_columns::WinList(entry)), entry.postTime, postTicks,
                  ranking_columns::Decks(entry), std::int64_t{entry.version}});
+            db.Run(
+                "DELETE FROM ranking_entries WHERE post_ticks < $2 AND user_id NOT IN (SELECT user_id FROM "
+                "ranking_entries ORDER BY post_ticks DESC, user_id LIMIT $1)",
+                {static_cast<std::int64_t>(keep), staleBeforeTicks});
             db.Run("DELETE FROM ranking_entries WHERE user_id NOT IN (SELECT user_id FROM ranking_entries "
                    "ORDER BY "
                    "attacks DESC, max_attacks DESC, post_ticks ASC, user_id LIMIT $1)",

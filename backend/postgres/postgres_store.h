@@ -42,7 +42,8 @@ public:
 
     std::vector<RankingEntry> RankingEntries() override;
     std::optional<RankingEntry> FindRankingEntry(std::string_view userId) override;
-    void PutRankingEntry(const RankingEntry& entry, std::int64_t postTicks, std::size_t keep) override;
+    void PutRankingEntry(const RankingEntry& entry, std::int64_t postTicks, std::size_t keep,
+                         std::int64_t staleBeforeTicks) override;
     void DeleteRankingEntry(std::string_view userId) override;
 
     std::vector<StoredBackupRecord> BackupRecordsOf(std::string_view accountId) override;

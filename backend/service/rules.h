@@ -12,6 +12,8 @@ constexpr std::int64_t TicksPerSecond = binary_time::TicksPerSecond;
 // Each chat room keeps its newest posts, the ranking board its strongest entries.
 constexpr std::size_t ChatKeepCount = 100;
 constexpr std::size_t RankingKeepCount = 100;
+// Past the newest entries, an entry not posted again for 100 days leaves the board.
+constexpr std::int64_t RankingStaleTicks = 100 * 86'400 * TicksPerSecond;
 // One post per account every 15 s, measured where the posts arrive; a second of it is left for
 // the network, so a client that paces its posts 15 s apart is never refused.
 constexpr std::int64_t PostIntervalTicks = 14 * TicksPerSecond;

@@ -255,7 +255,9 @@ Status Service::WriteRankingEntry(const Credentials& account, const NodePath& no
     if (!Owns(account, node.key)) {
         return Refused("the ranking entry of another player");
     }
-    store_.PutRankingEntry(entry, std::get<std::int64_t>(ticks), rules::RankingKeepCount);
+    // The board ages and orders entries by when they arrived, not by the time a client declares.
+    const std::int64_t now = Now();
+    store_.PutRankingEntry(entry, now, rules::RankingKeepCount, now - rules::RankingStaleTicks);
     return Status::Success();
 }
 

@@ -202,7 +202,8 @@ std::optional<RankingEntry> SqliteStore::FindRankingEntry(std::string_view userI
     return entries.empty() ? std::nullopt : std::optional(std::move(entries.front()));
 }
 
-void SqliteStore::PutRankingEntry(const RankingEntry& entry, std::int64_t postTicks, std::size_t keep) {
+void SqliteStore::PutRankingEntry(const RankingEntry& entry, std::int64_t postTicks, std::size_t keep,
+                                  std::int64_t staleBeforeTicks) {
     std::lock_guard lock(mutex_);
     connection_.Transaction([&] {
         connection_.Run(
@@ -213,6 +214,10 @@ void SqliteStore::PutRankingEntry(const RankingEntry& entry, std::int64_t postTi
              std::int64_t{entry.maxAttacks}, entry.monsterAssetsName, std::int64_t{entry.monsterLevel},
              Optional(ranking_columns::WinList(entry)), entry.postTime, postTicks,
              ranking_columns::Decks(entry), std::int64_t{entry.version}});
+        connection_.Run(
+            "DELETE FROM ranking_entries WHERE post_ticks < ?2 AND user_id NOT IN (SELECT user_id "
+            "FROM ranking_entries ORDER BY post_ticks DESC, user_id LIMIT ?1)",
+            {static_cast<std::int64_t>(keep), staleBeforeTicks});
         connection_.Run(
             "DELETE FROM ranking_entries WHERE user_id NOT IN (SELECT user_id FROM ranking_entries "
             "ORDER BY attacks DESC, max_attacks DESC, post_ticks ASC, user_id LIMIT ?1)",

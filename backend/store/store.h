@@ -91,8 +91,10 @@ public:
     // Every entry, by user id.
     virtual std::vector<RankingEntry> RankingEntries() = 0;
     virtual std::optional<RankingEntry> FindRankingEntry(std::string_view userId) = 0;
-    // Replaces the entry of its user id, then keeps the strongest entries; postTicks orders equals.
-    virtual void PutRankingEntry(const RankingEntry& entry, std::int64_t postTicks, std::size_t keep) = 0;
+    // Replaces the entry of its user id; then drops the entries posted before staleBeforeTicks that
+    // are not among the `keep` newest, and keeps the `keep` strongest. postTicks orders equals.
+    virtual void PutRankingEntry(const RankingEntry& entry, std::int64_t postTicks, std::size_t keep,
+                                 std::int64_t staleBeforeTicks) = 0;
     virtual void DeleteRankingEntry(std::string_view userId) = 0;
 
     // The records whose user id is bound to the account, by key.

@@ -68,7 +68,7 @@ protected:
     void Store() {
         for (const backend::RankingEntry& entry : seeded_) {
             harness_->OperatorStore().PutRankingEntry(entry, *backend::binary_time::UtcTicks(entry.postTime),
-                                                      1000);
+                                                      1000, 0);
         }
         seeded_.clear();
     }

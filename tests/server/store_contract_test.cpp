@@ -116,7 +116,7 @@ TEST_P(StoreContract, AnAccountPostsOncePerIntervalEvenFromManyThreadsAtOnce) {
 
 TEST_P(StoreContract, TheBoardKeepsItsHundredStrongestEntries) {
     for (int i = 0; i < 105; ++i) {
-        store().PutRankingEntry(Entry("user-" + std::to_string(i), i % 50, i), Now + i, 100);
+        store().PutRankingEntry(Entry("user-" + std::to_string(i), i % 50, i), Now + i, 100, 0);
     }
     const auto entries = store().RankingEntries();
     ASSERT_EQ(entries.size(), 100u);
@@ -124,9 +124,33 @@ TEST_P(StoreContract, TheBoardKeepsItsHundredStrongestEntries) {
         EXPECT_FALSE(store().FindRankingEntry(gone)) << gone << " was among the weakest";
     }
     EXPECT_EQ(*store().FindRankingEntry("user-104"), Entry("user-104", 4, 104)) << "read back whole";
-    store().PutRankingEntry(Entry("user-104", 49, 104), Now, 100);
+    store().PutRankingEntry(Entry("user-104", 49, 104), Now, 100, 0);
     EXPECT_EQ(store().FindRankingEntry("user-104")->attacks, 49) << "a new post replaces the entry";
     EXPECT_EQ(store().RankingEntries().size(), 100u);
+}
+
+TEST_P(StoreContract, AnEntryNotPostedFor100DaysLeavesOnceItIsNoLongerAmongTheNewest) {
+    constexpr std::int64_t Day = 86'400 * Second;
+    const auto put = [&](const std::string& userId, int attacks, std::int64_t daysAgo) {
+        store().PutRankingEntry(Entry(userId, attacks, 1), Now - daysAgo * Day, 3, Now - 100 * Day);
+    };
+    const auto board = [&] {
+        std::vector<std::string> ids;
+        for (const auto& entry : store().RankingEntries()) {
+            ids.push_back(entry.userId);
+        }
+        return ids;
+    };
+    put("strong-oldest", 90, 300);
+    put("strong-old", 80, 200);
+    put("weak-1", 1, 99);
+    EXPECT_EQ(board(), (std::vector<std::string>{"strong-old", "strong-oldest", "weak-1"}))
+        << "among the newest, an old entry stays";
+    put("weak-2", 2, 1);
+    EXPECT_EQ(board(), (std::vector<std::string>{"strong-old", "weak-1", "weak-2"}));
+    put("weak-3", 3, 0);
+    EXPECT_EQ(board(), (std::vector<std::string>{"weak-1", "weak-2", "weak-3"}))
+        << "the strongest 3 would have kept the old entries";
 }
 
 TEST_P(StoreContract, AGrantIsTakenByExactlyOneOfManyTakers) {

@@ -77,9 +77,10 @@ public:
         Gate();
         return inner_.FindRankingEntry(u);
     }
-    void PutRankingEntry(const backend::RankingEntry& e, std::int64_t t, std::size_t k) override {
+    void PutRankingEntry(const backend::RankingEntry& e, std::int64_t t, std::size_t k,
+                         std::int64_t s) override {
         Gate();
-        inner_.PutRankingEntry(e, t, k);
+        inner_.PutRankingEntry(e, t, k, s);
     }
     void DeleteRankingEntry(std::string_view u) override {
         Gate();
