@@ -3,6 +3,7 @@
 #include "app/frame_pacer.h"
 #include "app/frame_stats.h"
 #include "app/game_session.h"
+#include "app/memory_clipboard.h"
 #include "app/option_script.h"
 #include "app/scoped_text_measurer.h"
 #include "app/script/game_script_host.h"
@@ -87,6 +88,7 @@ int RunHeadless(const Options& options, std::ostream& output, std::ostream& erro
         return 1;
     }
     engine::World& world = session->GetWorld();
+    const MemoryClipboard clipboard;
     const ScreenSize size = options.size.value_or(HeadlessScreenSize);
     world.MainCamera().SetScreenSize(size.width, size.height);
     world.SetRenderer(&renderer);

@@ -1,5 +1,6 @@
 #include "app/preview/chat_sample.h"
 
+#include "app/memory_clipboard.h"
 #include "backend/api/forwarding_api.h"
 #include "engine/behaviour.h"
 #include "engine/clock.h"
@@ -12,7 +13,6 @@
 #include "online/signin/fire_base_settings.h"
 #include "screens/chat/chat_dialog.h"
 #include "state/models/game_data.h"
-#include "state/services/services.h"
 #include "state/startup/data_center.h"
 #include "state/util/network_clock.h"
 
@@ -59,20 +59,14 @@ const std::array<Poster, 3> Posters{{
      {"<b>ようこそ</b>", "<b>welcome</b>", "<b>bienvenido</b>", "<b>欢迎</b>"}},
 }};
 
-// Takes what it is given, so a held message shows its notice.
-class PreviewClipboard final : public services::ClipboardPort {
-public:
-    bool Copy(const std::string&) override { return true; }
-};
-
 struct ChatHome {
     std::filesystem::path folder;
     backend::Api* api = nullptr;
     std::unique_ptr<online::BackendClient> client;
-    PreviewClipboard clipboard;
+    // Takes what it is given, so a held message shows its notice.
+    MemoryClipboard clipboard;
 
     ~ChatHome() {
-        services::Services::Uninstall(clipboard);
         client.reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
@@ -157,7 +151,6 @@ bool OpenSampleChat(engine::World& world, std::string_view dialog, Language lang
     DataCenter::data->ngChatIds = std::vector<std::string>{};
     DataCenter::loaded = true;
     NetworkClock::SetNetworkTime(engine::UtcNow(), engine::UtcNow());
-    services::Services::Install(home->clipboard);
     Chat::UseClient(home->client.get());
     PostSamples(language);
     world.CreateObject("BackendPace").AddComponent<BackendPace>();
