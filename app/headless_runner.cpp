@@ -30,7 +30,7 @@ std::optional<std::int64_t> HeadlessFrameLimit(const Options& options) {
 }
 
 int RunScript(Script script, engine::World& world, const engine::sdl::SdlFont& font, const StopSignals& stop,
-              std::ostream& errors, FrameStats* stats) {
+              std::ostream& errors, FrameStats* stats, FramePacer* pacer) {
     engine::sdl::OffscreenRenderer offscreen(font);
     GameScriptHost host(world,
                         [&offscreen](const engine::ui::DrawList& list, const std::filesystem::path& file) {
@@ -46,6 +46,9 @@ int RunScript(Script script, engine::World& world, const engine::sdl::SdlFont& f
             return 1;
         case ScriptRunner::Status::Running:
             StepFrame(world, HeadlessFrameSeconds, stats);
+            if (pacer != nullptr) {
+                pacer->WaitForNextFrame(HeadlessFrameSeconds);
+            }
             break;
         }
     }
@@ -54,15 +57,14 @@ int RunScript(Script script, engine::World& world, const engine::sdl::SdlFont& f
 
 namespace {
 
-// Steps the world for the frames or seconds asked, else until a stop.
-void RunFrames(const Options& options, engine::World& world, const StopSignals& stop, FrameStats* stats) {
+// Steps the world for the frames or seconds asked, else until a stop; paced when there is a pacer.
+void RunFrames(const Options& options, engine::World& world, const StopSignals& stop, FrameStats* stats,
+               FramePacer* pacer) {
     const std::optional<std::int64_t> limit = HeadlessFrameLimit(options);
-    // Without a limit the run keeps to real time, so game time and wall-clock time agree.
-    FramePacer pacer(engine::GetClock());
     for (std::int64_t frame = 0; !stop.Requested() && (!limit || frame < *limit); ++frame) {
         StepFrame(world, HeadlessFrameSeconds, stats);
-        if (!limit) {
-            pacer.WaitForNextFrame(HeadlessFrameSeconds);
+        if (pacer != nullptr) {
+            pacer->WaitForNextFrame(HeadlessFrameSeconds);
         }
     }
 }
@@ -91,11 +93,14 @@ int RunHeadless(const Options& options, std::ostream& output, std::ostream& erro
     world.MainCamera().SetScreenSize(size.width, size.height);
     world.SetRenderer(&renderer);
     const auto stats = options.frameStats ? std::make_unique<FrameStats>(engine::GetClock()) : nullptr;
+    // A run with no end keeps to real time too, so game time and wall-clock time agree.
+    const bool paced = options.realTime || (!script && !HeadlessFrameLimit(options));
+    const auto pacer = paced ? std::make_unique<FramePacer>(engine::GetClock()) : nullptr;
     int status = 0;
     if (script) {
-        status = RunScript(std::move(*script), world, font, stop, errors, stats.get());
+        status = RunScript(std::move(*script), world, font, stop, errors, stats.get(), pacer.get());
     } else {
-        RunFrames(options, world, stop, stats.get());
+        RunFrames(options, world, stop, stats.get(), pacer.get());
     }
     if (stats) {
         stats->Report(output);

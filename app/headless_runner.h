@@ -16,6 +16,7 @@ class SdlFont;
 
 namespace app {
 
+class FramePacer;
 class FrameStats;
 class StopSignals;
 
@@ -36,8 +37,9 @@ int RunHeadless(const Options& options, std::ostream& output, std::ostream& erro
 
 // Steps the world until the script ends or a stop is requested, taking screenshots offscreen with
 // the font: 0 when every step held (or stopped), 1 at the first that did not (reported on errors).
-// Each frame is timed into the stats when there are any.
+// Each frame is timed into the stats when there are any, and kept to real time by the pacer when
+// there is one.
 int RunScript(Script script, engine::World& world, const engine::sdl::SdlFont& font, const StopSignals& stop,
-              std::ostream& errors, FrameStats* stats = nullptr);
+              std::ostream& errors, FrameStats* stats = nullptr, FramePacer* pacer = nullptr);
 
 } // namespace app

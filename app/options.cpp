@@ -80,6 +80,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             options.frameStats = true;
             continue;
         }
+        if (argument == "--real-time") {
+            options.realTime = true;
+            continue;
+        }
         if (argument != "--frames" && argument != "--seconds" && argument != "--data-dir" &&
             argument != "--script" && argument != "--size" && argument != "--seed") {
             return Invalid("unknown option \"" + argument + "\"");
@@ -150,8 +154,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
 
 std::string Usage() {
     return "usage: castle-cards [--headless] [--frames N | --seconds S | --script FILE] [--size WxH]\n"
-           "                    [--data-dir DIR] [--seed N] [--frame-stats]\n"
+           "                    [--data-dir DIR] [--seed N] [--frame-stats] [--real-time]\n"
            "  --headless      run without a window, at a fixed 1/64 s per frame\n"
+           "  --real-time     keep a headless run's frames to real time, as a window does\n"
            "  --frames N      stop after N frames\n"
            "  --seconds S     stop after S seconds of game time\n"
            "  --script FILE   run the steps of FILE (taps, keys, waits, screenshots, checks), then stop\n"

@@ -29,6 +29,9 @@ struct Options {
     std::optional<std::uint32_t> seed;
     // Times every frame and prints the frame-time report at the end of the run.
     bool frameStats = false;
+    // Paces a headless run's frames to real time, as a window's are, so the network and other
+    // programs have the time a player would give them.
+    bool realTime = false;
 };
 
 struct ParsedOptions {

@@ -2,7 +2,11 @@
 // split into its phases, and the navigation wrapper's path queries against raw Detour queries on
 // the same mesh and the same start and end points. The templates' behaviours are the game's own;
 // a field that holds fewer units than asked, or where no path is queried, fails the run rather
-// than timing an empty world.
+// than timing an empty world. Each size fights on three fields, so that the growth the code adds
+// shows apart from the crowd's: the fixed one, where the rows of large armies overlap as they
+// spawn; a taller one, where every size spawns apart as 100 a side do but the rear rows pile into
+// the same front; and a wider one, where every size spawns apart in the rows of 100 a side, side
+// by side, so each unit meets as many others as at 100 a side (the contacts per unit say so).
 #include "app/components/game_components.h"
 #include "battle/context/battle_context.h"
 #include "battle/context/motion.h"
@@ -43,6 +47,42 @@ constexpr std::size_t RecordedQueries = 4000;
 // A frame of the full field: at least this share of the units asked is alive.
 constexpr double FullFieldShare = 0.9;
 constexpr const char* Monsters[] = {"Goblin", "SkeletonArcher", "Wolf", "Bat"};
+// The rows the armies spawn in: this many units a row, rows this far apart, the first this far
+// in front of its castle.
+constexpr int RowLength = 26;
+constexpr float RowSpacing = 0.8f;
+constexpr float FrontRowFromEdge = 6;
+constexpr float FixedFieldHeight = 60;
+// The size whose armies spawn apart on the fixed field: the grown field keeps its gap.
+constexpr int SpacedSize = 100;
+
+enum class FieldShape { Fixed, Taller, Wider };
+
+// Where a battle is fought: a road this wide and tall, with rows of this many units.
+struct FieldSize {
+    float width = 30;
+    float height = FixedFieldHeight;
+    int rowLength = RowLength;
+};
+
+int Rows(int perSide) {
+    return (perSide + RowLength - 1) / RowLength;
+}
+
+FieldSize SizeFor(FieldShape shape, int perSide) {
+    FieldSize size;
+    if (shape == FieldShape::Taller) {
+        // The depth that the larger armies' extra rows take.
+        const int extraRows = std::max(0, Rows(perSide) - Rows(SpacedSize));
+        size.height += 2 * RowSpacing * static_cast<float>(extraRows);
+    } else if (shape == FieldShape::Wider) {
+        // As many rows as 100 a side, each longer.
+        const int scale = std::max(1, perSide / SpacedSize);
+        size.rowLength = RowLength * scale;
+        size.width = static_cast<float>(size.rowLength + 4);
+    }
+    return size;
+}
 
 double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -79,6 +119,9 @@ struct FrameTimes {
     double castles = 0;
     double units = 0;
     double weapons = 0;
+    // After the step: the trigger step's overlaps and the units on the field.
+    std::size_t contacts = 0;
+    std::size_t unitsOnField = 0;
 
     double Rest() const { return total - triggers - castles - units - weapons; }
 };
@@ -111,10 +154,15 @@ protected:
     }
 };
 
-engine::nav::NavMeshSource Field() {
+// A road 30 wide with two rocks across its middle.
+engine::nav::NavMeshSource Field(const FieldSize& size) {
+    const float middle = size.height / 2;
+    const float w = size.width / 30;
     engine::nav::NavMeshSource source;
-    source.outline = {{0, 0}, {30, 0}, {30, 60}, {0, 60}};
-    source.obstacles = {{{4, 28}, {12, 28}, {12, 32}, {4, 32}}, {{18, 28}, {26, 28}, {26, 32}, {18, 32}}};
+    source.outline = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+    source.obstacles = {
+        {{4 * w, middle - 2}, {12 * w, middle - 2}, {12 * w, middle + 2}, {4 * w, middle + 2}},
+        {{18 * w, middle - 2}, {26 * w, middle - 2}, {26 * w, middle + 2}, {18 * w, middle + 2}}};
     return source;
 }
 
@@ -173,7 +221,8 @@ long PeakRssKilobytes() {
 // is let go when it goes.
 class BenchField {
 public:
-    BenchField(int perSide, engine::AssetSystem& assets, const engine::nav::NavMesh& mesh)
+    BenchField(int perSide, const FieldSize& size, engine::AssetSystem& assets,
+               const engine::nav::NavMesh& mesh)
         : world_(std::make_unique<engine::World>()),
           stepper_(world_->CreateObject("Battle").AddComponent<TimedStepper>()), paths_(mesh),
           asked_(static_cast<std::size_t>(perSide) * 2) {
@@ -196,8 +245,9 @@ public:
             return effect;
         };
         CastleCoreAnimation& player =
-            battle::BattleObjectBuilder::MakeCastle(map, "PlayerCastle", {15, 3, 0});
-        CastleCoreAnimation& enemy = battle::BattleObjectBuilder::MakeCastle(map, "EnemyCastle", {15, 57, 0});
+            battle::BattleObjectBuilder::MakeCastle(map, "PlayerCastle", {size.width / 2, 3, 0});
+        CastleCoreAnimation& enemy =
+            battle::BattleObjectBuilder::MakeCastle(map, "EnemyCastle", {size.width / 2, size.height - 3, 0});
         for (CastleCoreAnimation* castle : {&player, &enemy}) {
             castle->Init(context_, "", "", CastleDataMaster::MaxLevel());
             // Standing for the whole minute, so the field fights rather than wins.
@@ -220,12 +270,12 @@ public:
                                                          battle::UnitLooks{});
         for (int i = 0; i < perSide; ++i) {
             const auto which = static_cast<std::size_t>(i) % monsters_.size();
-            const float x = 2.0f + static_cast<float>(i % 26);
-            const float row = static_cast<float>(i / 26) * 0.8f;
-            spawner_->ShowMonster(monsters_[which], {x, 6 + row, 0}, &enemy, 1)
+            const float x = 2.0f + static_cast<float>(i % size.rowLength);
+            const float row = static_cast<float>(i / size.rowLength) * RowSpacing;
+            spawner_->ShowMonster(monsters_[which], {x, FrontRowFromEdge + row, 0}, &enemy, 1)
                 .BindTo(stepper_.OwnerLifetime())
                 .Forget();
-            spawner_->ShowMonster(monsters_[which], {x, 54 - row, 0}, &player, 1)
+            spawner_->ShowMonster(monsters_[which], {x, size.height - FrontRowFromEdge - row, 0}, &player, 1)
                 .BindTo(stepper_.OwnerLifetime())
                 .Forget();
         }
@@ -266,6 +316,8 @@ public:
         stepper_.frame.total = Since(stepper_.frameStart);
         peakObjects_ = std::max(peakObjects_, world_->ObjectCount());
         peakUnits_ = std::max(peakUnits_, context_->Units().size());
+        stepper_.frame.contacts = world_->Triggers().ContactCount();
+        stepper_.frame.unitsOnField = context_->Units().size();
         return stepper_.frame;
     }
     bool FullField() const {
@@ -305,6 +357,16 @@ double Total(const FrameTimes& frame) {
     return frame.total;
 }
 
+double ContactsPerUnit(const std::vector<FrameTimes>& frames) {
+    double contacts = 0;
+    double units = 0;
+    for (const FrameTimes& frame : frames) {
+        contacts += static_cast<double>(frame.contacts);
+        units += static_cast<double>(frame.unitsOnField);
+    }
+    return units > 0 ? contacts / units : 0;
+}
+
 void ReportFrames(benchmark::State& state, const std::vector<FrameTimes>& frames,
                   const std::vector<FrameTimes>& fullField, const std::vector<FrameTimes>& fullFight) {
     std::vector<double> sorted;
@@ -335,6 +397,9 @@ void ReportFrames(benchmark::State& state, const std::vector<FrameTimes>& frames
         MeanMs(fullField, [](const FrameTimes& frame) { return frame.units; });
     state.counters["full_field_rest_ms"] =
         MeanMs(fullField, [](const FrameTimes& frame) { return frame.Rest(); });
+    // What makes a step's cost grow faster than its units: the overlaps each unit's sensors,
+    // weapons and body take part in.
+    state.counters["full_field_contacts_per_unit"] = ContactsPerUnit(fullField);
     // Of those, the ones after the armies met: the crowd's own cost, whatever the march before it.
     state.counters["full_fight_frames"] = static_cast<double>(fullFight.size());
     state.counters["full_fight_ms"] = MeanMs(fullFight, Total);
@@ -356,16 +421,20 @@ void ReportParts(benchmark::State& state, const BenchField& field, const engine:
     state.counters["units_left"] = static_cast<double>(field.UnitsLeft());
 }
 
-void BM_Battle(benchmark::State& state) {
+void RunBattle(benchmark::State& state, FieldShape shape) {
     app::RegisterGameComponents(engine::templates::GetComponentRegistry());
     engine::AssetSystem assets(CASTLE_CARDS_CONTENT_DIR);
     engine::SetAssets(&assets);
+    const int perSide = static_cast<int>(state.range(0));
+    const FieldSize size = SizeFor(shape, perSide);
+    state.counters["field_width"] = size.width;
+    state.counters["field_height"] = size.height;
     std::string error;
-    const auto mesh = engine::nav::DetourNavMesh::Build(Field(), error);
+    const auto mesh = engine::nav::DetourNavMesh::Build(Field(size), error);
     for (auto _ : state) {
         state.PauseTiming();
         {
-            BenchField field(static_cast<int>(state.range(0)), assets, *mesh);
+            BenchField field(perSide, size, assets, *mesh);
             std::vector<FrameTimes> frameTimes;
             frameTimes.reserve(Frames);
             std::vector<FrameTimes> fullFieldTimes;
@@ -395,7 +464,36 @@ void BM_Battle(benchmark::State& state) {
     engine::SetAssets(nullptr);
 }
 
+// The rows of 800 a side overlap as they spawn: nearly every frame is a fight of a stacked crowd.
+void BM_Battle(benchmark::State& state) {
+    RunBattle(state, FieldShape::Fixed);
+}
+
+// Every size spawns apart as 100 a side do; the larger armies' rear rows queue behind the front.
+void BM_BattleTallerField(benchmark::State& state) {
+    RunBattle(state, FieldShape::Taller);
+}
+
+// Every size in the rows of 100 a side, side by side: the crowd of 100 a side, repeated.
+void BM_BattleWiderField(benchmark::State& state) {
+    RunBattle(state, FieldShape::Wider);
+}
+
 BENCHMARK(BM_Battle)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Iterations(1)->Unit(
     benchmark::kMillisecond);
+BENCHMARK(BM_BattleTallerField)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleWiderField)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

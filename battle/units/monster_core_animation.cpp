@@ -56,7 +56,7 @@ engine::Task<> MonsterCoreAnimation::Init(std::weak_ptr<battle::BattleContext> b
                                           std::shared_ptr<::Monster> monster, engine::GameObject* weaponArea,
                                           std::string damageColor, std::string deathEffect,
                                           CastleCoreAnimation* goal,
-                                          std::vector<ObjectCoreAnimation*> allMonsterCoreAnimations) {
+                                          const std::vector<ObjectCoreAnimation*>& allMonsterCoreAnimations) {
     const auto context = battle.lock();
     if (GetGameObject().Destroying() || context == nullptr || monster == nullptr) {
         co_return;

@@ -63,11 +63,12 @@ public:
     const std::shared_ptr<::Monster>& Monster() const { return monster_; }
 
     // The set-up, started without waiting by the summon with every unit on the field (this one
-    // included). The unit has its hit points before any sensor or castle hears of it.
+    // included). The unit has its hit points before any sensor or castle hears of it. The list is
+    // read before the set-up first waits, while the caller's list still stands, and never after.
     engine::Task<> Init(std::weak_ptr<battle::BattleContext> battle, std::shared_ptr<::Monster> monster,
                         engine::GameObject* weaponArea, std::string damageColor, std::string deathEffect,
                         CastleCoreAnimation* goal,
-                        std::vector<ObjectCoreAnimation*> allMonsterCoreAnimations);
+                        const std::vector<ObjectCoreAnimation*>& allMonsterCoreAnimations);
     // Where its body and its two sensor circles are (none for a part it lacks). Taken once a
     // frame, and again when the unit has moved, for the set-ups of the units joining meanwhile.
     struct FieldBounds {

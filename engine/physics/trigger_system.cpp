@@ -300,6 +300,16 @@ void TriggerSystem::Step(FrameFailures& failures) {
     }
 }
 
+std::size_t TriggerSystem::ContactCount() const {
+    std::size_t count = 0;
+    for (const Entry& entry : entries_) {
+        if (entry.collider != nullptr) {
+            count += entry.contacts.size();
+        }
+    }
+    return count;
+}
+
 void TriggerSystem::Deliver(const Event& event, FrameFailures& failures) {
     GameObject& object = entries_[event.receiver].collider->GetGameObject();
     // A copy taken now: a listener may add components.

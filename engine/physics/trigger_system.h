@@ -41,6 +41,10 @@ public:
     // A listener that throws is reported to failures; every other event is still delivered.
     void Step(FrameFailures& failures);
 
+    // The overlaps the last step found for colliders with listeners, each counted once per
+    // listening side: what a crowd costs the step.
+    std::size_t ContactCount() const;
+
 private:
     struct Entry {
         Collider* collider = nullptr;

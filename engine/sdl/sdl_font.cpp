@@ -48,35 +48,45 @@ SurfacePtr SdlFont::Render(const std::string& utf8, float pixelSize) const {
 }
 
 TTF_Font* SdlFont::AtSize(int pixels) const {
-    if (const auto found = sizes_.find(pixels); found != sizes_.end()) {
-        return found->second.get();
-    }
-    if (unusable_) {
-        return nullptr;
-    }
-    if (faceIndex_ < 0) {
-        for (int index = 0; index < MaxFaces && faceIndex_ < 0; ++index) {
-            const FontPtr face(TTF_OpenFontIndex(file_.c_str(), pixels, index));
-            if (face == nullptr) {
-                break;
-            }
-            const char* name = TTF_FontFaceFamilyName(face.get());
-            if (name != nullptr && family_ == name) {
-                faceIndex_ = index;
-            }
+    if (face_ == nullptr && !unusable_) {
+        face_ = OpenFace(pixels);
+        facePixels_ = pixels;
+        if (face_ == nullptr) {
+            unusable_ = true;
+            LogError("text: cannot open the font " + file_.string() + ": " + TTF_GetError());
         }
-        // A single font of another family still draws text.
-        faceIndex_ = std::max(faceIndex_, 0);
     }
-    FontPtr font(TTF_OpenFontIndex(file_.c_str(), pixels, faceIndex_));
-    if (font == nullptr) {
-        unusable_ = true;
-        LogError("text: cannot open the font " + file_.string() + ": " + TTF_GetError());
+    if (face_ == nullptr) {
         return nullptr;
     }
-    TTF_Font* opened = font.get();
-    sizes_.emplace(pixels, std::move(font));
-    return opened;
+    if (pixels != facePixels_) {
+        if (TTF_SetFontSize(face_.get(), pixels) != 0) {
+            LogError("text: cannot size the font to " + std::to_string(pixels) +
+                     " pixels: " + TTF_GetError());
+            return nullptr;
+        }
+        facePixels_ = pixels;
+    }
+    return face_.get();
+}
+
+FontPtr SdlFont::OpenFace(int pixels) const {
+    FontPtr first;
+    for (int index = 0; index < MaxFaces; ++index) {
+        FontPtr face(TTF_OpenFontIndex(file_.c_str(), pixels, index));
+        if (face == nullptr) {
+            break;
+        }
+        const char* name = TTF_FontFaceFamilyName(face.get());
+        if (name != nullptr && family_ == name) {
+            return face;
+        }
+        if (first == nullptr) {
+            first = std::move(face);
+        }
+    }
+    // A single font of another family still draws text.
+    return first;
 }
 
 } // namespace engine::sdl

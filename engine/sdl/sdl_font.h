@@ -5,7 +5,6 @@
 #include "engine/ui/draw_list.h"
 
 #include <filesystem>
-#include <map>
 #include <string>
 
 namespace engine::sdl {
@@ -33,17 +32,19 @@ public:
     static int WholePixels(float pixelSize);
 
 private:
+    // The face, set to the size: opening a face costs a millisecond or two, and a screen's first
+    // frame asks for many sizes; resizing the open one costs a few microseconds.
     TTF_Font* AtSize(int pixels) const;
+    FontPtr OpenFace(int pixels) const;
 
-    // SDL_ttf stays up while any size of the font is open.
+    // SDL_ttf stays up while the face is open.
     SdlLibrary library_;
     std::filesystem::path file_;
     std::string family_;
-    // The collection's face that has the family, found at the first open.
-    mutable int faceIndex_ = -1;
     // The file would not open: tried no more.
     mutable bool unusable_ = false;
-    mutable std::map<int, FontPtr> sizes_;
+    mutable FontPtr face_;
+    mutable int facePixels_ = 0;
 };
 
 } // namespace engine::sdl

@@ -256,15 +256,19 @@ public:
         }
         names_[std::type_index(typeid(T))] = name;
         types_[std::move(name)] = std::move(type);
+        ++generation_;
     }
 
     const ComponentType* Find(std::string_view name) const;
     // The type of a live component, by its class; null for one no template can name.
     const ComponentType* TypeOf(const Component& component) const;
+    // Changes with every registration, so what was checked against the registry knows when it is stale.
+    std::size_t Generation() const { return generation_; }
 
 private:
     std::map<std::string, ComponentType, std::less<>> types_;
     std::unordered_map<std::type_index, std::string> names_;
+    std::size_t generation_ = 0;
 };
 
 ComponentRegistry& GetComponentRegistry();

@@ -3,6 +3,7 @@
 #include "engine/assets.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/run_statics.h"
 #include "engine/templates/component_registry.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace engine::templates {
@@ -546,16 +548,42 @@ std::vector<TemplateError> CheckTemplate(const Json& document, std::string_view 
     return errors;
 }
 
-GameObject* Instantiate(World& world, const Json& document, std::string_view address, GameObject* parent) {
-    const ComponentRegistry& registry = GetComponentRegistry();
+namespace {
+
+// A loaded document that passed the check against the registry and the catalogue as they stood.
+struct PassedCheck {
+    std::weak_ptr<const Json> document;
+    std::size_t registryGeneration = 0;
+    const AssetSystem* assets = nullptr;
+};
+
+// By document: a template built again and again (a weapon at every unit's set-up) is checked once
+// while it stays loaded and nothing it was checked against has changed.
+std::unordered_map<const Json*, PassedCheck> passedChecks;
+const RunStaticReset resetPassedChecks{ResetOrder::Pools, [] { passedChecks.clear(); }};
+
+const AssetSystem* InstalledAssets() {
+    return HasAssets() ? &GetAssets() : nullptr;
+}
+
+bool PassedBefore(const AssetDocument& document, const ComponentRegistry& registry) {
+    const auto found = passedChecks.find(document.get());
+    return found != passedChecks.end() && found->second.document.lock() == document &&
+           found->second.registryGeneration == registry.Generation() &&
+           found->second.assets == InstalledAssets();
+}
+
+bool Passes(const Json& document, std::string_view address, const ComponentRegistry& registry) {
     const std::vector<TemplateError> errors = CheckTemplate(document, address, registry);
-    if (!errors.empty()) {
-        for (const TemplateError& error : errors) {
-            LogError(std::string(address) + ": " + (error.path.empty() ? "(root)" : error.path) + ": " +
-                     error.rule);
-        }
-        return nullptr;
+    for (const TemplateError& error : errors) {
+        LogError(std::string(address) + ": " + (error.path.empty() ? "(root)" : error.path) + ": " +
+                 error.rule);
     }
+    return errors.empty();
+}
+
+GameObject* Build(World& world, const Json& document, std::string_view address, GameObject* parent,
+                  const ComponentRegistry& registry) {
     std::vector<BuiltComponent> components;
     IncludedCopies copies;
     GameObject& root =
@@ -578,13 +606,36 @@ GameObject* Instantiate(World& world, const Json& document, std::string_view add
     return &root;
 }
 
+GameObject* InstantiateLoaded(World& world, const AssetDocument& document, std::string_view address,
+                              GameObject* parent) {
+    if (document == nullptr) {
+        return nullptr;
+    }
+    const ComponentRegistry& registry = GetComponentRegistry();
+    if (!PassedBefore(document, registry)) {
+        if (!Passes(*document, address, registry)) {
+            return nullptr;
+        }
+        std::erase_if(passedChecks, [](const auto& passed) { return passed.second.document.expired(); });
+        passedChecks[document.get()] = {document, registry.Generation(), InstalledAssets()};
+    }
+    return Build(world, *document, address, parent, registry);
+}
+
+} // namespace
+
+GameObject* Instantiate(World& world, const Json& document, std::string_view address, GameObject* parent) {
+    const ComponentRegistry& registry = GetComponentRegistry();
+    return Passes(document, address, registry) ? Build(world, document, address, parent, registry) : nullptr;
+}
+
 GameObject* InstantiateAddress(World& world, const std::string& address, GameObject* parent) {
     if (!HasAssets()) {
         LogError("template " + address + ": no asset system");
         return nullptr;
     }
-    const AssetDocument document = LoadLogged(GetAssets().LoadDependency(address), address);
-    return document != nullptr ? Instantiate(world, *document, address, parent) : nullptr;
+    return InstantiateLoaded(world, LoadLogged(GetAssets().LoadDependency(address), address), address,
+                             parent);
 }
 
 GameObject* InstantiateBuiltIn(World& world, const std::string& name, GameObject* parent) {
@@ -592,8 +643,7 @@ GameObject* InstantiateBuiltIn(World& world, const std::string& name, GameObject
         LogError("template " + name + ": no asset system");
         return nullptr;
     }
-    const AssetDocument document = LoadLogged(GetAssets().LoadBuiltIn(name), name);
-    return document != nullptr ? Instantiate(world, *document, name, parent) : nullptr;
+    return InstantiateLoaded(world, LoadLogged(GetAssets().LoadBuiltIn(name), name), name, parent);
 }
 
 } // namespace engine::templates

@@ -152,6 +152,17 @@ TEST_F(HeadlessRunnerTest, TheWindowedGameRunsTheSameScriptToTheSamePicture) {
     EXPECT_TRUE(fromHeadless == PixelsOf(windowed / "shot.png"));
 }
 
+// A script's frames otherwise take no real time: another program would have none to answer in.
+TEST_F(HeadlessRunnerTest, ARealTimeScriptRunTakesItsGameTimeOnTheWallClock) {
+    const std::filesystem::path script = scratch.Data() / "steps.txt";
+    std::ofstream(script) << "wait 1.5 s\nexpect scene SplashScene\n";
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(RunProgram({"--headless", "--real-time", "--script", script.string(), "--data-dir",
+                          (scratch.Data() / "data").string()}),
+              0);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+}
+
 TEST_F(HeadlessRunnerTest, AFailedExpectationExitsWithOneNamingTheStepAndABadScriptWithTwo) {
     const std::filesystem::path script = scratch.Data() / "steps.txt";
     const std::filesystem::path output = scratch.Data() / "output.txt";

@@ -51,6 +51,8 @@ TEST(OptionsTest, ReadsTheScriptTheScreenSizeAndTheSeed) {
     EXPECT_EQ(ParseOptions({"--seed", "4294967295"}).options.seed, 4294967295u);
     EXPECT_EQ(ParseOptions({"--seed", "0", "--headless"}).options.seed, 0u);
     EXPECT_FALSE(ParseOptions({"--headless"}).options.seed.has_value());
+    EXPECT_TRUE(ParseOptions({"--headless", "--real-time", "--script", "a.txt"}).options.realTime);
+    EXPECT_FALSE(ParseOptions({"--headless", "--script", "a.txt"}).options.realTime);
 }
 
 TEST(OptionsTest, BadCommandLinesPrintTheUsageAndExitWithTwo) {

@@ -198,6 +198,24 @@ TEST_F(TemplateLoaderTest, TemplatesLoadByAddressAndAsBuiltIns) {
     EXPECT_FALSE(IsTemplateAddress("Assets/Model/Monster/Goblin.asset"));
 }
 
+TEST_F(TemplateLoaderTest, ATemplateBuiltAgainIsCheckedAgainOnceTheComponentsItNamesHaveChanged) {
+    content_.WriteRecord(
+        "Prefabs/Parts/Hello",
+        Json::parse(R"({"components": [{"type": "Greeter", "fields": {"greeting": "hi"}}]})"));
+    content_.Rebuild();
+    World& world = pump_.GetWorld();
+    for (int build = 0; build < 2; ++build) {
+        GameObject* hello = InstantiateAddress(world, "Prefabs/Parts/Hello");
+        ASSERT_NE(hello, nullptr) << "build " << build;
+        EXPECT_EQ(hello->GetComponent<Greeter>()->greeting, "hi") << "build " << build;
+    }
+    // The same class, no longer with the field the template sets.
+    GetComponentRegistry().Register<Greeter>("Greeter");
+    log_.Clear();
+    EXPECT_EQ(InstantiateAddress(world, "Prefabs/Parts/Hello"), nullptr);
+    EXPECT_THAT(log_.Texts(LogLevel::Error), ::testing::Contains(::testing::HasSubstr("greeting")));
+}
+
 TEST_F(TemplateLoaderTest, AnIncludedTemplateIsCopiedWithItsOwnReferencesUnderTheNameAndPlacementGiven) {
     content_.WriteRecord("Prefabs/Parts/Label", Json::parse(R"({
       "rect": {"pivot": [0, 1], "sizeDelta": [200, 50]},
