@@ -6,14 +6,12 @@
 #include "presentation/monster/show_monster_card.h"
 #include "presentation/ui/ui.h"
 #include "state/services/services.h"
+#include "state/text/localize_master.h"
 #include "state/util/date_time_extensions.h"
 
 #include <cmath>
 
 namespace {
-
-// Fixed, as the system's other copy notices.
-constexpr const char* CopiedText = "Copied";
 
 float Distance(engine::Vector2 a, engine::Vector2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -51,7 +49,7 @@ void ChatMessageCellView::Update() {
     if (tappingTime > CopyHoldSeconds) {
         tappingTime = -1;
         if (services::Services::Clipboard().Copy(message.message)) {
-            AlertDialog::Show(GetWorld(), CopiedText);
+            AlertDialog::Show(GetWorld(), LocalizeMaster::Common().Get("Copied"));
         }
     } else if (tappingTime >= 0) {
         tappingTime += GetWorld().DeltaTime();

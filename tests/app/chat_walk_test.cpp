@@ -28,6 +28,7 @@ constexpr std::uint32_t UnixEpochInNtpSeconds = 2'208'988'800u;
 
 // The shipped game on a copy of a saved game whose tavern stands, in Japanese, with a time server on
 // loopback that tells this machine's time (the embedded backend takes posts dated near its own clock).
+// It keeps to real time, so the backend and the time server answer within the script's waits.
 class ChatWalkTest : public ::testing::Test {
 protected:
     ChatWalkTest()
@@ -61,8 +62,8 @@ protected:
             app_tests::EnvironmentWithout({"CASTLE_CARDS_CONTENT", "XDG_CONFIG_HOME"});
         environment.push_back("XDG_CONFIG_HOME=" + (root_ / "config").string());
         return app_tests::WaitForExit(app_tests::StartGame(
-            {"--headless", "--seed", "5", "--script", std::string(CASTLE_CARDS_HOME_SCRIPTS) + "/" + script,
-             "--data-dir", Data().string()},
+            {"--headless", "--real-time", "--seed", "5", "--script",
+             std::string(CASTLE_CARDS_HOME_SCRIPTS) + "/" + script, "--data-dir", Data().string()},
             environment, Report()));
     }
     static std::unique_ptr<GameData> ReadGame() {
