@@ -10,6 +10,7 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scale_to_fit.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -65,6 +66,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     // Authored as an object's "rect"; named here so references to it can be checked.
     registry.Register<ui::RectTransform>("RectTransform");
     registry.Register<ui::RectMask>("RectMask");
+    registry.Register<ui::ScaleToFit>("ScaleToFit", [](FieldTable<ui::ScaleToFit>& table) {
+        table.Field("contentSize", &ui::ScaleToFit::contentSize);
+    });
     registry.Register<ui::ScrollRect>("ScrollRect", [](FieldTable<ui::ScrollRect>& table) {
         table.Reference("content", &ui::ScrollRect::content)
             .Reference("viewport", &ui::ScrollRect::viewport)

@@ -5,6 +5,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scale_to_fit.h"
 
 #include <algorithm>
 
@@ -96,6 +97,7 @@ void CanvasLayout::LayOutChildren(GameObject& parent, const UiNode& parentNode, 
         node.clip = clip;
         node.rect = child->GetComponent<RectTransform>();
         Vector2 localPosition{transform.localPosition.x, transform.localPosition.y};
+        float fit = 1;
         if (RectTransform* rect = node.rect) {
             const Vector2 parentMin{parentRect.x, parentRect.y};
             const Vector2 parentSize{parentRect.width, parentRect.height};
@@ -112,10 +114,16 @@ void CanvasLayout::LayOutChildren(GameObject& parent, const UiNode& parentNode, 
             transform.localPosition.y = localPosition.y;
             rect->writtenLocalPosition_ = localPosition;
             rect->anchorReference_ = reference;
-            node.localRect = {-rect->pivot.x * size.x, -rect->pivot.y * size.y, size.x, size.y};
+            if (const auto* scaler = child->GetComponent<ScaleToFit>()) {
+                fit = scaler->FactorFor(size);
+            }
+            // Scaled about the pivot, the larger rect a fitted content is laid out in covers the
+            // anchored one exactly.
+            const Vector2 content = size * (1 / fit);
+            node.localRect = {-rect->pivot.x * content.x, -rect->pivot.y * content.y, content.x, content.y};
         }
         node.placement =
-            parentNode.placement.Child(localPosition, LocalScale(*child), transform.localRotationZ);
+            parentNode.placement.Child(localPosition, LocalScale(*child) * fit, transform.localRotationZ);
         Append(*child, node, nodes);
     }
 }

@@ -11,6 +11,7 @@
 #include "state/models/game_data.h"
 #include "state/startup/data_center.h"
 #include "state/startup/player_status.h"
+#include "state/text/localize_master.h"
 #include "state/util/clamp_to_int.h"
 #include "state/util/string_extenstions.h"
 #include "state/util/util.h"
@@ -95,7 +96,8 @@ void GoldParts::Render(Kind kind) {
     const int stage = DataCenter::data != nullptr ? DataCenter::data->castle.Attacks() : 0;
     buyGold = BuyGold(kind, stage);
     needPlayer = NeedPrayer(kind);
-    SetText(goldText, Util::ConvertShowGold(buyGold) + " Gold");
+    SetText(goldText, StringExtenstions::ReplaceArg(LocalizeMaster::Common().Get("GoldAmount"),
+                                                    {Util::ConvertShowGold(buyGold)}));
     SetText(prayerText, std::to_string(needPlayer));
 }
 

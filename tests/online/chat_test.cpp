@@ -95,7 +95,8 @@ TEST_F(ChatTest, TheRoomKeepsTheNewest100NewestFirstAndTheBackendDropsTheOldest3
     Chat& room = Chat::GetGlobalInstance();
     EXPECT_EQ(room.rootPath, "Chat/Japanese_Global") << "the first language";
     PostNumbered(room, 130);
-    SettleUntil(room, 100);
+    // The room is at 100 from the hundredth post on: wait for the last one.
+    SettleUntil([&room] { return !room.messages.empty() && room.messages.front().message == "post 129"; });
     ASSERT_EQ(room.messages.size(), 100u);
     EXPECT_EQ(room.messages.front().message, "post 129");
     EXPECT_EQ(room.messages.back().message, "post 30");

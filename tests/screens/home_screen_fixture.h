@@ -22,11 +22,13 @@ class HomeScreenTest : public ScreenTest {
 protected:
     void SetUp() override {
         ScreenTest::SetUp();
-        for (const char* folder : {"Prefabs/Scenes", "Prefabs/Parts", "Prefabs/Home", "Prefabs/Effect",
-                                   "Assets/Scenes/Dialog", "Assets/Model/BGM/Effect", "Sprites/Effect"}) {
+        for (const char* folder :
+             {"Prefabs/Scenes", "Prefabs/Parts", "Prefabs/Home", "Prefabs/Effect", "Assets/Scenes/Dialog",
+              "Assets/Model/BGM", "Assets/Model/Chest", "Sounds/BGM", "Sprites/Effect", "Sprites/Castle",
+              "Sprites/Building", "Sprites/Ranking", "Sprites/Chest"}) {
             content_.CopyFrom(CASTLE_CARDS_CONTENT_DIR, folder);
         }
-        for (const char* atlas : {"Sprites/Shop", "Sprites/Building"}) {
+        for (const char* atlas : {"Sprites/Shop", "Sprites/Building", "Sprites/Chest"}) {
             std::ifstream shipped(std::string(CASTLE_CARDS_CONTENT_DIR) + "/" + atlas + ".json");
             content_.Write(atlas,
                            {std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()});

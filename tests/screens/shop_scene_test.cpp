@@ -2,11 +2,13 @@
 #include "screens/shop/gold_parts.h"
 #include "screens/shop/shop_scene.h"
 #include "state/config/game_settings.h"
+#include "state/text/localize_master.h"
 #include "state/util/util.h"
 #include "tests/screens/home_screen_fixture.h"
 
 #include <gmock/gmock.h>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -71,6 +73,20 @@ TEST_F(ShopSceneTest, ThePacksAreDrawnForTheStageReachedWithTheirTitlesAndPrices
     EXPECT_EQ(TextAt(std::string(Packs) + "/Gold6/Title"), "Hoard of Gold");
     EXPECT_EQ(TextAt(std::string(Packs) + "/Gold1/BuyButton/Price"), "80");
     EXPECT_EQ(TextAt(std::string(Packs) + "/Gold6/BuyButton/Price"), "4800");
+}
+
+TEST_F(ShopSceneTest, APacksGoldIsNamedInThePlayersLanguage) {
+    for (const auto& [language, text] :
+         {std::pair{Language::English, "6440 Gold"}, std::pair{Language::Spanish, "6440 oro"},
+          std::pair{Language::Japanese, "6440 ゴールド"},
+          std::pair{Language::ChineseSimplified, "6440 金币"}}) {
+        Localization::SetCurrentLanguage(language);
+        LocalizeMaster::ReflashAll();
+        Component<ShopScene>("MainCanvas").Render();
+        EXPECT_EQ(TextAt(std::string(Packs) + "/Gold1/Gold"), text);
+    }
+    Localization::SetCurrentLanguage(Language::English);
+    LocalizeMaster::ReflashAll();
 }
 
 TEST_F(ShopSceneTest, SeventyNinePrayersBuyNothing) {

@@ -1,5 +1,6 @@
 #include "engine/rect.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scale_to_fit.h"
 #include "engine/ui/screen_rect.h"
 #include "tests/support/frame_pump.h"
 #include "tests/support/ui_builder.h"
@@ -140,6 +141,36 @@ TEST(RectLayoutTest, TheCanvasScalesTheReferenceResolutionIntoTheScreen) {
     canvas.scaleMode = CanvasScaleMode::MatchWidthOrHeight;
     canvas.matchWidthOrHeight = 0;
     EXPECT_FLOAT_EQ(canvas.ScaleFactorFor({1920, 1080}), 1.5f) << "matched on width";
+}
+
+TEST(RectLayoutTest, AContentTallerThanItsRoomIsDrawnScaledDownIntoItAndAtFullSizeWhereItFits) {
+    support::FramePump pump;
+    World& world = pump.GetWorld();
+    GameObject& canvas = support::MakeScreenCanvas(world, 640, 960);
+    // 1000 canvas units tall between its anchors, for a content of 1250: drawn at 0.8.
+    GameObject& panel = support::MakeUiObject(world, canvas, "Panel",
+                                              {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {1000, -920}});
+    panel.AddComponent<ScaleToFit>().contentSize = {0, 1250};
+    GameObject& top =
+        support::MakeUiObject(world, panel, "Top", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -50}, {400, 100}});
+    GameObject& bottom =
+        support::MakeUiObject(world, panel, "Bottom", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {400, 100}});
+    pump.Step();
+    ExpectRect(*ScreenRectOf(panel), {70, 230, 500, 500}, "the panel keeps its place");
+    ExpectRect(*ScreenRectOf(top), {240, 250, 160, 40}, "the top part, scaled from the panel's top");
+    ExpectRect(*ScreenRectOf(bottom), {240, 670, 160, 40}, "the bottom part, from its bottom");
+
+    world.MainCamera().SetScreenSize(1280, 2560);
+    pump.Step();
+    ExpectRect(*ScreenRectOf(top), {440, 510, 400, 100}, "1640 units of room: full size");
+
+    ScaleToFit fit;
+    fit.contentSize = {500, 1000};
+    EXPECT_FLOAT_EQ(fit.FactorFor({250, 800}), 0.5f) << "the tighter direction decides";
+    EXPECT_FLOAT_EQ(fit.FactorFor({600, 1200}), 1) << "never drawn larger";
+    EXPECT_FLOAT_EQ(fit.FactorFor({0, 800}), 1) << "an empty rect draws nothing to fit";
+    fit.contentSize = {0, 1000};
+    EXPECT_FLOAT_EQ(fit.FactorFor({10, 1000}), 1) << "no width asked for";
 }
 
 TEST(RectLayoutTest, InactiveObjectsHaveNoScreenRect) {
