@@ -1,5 +1,6 @@
 #include "engine/click_dispatcher.h"
 
+#include "engine/erase_sequences.h"
 #include "engine/frame_failures.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -8,8 +9,8 @@
 
 namespace engine {
 
-void ClickDispatcher::RemoveDestroying() {
-    std::erase_if(targets_, [](ClickTarget* target) { return target->GetGameObject().Destroying(); });
+void ClickDispatcher::RemoveDying(const std::vector<std::uint64_t>& components) {
+    EraseSequences(targets_, components, [](const ClickTarget* target) { return target->Sequence(); });
 }
 
 void ClickDispatcher::Dispatch(const Input& input, FrameFailures& failures) {

@@ -4,6 +4,7 @@
 #include "engine/ref.h"
 #include "engine/vector.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -28,8 +29,8 @@ public:
     explicit ClickDispatcher(UiHitTest uiHitTest) : uiHitTest_(std::move(uiHitTest)) {}
 
     void Add(ClickTarget& target) { targets_.push_back(&target); }
-    // Before the world frees the objects being destroyed.
-    void RemoveDestroying();
+    // Before the world frees the objects being destroyed: their components' sequences, sorted.
+    void RemoveDying(const std::vector<std::uint64_t>& components);
     // A handler that throws is reported to failures.
     void Dispatch(const Input& input, FrameFailures& failures);
 

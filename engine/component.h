@@ -3,6 +3,7 @@
 #include "engine/object.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 namespace engine {
@@ -28,6 +29,9 @@ public:
 
     GameObject& GetGameObject() const { return *owner_; }
     World& GetWorld() const;
+    // Its place among the components added to its world, the first being 1: every list the world
+    // keeps of them is in this order.
+    std::uint64_t Sequence() const { return sequence_; }
 
 protected:
     // False until AddComponent has given it to its object.
@@ -36,6 +40,7 @@ protected:
 private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    std::uint64_t sequence_ = 0;
 };
 
 } // namespace engine

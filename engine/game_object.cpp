@@ -8,7 +8,8 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+GameObject::GameObject(World& world, std::string name, std::uint64_t sequence)
+    : world_(&world), name_(std::move(name)), sequence_(sequence) {}
 
 GameObject::~GameObject() = default;
 
@@ -67,6 +68,7 @@ void GameObject::SetParent(GameObject* parent) {
     }
     DetachFromParent();
     parent_ = parent;
+    ForgetCanvasHolder();
     if (parent != nullptr) {
         parent->children_.push_back(this);
         if (parent->destroying_) {
@@ -93,6 +95,26 @@ void GameObject::DetachFromParent() {
     parent_ = nullptr;
 }
 
+const GameObject* GameObject::CanvasHolder() const {
+    if (!canvasHolderKnown_) {
+        canvasHolder_ = holdsCanvas_ ? this : parent_ != nullptr ? parent_->CanvasHolder() : nullptr;
+        canvasHolderKnown_ = true;
+    }
+    return canvasHolder_;
+}
+
+void GameObject::HoldCanvas() {
+    holdsCanvas_ = true;
+    ForgetCanvasHolder();
+}
+
+void GameObject::ForgetCanvasHolder() {
+    canvasHolderKnown_ = false;
+    for (GameObject* child : children_) {
+        child->ForgetCanvasHolder();
+    }
+}
+
 Vector3 GameObject::WorldPosition() const {
     Vector3 position = transform_.localPosition;
     for (const GameObject* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->parent_) {
@@ -103,6 +125,7 @@ Vector3 GameObject::WorldPosition() const {
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    component->sequence_ = ++world_->componentsAdded_;
     components_.push_back(std::move(component));
     lookups_.clear();
     world_->failures_.Entered([this] { world_->OnComponentAdded(*components_.back()); });

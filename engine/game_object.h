@@ -4,6 +4,7 @@
 #include "engine/object.h"
 #include "engine/transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -44,6 +45,11 @@ public:
     Transform& GetTransform() { return transform_; }
     const Transform& GetTransform() const { return transform_; }
     Vector3 WorldPosition() const;
+    // The nearest of itself and its ancestors that holds a canvas; null when none. Kept until it
+    // or an ancestor is reparented or gains a canvas, so the frame's layout walks no parents.
+    const GameObject* CanvasHolder() const;
+    // From the drawing system, as a canvas is added to this object.
+    void HoldCanvas();
 
     World& GetWorld() const { return *world_; }
     // Destroy was called on it or an ancestor; it goes at the end of the frame.
@@ -102,7 +108,7 @@ private:
         std::vector<void*> all;
     };
 
-    GameObject(World& world, std::string name);
+    GameObject(World& world, std::string name, std::uint64_t sequence);
 
     template <class T> ComponentLookup& LookUp() const {
         // One program: a type's type_info is one object, so its address names the type.
@@ -127,16 +133,21 @@ private:
     void RefreshBehaviours();
     bool IsSelfOrAncestorOf(const GameObject& other) const;
     void DetachFromParent();
+    void ForgetCanvasHolder();
 
     World* world_;
     std::string name_;
+    // Its place in the world's creation order.
+    std::uint64_t sequence_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool keptAcrossScenes_ = false;
-    bool destroyNotified_ = false;
+    bool holdsCanvas_ = false;
+    mutable bool canvasHolderKnown_ = false;
+    mutable const GameObject* canvasHolder_ = nullptr;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Transform transform_;

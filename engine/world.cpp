@@ -2,6 +2,7 @@
 
 #include "engine/assets.h"
 #include "engine/behaviour.h"
+#include "engine/erase_sequences.h"
 #include "engine/log.h"
 #include "engine/main_thread_dispatcher.h"
 #include "engine/renderer.h"
@@ -24,7 +25,8 @@ World::~World() {
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
-    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(*this, std::move(name))));
+    objects_.push_back(
+        std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), ++objectsCreated_)));
     GameObject& object = *objects_.back();
     if (parent != nullptr) {
         object.SetParent(parent);
@@ -41,9 +43,13 @@ void World::Destroy(GameObject& object) {
 }
 
 void World::MarkDestroying(GameObject& object) {
+    // Its children were marked with it, and those added since as they came.
+    if (object.destroying_) {
+        return;
+    }
     object.destroying_ = true;
     object.RefreshBehaviours();
-    destructionPending_ = true;
+    marked_.push_back(&object);
     for (GameObject* child : object.children_) {
         MarkDestroying(*child);
     }
@@ -250,37 +256,71 @@ void World::WalkBehaviours(std::vector<Behaviour*>& walkers, const char* hookNam
 }
 
 void World::DestroyPending() {
-    if (!destructionPending_) {
+    if (marked_.empty()) {
         return;
     }
-    // OnDestroy may destroy further objects: notify until a pass finds none new.
-    bool notified = true;
-    while (notified) {
-        notified = false;
-        for (std::size_t i = 0; i < objects_.size(); ++i) {
-            GameObject& object = *objects_[i];
-            if (object.destroying_ && !object.destroyNotified_) {
-                object.destroyNotified_ = true;
-                notified = true;
-                NotifyDestroy(object);
-            }
+    std::vector<GameObject*> dying = NotifyMarked();
+    std::vector<std::uint64_t> dyingComponents;
+    for (GameObject* object : dying) {
+        for (const auto& component : object->components_) {
+            dyingComponents.push_back(component->Sequence());
         }
-    }
-    destructionPending_ = false;
-
-    const auto destroying = [](const Behaviour* behaviour) { return behaviour->GetGameObject().destroying_; };
-    std::erase_if(behaviours_, destroying);
-    std::erase_if(updaters_, destroying);
-    std::erase_if(lateUpdaters_, destroying);
-    std::erase_if(pendingStart_, destroying);
-    clicks_.RemoveDestroying();
-    drawing_.RemoveDestroying();
-    for (const auto& object : objects_) {
-        if (object->destroying_ && object->parent_ != nullptr && !object->parent_->destroying_) {
+        if (object->parent_ != nullptr && !object->parent_->destroying_) {
             object->DetachFromParent();
         }
     }
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& object) { return object->destroying_; });
+    std::sort(dyingComponents.begin(), dyingComponents.end());
+    const auto sequenceOf = [](const Behaviour* behaviour) { return behaviour->Sequence(); };
+    EraseSequences(behaviours_, dyingComponents, sequenceOf);
+    EraseSequences(updaters_, dyingComponents, sequenceOf);
+    EraseSequences(lateUpdaters_, dyingComponents, sequenceOf);
+    EraseSequences(pendingStart_, dyingComponents, sequenceOf);
+    clicks_.RemoveDying(dyingComponents);
+    std::sort(dying.begin(), dying.end());
+    drawing_.RemoveDying(dyingComponents, dying);
+    std::sort(dying.begin(), dying.end(),
+              [](const GameObject* a, const GameObject* b) { return a->sequence_ < b->sequence_; });
+    std::vector<std::uint64_t> dyingObjects;
+    dyingObjects.reserve(dying.size());
+    for (const GameObject* object : dying) {
+        dyingObjects.push_back(object->sequence_);
+    }
+    EraseSequences(objects_, dyingObjects,
+                   [](const std::unique_ptr<GameObject>& object) { return object->sequence_; });
+}
+
+// OnDestroy in creation order. What a hook marks in turn is told in the same pass when it was made
+// after the one telling, else in a pass of its own after it, until a pass marks nothing new. Gives
+// every object told.
+std::vector<GameObject*> World::NotifyMarked() {
+    const auto madeLater = [](const GameObject* a, const GameObject* b) {
+        return a->sequence_ > b->sequence_;
+    };
+    std::vector<GameObject*> told;
+    std::vector<GameObject*> pass;
+    std::vector<GameObject*> nextPass;
+    while (!marked_.empty()) {
+        pass.swap(marked_);
+        std::make_heap(pass.begin(), pass.end(), madeLater);
+        while (!pass.empty()) {
+            std::pop_heap(pass.begin(), pass.end(), madeLater);
+            GameObject* object = pass.back();
+            pass.pop_back();
+            told.push_back(object);
+            NotifyDestroy(*object);
+            for (GameObject* marked : marked_) {
+                if (marked->sequence_ > object->sequence_) {
+                    pass.push_back(marked);
+                    std::push_heap(pass.begin(), pass.end(), madeLater);
+                } else {
+                    nextPass.push_back(marked);
+                }
+            }
+            marked_.clear();
+        }
+        marked_.swap(nextPass);
+    }
+    return told;
 }
 
 void World::NotifyDestroy(GameObject& object) {

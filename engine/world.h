@@ -118,6 +118,7 @@ private:
     template <void (Behaviour::*Hook)(), bool Behaviour::*HasHook>
     void WalkBehaviours(std::vector<Behaviour*>& walkers, const char* hookName);
     void DestroyPending();
+    std::vector<GameObject*> NotifyMarked();
     void NotifyDestroy(GameObject& object);
     void LoadPendingScene();
     // Names the failing member by its owner, when a behaviour of this world owns it.
@@ -132,7 +133,11 @@ private:
     std::vector<Behaviour*> lateUpdaters_;
     std::vector<Behaviour*> pendingStart_;
     ClickDispatcher clicks_{[this](Vector2 point) { return drawing_.ClickTargetAt(point); }};
-    bool destructionPending_ = false;
+    // Marked for destruction and not yet told, in marking order: the end of the frame touches
+    // these alone, not every object.
+    std::vector<GameObject*> marked_;
+    std::uint64_t objectsCreated_ = 0;
+    std::uint64_t componentsAdded_ = 0;
 
     SceneRegistry scenes_;
     std::string activeSceneName_;

@@ -3,6 +3,7 @@
 #include "engine/camera.h"
 #include "engine/click_target.h"
 #include "engine/drawing/drawer.h"
+#include "engine/erase_sequences.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/ui/canvas.h"
@@ -51,40 +52,58 @@ DrawingSystem::DrawingSystem(const Camera& camera, const Input& input)
 
 void DrawingSystem::Add(Component& component) {
     if (dynamic_cast<ui::Canvas*>(&component) != nullptr) {
-        canvases_.push_back({&component, nextSequence_++});
+        canvases_.push_back({&component, component.Sequence()});
+        component.GetGameObject().HoldCanvas();
     } else if (auto* drawer = dynamic_cast<Drawer*>(&component);
                drawer != nullptr && dynamic_cast<ui::Graphic*>(&component) == nullptr) {
-        worldDrawers_.push_back({&component, nextSequence_++, drawer});
+        worldDrawers_.push_back({&component, component.Sequence(), drawer});
     }
 }
 
-void DrawingSystem::RemoveDestroying() {
-    const auto destroying = [](const Registered& entry) {
-        return entry.component->GetGameObject().Destroying();
+void DrawingSystem::RemoveDying(const std::vector<std::uint64_t>& components,
+                                const std::vector<GameObject*>& objects) {
+    const auto sequenceOf = [](const Registered& entry) { return entry.sequence; };
+    EraseSequences(canvases_, components, sequenceOf);
+    EraseSequences(worldDrawers_, components, sequenceOf);
+    DropNodesOf(objects);
+}
+
+// The layout must not keep objects about to be freed; what stays keeps its place and draw order.
+void DrawingSystem::DropNodesOf(const std::vector<GameObject*>& objects) {
+    const auto dies = [&objects](const GameObject* object) {
+        return std::binary_search(objects.begin(), objects.end(), object);
     };
-    const std::size_t before = canvases_.size() + worldDrawers_.size();
-    std::erase_if(canvases_, destroying);
-    std::erase_if(worldDrawers_, destroying);
-    const bool nodeGoes = std::any_of(nodes_.begin(), nodes_.end(),
-                                      [](const ui::UiNode& node) { return node.object->Destroying(); });
-    // The layout must not keep objects about to be freed.
-    if (nodeGoes || before != canvases_.size() + worldDrawers_.size()) {
-        LayOutCanvases();
+    std::erase_if(worldItems_, [&dies](const WorldItem& item) { return dies(item.object); });
+    const std::size_t count = nodes_.size();
+    keptBefore_.resize(count + 1);
+    std::uint32_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        keptBefore_[i] = kept;
+        if (!dies(nodes_[i].object)) {
+            nodes_[kept++] = nodes_[i];
+        }
+    }
+    keptBefore_[count] = kept;
+    if (kept == count) {
+        return;
+    }
+    nodes_.resize(kept);
+    for (ui::UiNode& node : nodes_) {
+        node.subtreeEnd = keptBefore_[node.subtreeEnd];
+    }
+    for (WorldItem& item : worldItems_) {
+        item.nodesBegin = keptBefore_[item.nodesBegin];
+        item.nodesEnd = keptBefore_[item.nodesEnd];
+    }
+    for (auto& [begin, end] : screenRanges_) {
+        begin = keptBefore_[begin];
+        end = keptBefore_[end];
     }
 }
 
 void DrawingSystem::BeginFrame() {
     overlay_.BeginFrame();
     LayOutCanvases();
-}
-
-bool DrawingSystem::UnderCanvas(const GameObject& object) {
-    for (const GameObject* node = &object; node != nullptr; node = node->Parent()) {
-        if (node->GetComponent<ui::Canvas>() != nullptr) {
-            return true;
-        }
-    }
-    return false;
 }
 
 void DrawingSystem::LayOut() {
@@ -105,23 +124,23 @@ void DrawingSystem::LayOut(bool withWorldDrawers) {
     for (std::size_t i = 0; i < drawers; ++i) {
         const Registered& entry = worldDrawers_[i];
         const GameObject& object = entry.component->GetGameObject();
-        if (!object.Runs() || UnderCanvas(object)) {
+        if (!object.Runs() || object.CanvasHolder() != nullptr) {
             continue;
         }
         worldItems_.push_back({entry.drawer->SortingOrder(), object.WorldPosition().z, entry.sequence,
-                               entry.drawer, nullptr, PlacementThrough(world, object)});
+                               &object, entry.drawer, nullptr, PlacementThrough(world, object)});
     }
-    std::vector<std::pair<ui::Canvas*, std::uint32_t>> screenCanvases;
+    std::vector<std::pair<ui::Canvas*, std::uint64_t>> screenCanvases;
     for (const Registered& entry : canvases_) {
         auto* canvas = static_cast<ui::Canvas*>(entry.component);
         const GameObject& object = canvas->GetGameObject();
         // A canvas inside another is laid out as part of it.
-        if (!object.Runs() || (object.Parent() != nullptr && UnderCanvas(*object.Parent()))) {
+        if (!object.Runs() || (object.Parent() != nullptr && object.Parent()->CanvasHolder() != nullptr)) {
             continue;
         }
         if (canvas->renderMode == ui::CanvasRenderMode::World) {
-            worldItems_.push_back({canvas->sortingOrder, object.WorldPosition().z, entry.sequence, nullptr,
-                                   canvas, PlacementThrough(world, object)});
+            worldItems_.push_back({canvas->sortingOrder, object.WorldPosition().z, entry.sequence, &object,
+                                   nullptr, canvas, PlacementThrough(world, object)});
         } else {
             screenCanvases.emplace_back(canvas, entry.sequence);
         }

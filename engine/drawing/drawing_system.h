@@ -45,9 +45,11 @@ class DrawingSystem {
 public:
     DrawingSystem(const Camera& camera, const Input& input);
 
-    // From the world, as components are added and before destroyed objects are freed.
+    // From the world, as components are added and before destroyed objects are freed: their
+    // components' sequences, sorted, and the objects, sorted by address. The last layout keeps
+    // its other nodes.
     void Add(Component& component);
-    void RemoveDestroying();
+    void RemoveDying(const std::vector<std::uint64_t>& components, const std::vector<GameObject*>& objects);
 
     // Frame step 5, before clicks: the overlay starts over and every canvas is laid out.
     void BeginFrame();
@@ -89,7 +91,8 @@ private:
     struct WorldItem {
         int sortingOrder = 0;
         float depth = 0;
-        std::uint32_t sequence = 0;
+        std::uint64_t sequence = 0;
+        const GameObject* object = nullptr;
         Drawer* drawer = nullptr;
         ui::Canvas* canvas = nullptr;
         ScreenPlacement placement;
@@ -98,7 +101,8 @@ private:
     };
     struct Registered {
         Component* component = nullptr;
-        std::uint32_t sequence = 0;
+        // The component's own.
+        std::uint64_t sequence = 0;
         // A world drawer's own interface, found once.
         Drawer* drawer = nullptr;
     };
@@ -108,7 +112,7 @@ private:
     void LayOutCanvases();
     void LayOut(bool withWorldDrawers);
     void DrawNodes(std::uint32_t begin, std::uint32_t end, ui::DrawList& list);
-    static bool UnderCanvas(const GameObject& object);
+    void DropNodesOf(const std::vector<GameObject*>& objects);
     const ui::UiNode* FrontMostAt(Vector2 screenPoint) const;
 
     const Camera& camera_;
@@ -119,9 +123,10 @@ private:
 
     std::vector<Registered> canvases_;
     std::vector<Registered> worldDrawers_;
-    std::uint32_t nextSequence_ = 0;
 
     std::vector<ui::UiNode> nodes_;
+    // While nodes are dropped: how many of the old nodes before each index stay.
+    std::vector<std::uint32_t> keptBefore_;
     std::vector<WorldItem> worldItems_;
     // Screen canvases' node ranges, in draw order.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> screenRanges_;

@@ -157,6 +157,29 @@ TEST_F(FrameOrderTest, ObjectsDestroyedByOnDestroyGoInTheSameFrame) {
     EXPECT_EQ(world.ObjectCount(), 0u);
 }
 
+TEST_F(FrameOrderTest, WhatOnDestroyDestroysGoesInCreationOrderAfterTheObjectsDueBeforeIt) {
+    RecordingBehaviour& a = Add("a");
+    RecordingBehaviour& b = Add("b");
+    RecordingBehaviour& c = Add("c");
+    RecordingBehaviour& d = Add("d");
+    RecordingBehaviour& e = Add("e");
+    // a was made before the one destroying it: it waits for the others due; e comes in turn.
+    c.onDestroy = [&] {
+        world.Destroy(a.GetGameObject());
+        world.Destroy(e.GetGameObject());
+    };
+    pump.Step();
+    TakeLog();
+
+    world.Destroy(d.GetGameObject());
+    world.Destroy(c.GetGameObject());
+    world.Destroy(b.GetGameObject());
+    pump.Step();
+    EXPECT_THAT(TakeLog(), ElementsAre("a.Update", "e.Update", "a.LateUpdate", "e.LateUpdate", "b.OnDestroy",
+                                       "c.OnDestroy", "d.OnDestroy", "e.OnDestroy", "a.OnDestroy"));
+    EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
 TEST_F(FrameOrderTest, TearingTheWorldDownRunsEachOnDestroyOnce) {
     std::vector<std::string> teardownLog;
     {

@@ -1,3 +1,4 @@
+#include "engine/behaviour.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
@@ -5,6 +6,8 @@
 #include "tests/support/frame_pump.h"
 #include "tests/support/ui_builder.h"
 
+#include <algorithm>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -104,6 +107,83 @@ TEST_F(RaycastTest, AClickGoesToTheButtonOwningTheFrontMostHit) {
     cover.SetActive(false);
     tap({175, 785});
     EXPECT_EQ(behindClicks, 2);
+}
+
+// A canvas below a canvas is laid out as part of the outer one only; which is outer follows every
+// move of an ancestor and every canvas an ancestor gains.
+TEST_F(RaycastTest, ANestedCanvasFollowsTheMovesOfItsAncestorsAndTheCanvasesTheyGain) {
+    GameObject& root = world().CreateObject("Root");
+    GameObject& holder = world().CreateObject("Holder", &root);
+    GameObject& inner = world().CreateObject("Inner", &holder);
+    inner.AddComponent<RectTransform>();
+    inner.AddComponent<Canvas>();
+    const auto laidOut = [&](const GameObject& object) {
+        const auto& nodes = world().Drawing().Nodes();
+        return std::count_if(nodes.begin(), nodes.end(),
+                             [&](const UiNode& node) { return node.object == &object; });
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        long holderNodes;
+    };
+    const Case cases[] = {
+        {"a root of its own", [] {}, 0},
+        {"its grandparent moved under a canvas", [&] { root.SetParent(&canvas_); }, 1},
+        {"its grandparent made a root again", [&] { root.SetParent(nullptr); }, 0},
+        {"its grandparent gains a canvas", [&] { root.AddComponent<Canvas>(); }, 1},
+    };
+    for (const Case& step : cases) {
+        step.change();
+        pump_.Step();
+        EXPECT_EQ(laidOut(inner), 1) << step.what;
+        EXPECT_EQ(laidOut(holder), step.holderNodes) << step.what;
+    }
+}
+
+// Runs its action at frame step 7, after the layout.
+class Acting final : public Behaviour {
+public:
+    std::function<void()> onUpdate;
+
+protected:
+    void Update() override {
+        if (onUpdate) {
+            onUpdate();
+        }
+    }
+};
+
+// Names, subtree ends and clips of the last layout, in draw order.
+std::vector<std::string> Layout(const World& world) {
+    std::vector<std::string> lines;
+    for (const UiNode& node : world.Drawing().Nodes()) {
+        lines.push_back(node.object->Name() + " to " + std::to_string(node.subtreeEnd) +
+                        (node.clip ? " clipped" : ""));
+    }
+    return lines;
+}
+
+TEST_F(RaycastTest, WhatIsDestroyedAfterTheLayoutLeavesItAsALayoutAfterwardsWouldBe) {
+    GameObject& back = Square(canvas_, "Back", 0, 0, 400);
+    back.AddComponent<RectMask>();
+    Square(back, "BackChild", 100, 100, 100);
+    GameObject& middle = Square(back, "Middle", 150, 150, 400);
+    Square(middle, "MiddleChild", 150, 150, 100);
+    Square(back, "AfterMiddle", 0, 0, 50);
+    Square(canvas_, "Front", 300, 300, 100);
+    auto& killer = world().CreateObject("Killer").AddComponent<Acting>();
+    pump_.Step();
+
+    killer.onUpdate = [&] { world().Destroy(middle); };
+    pump_.Step();
+    const std::vector<std::string> kept = Layout(world());
+    EXPECT_THAT(kept, ElementsAre("Canvas to 5", "Back to 4", "BackChild to 3 clipped",
+                                  "AfterMiddle to 4 clipped", "Front to 5"));
+    // Canvas point (175, 175), where the middle square was, is screen (87.5, 872.5).
+    EXPECT_THAT(HitNames({87.5f, 872.5f}), ElementsAre("BackChild", "Back"));
+    world().Drawing().LayOut();
+    EXPECT_EQ(kept, Layout(world()));
 }
 
 } // namespace
