@@ -481,19 +481,15 @@ void BM_BattleWiderField(benchmark::State& state) {
 
 BENCHMARK(BM_Battle)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Iterations(1)->Unit(
     benchmark::kMillisecond);
-BENCHMARK(BM_BattleTallerField)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(400)
-    ->Arg(800)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BattleWiderField)
-    ->Arg(100)
-    ->Arg(200)
-    ->Arg(400)
-    ->Arg(800)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+// The sizes whose doublings the growth is judged on, one minute each.
+void DoublingArmies(benchmark::internal::Benchmark* battle) {
+    for (const int aSide : {100, 200, 400, 800}) {
+        battle->Arg(aSide);
+    }
+    battle->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_BattleTallerField)->Apply(DoublingArmies);
+BENCHMARK(BM_BattleWiderField)->Apply(DoublingArmies);
 
 } // namespace
