@@ -52,8 +52,8 @@ bool Touch(const Shape& a, const Shape& b) {
 void Prefetch(const Collider* collider, const GameObject* object) {
     __builtin_prefetch(collider);
     __builtin_prefetch(&collider->offset);
+    // The object's flags, layer, parent, transform and components lie between these two.
     __builtin_prefetch(object);
-    __builtin_prefetch(&object->GetTransform());
     __builtin_prefetch(&object->Components());
 }
 
