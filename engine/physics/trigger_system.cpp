@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -152,8 +153,12 @@ void TriggerSystem::BuildGrids() {
             grids_[proxies_[i].layer].members.push_back(static_cast<std::uint32_t>(i));
         }
     }
-    for (LayerGrid& grid : grids_) {
-        BuildGrid(grid);
+    occupiedLayers_ = 0;
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        BuildGrid(grids_[layer]);
+        if (!grids_[layer].members.empty()) {
+            occupiedLayers_ |= 1u << layer;
+        }
     }
 }
 
@@ -209,11 +214,10 @@ void TriggerSystem::BuildGrid(LayerGrid& grid) {
 
 void TriggerSystem::FindContacts(std::size_t index, std::vector<std::uint32_t>& found) {
     const Proxy& self = proxies_[index];
-    for (int layer = 0; layer < LayerCount; ++layer) {
-        const LayerGrid& grid = grids_[layer];
-        if (((collideMask_[self.layer] >> layer) & 1u) == 0 || grid.members.empty()) {
-            continue;
-        }
+    // Only the layers it pairs with that hold a running collider, lowest first.
+    for (std::uint32_t layers = collideMask_[self.layer] & occupiedLayers_; layers != 0;
+         layers &= layers - 1) {
+        const LayerGrid& grid = grids_[std::countr_zero(layers)];
         // Centres farther than this from the query cannot have bounds that reach it; a hair more,
         // for the rounding of the centres.
         const Vector2 widen = grid.largestHalfSize + Vector2{grid.cellSize, grid.cellSize} * 1e-3f;

@@ -119,6 +119,8 @@ private:
     std::vector<Departed> departed_;
     std::array<std::uint32_t, LayerCount> collideMask_;
     std::array<LayerGrid, LayerCount> grids_;
+    // A bit for each layer with a running collider at this step.
+    std::uint32_t occupiedLayers_ = 0;
     std::vector<Event> events_;
     std::vector<TriggerListener*> listeners_;
     // Every entry's contacts of the last step, one run per entry in entry order, and the step's
