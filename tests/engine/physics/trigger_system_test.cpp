@@ -338,3 +338,64 @@ TEST_F(TriggerTest, OverFramesOfMovingCollidersEveryEnterAndExitMatchesAComparis
 }
 
 } // namespace
+
+TEST_F(TriggerTest, WhileCollidersComeAndGoEveryEnterAndExitMatchesAComparisonOfEveryTwo) {
+    engine::DefaultRandom random;
+    random.Seed(23);
+    int made = 0;
+    std::vector<GameObject*> objects;
+    const auto make = [&] {
+        objects.push_back(&Circle("o" + std::to_string(made++),
+                                  {random.Range(-12.0f, 12.0f), random.Range(-12.0f, 12.0f)},
+                                  random.Range(0.3f, 2.5f)));
+    };
+    for (int i = 0; i < 200; ++i) {
+        make();
+    }
+    std::set<std::string> touching;
+    for (int frame = 0; frame < 40; ++frame) {
+        // Some leave (a run of the list, then single ones), the rest move, a few arrive.
+        std::set<GameObject*> leaving;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            if (random.Range(0, 15) == 0 || (frame % 7 == 3 && i >= 40 && i < 55)) {
+                leaving.insert(objects[i]);
+                world().Destroy(*objects[i]);
+            } else {
+                auto& at = objects[i]->GetTransform().localPosition;
+                at.x += random.Range(-0.4f, 0.4f);
+                at.y += random.Range(-0.4f, 0.4f);
+            }
+        }
+        for (int i = random.Range(0, 10); i > 0; --i) {
+            make();
+        }
+        pump_.Step();
+        std::set<std::string> now;
+        for (GameObject* a : objects) {
+            for (GameObject* b : objects) {
+                if (a != b && !leaving.contains(a) && !leaving.contains(b) &&
+                    engine::physics::Shape::Overlap(a->GetComponent<CircleCollider>()->WorldShape(),
+                                                    b->GetComponent<CircleCollider>()->WorldShape())) {
+                    now.insert(a->Name() + " " + b->Name());
+                }
+            }
+        }
+        std::set<std::string> expected;
+        for (const std::string& pair : now) {
+            if (!touching.contains(pair)) {
+                expected.insert(pair.substr(0, pair.find(' ')) + " enter" + pair.substr(pair.find(' ')));
+            }
+        }
+        for (const std::string& pair : touching) {
+            const std::string hearer = pair.substr(0, pair.find(' '));
+            if (!now.contains(pair) && world().Find(hearer) != nullptr) {
+                expected.insert(hearer + " exit" + pair.substr(pair.find(' ')));
+            }
+        }
+        std::erase_if(objects, [&leaving](GameObject* object) { return leaving.contains(object); });
+        const std::vector<std::string> heard = TakeLog();
+        ASSERT_EQ(std::set<std::string>(heard.begin(), heard.end()), expected) << "frame " << frame;
+        ASSERT_EQ(heard.size(), expected.size()) << "frame " << frame;
+        touching = now;
+    }
+}
