@@ -202,13 +202,15 @@ void TriggerSystem::BuildGrid(LayerGrid& grid) {
     for (const std::uint32_t member : grid.members) {
         const std::uint32_t slot = fill[cellOf(proxies_[member].bounds.Center())]++;
         const Proxy& proxy = proxies_[member];
-        grid.cellMembers[slot] = {proxy.bounds,
-                                  proxy.body,
-                                  member,
-                                  proxy.id,
-                                  proxy.shape.center,
-                                  proxy.shape.radius,
-                                  proxy.shape.kind == Shape::Kind::Circle};
+        // Field by field: a whole temporary copied over stalls on its own just-written bytes.
+        Candidate& candidate = grid.cellMembers[slot];
+        candidate.bounds = proxy.bounds;
+        candidate.body = proxy.body;
+        candidate.index = member;
+        candidate.id = proxy.id;
+        candidate.center = proxy.shape.center;
+        candidate.radius = proxy.shape.radius;
+        candidate.circle = proxy.shape.kind == Shape::Kind::Circle;
     }
 }
 
