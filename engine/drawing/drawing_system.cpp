@@ -103,24 +103,27 @@ void DrawingSystem::DropNodesOf(const std::vector<GameObject*>& objects) {
 
 void DrawingSystem::BeginFrame() {
     overlay_.BeginFrame();
-    LayOutCanvases();
+    LayOut(Scope::ScreenCanvases);
 }
 
 void DrawingSystem::LayOut() {
-    LayOut(true);
+    LayOut(Scope::Everything);
 }
 
-void DrawingSystem::LayOutCanvases() {
-    LayOut(false);
+void DrawingSystem::LayOutWorldCanvasesIfDue() {
+    if (worldCanvasesDue_) {
+        LayOut(Scope::Canvases);
+    }
 }
 
-void DrawingSystem::LayOut(bool withWorldDrawers) {
+void DrawingSystem::LayOut(Scope scope) {
     nodes_.clear();
     worldItems_.clear();
     screenRanges_.clear();
+    worldCanvasesDue_ = false;
     const ScreenPlacement world = WorldPlacement();
 
-    const std::size_t drawers = withWorldDrawers ? worldDrawers_.size() : 0;
+    const std::size_t drawers = scope == Scope::Everything ? worldDrawers_.size() : 0;
     for (std::size_t i = 0; i < drawers; ++i) {
         const Registered& entry = worldDrawers_[i];
         const GameObject& object = entry.component->GetGameObject();
@@ -138,7 +141,9 @@ void DrawingSystem::LayOut(bool withWorldDrawers) {
         if (!object.Runs() || (object.Parent() != nullptr && object.Parent()->CanvasHolder() != nullptr)) {
             continue;
         }
-        if (canvas->renderMode == ui::CanvasRenderMode::World) {
+        if (canvas->renderMode == ui::CanvasRenderMode::World && scope == Scope::ScreenCanvases) {
+            worldCanvasesDue_ = true;
+        } else if (canvas->renderMode == ui::CanvasRenderMode::World) {
             worldItems_.push_back({canvas->sortingOrder, object.WorldPosition().z, entry.sequence, &object,
                                    nullptr, canvas, PlacementThrough(world, object)});
         } else {
@@ -239,7 +244,8 @@ void DrawingSystem::DrawNodes(std::uint32_t begin, std::uint32_t end, ui::DrawLi
     }
 }
 
-const ui::UiNode* DrawingSystem::FrontMostAt(Vector2 screenPoint) const {
+const ui::UiNode* DrawingSystem::FrontMostAt(Vector2 screenPoint) {
+    LayOutWorldCanvasesIfDue();
     for (auto node = nodes_.rbegin(); node != nodes_.rend(); ++node) {
         if (HitBy(*node, screenPoint)) {
             return &*node;
@@ -248,7 +254,8 @@ const ui::UiNode* DrawingSystem::FrontMostAt(Vector2 screenPoint) const {
     return nullptr;
 }
 
-void DrawingSystem::RaycastAll(Vector2 screenPoint, std::vector<GameObject*>& hits) const {
+void DrawingSystem::RaycastAll(Vector2 screenPoint, std::vector<GameObject*>& hits) {
+    LayOutWorldCanvasesIfDue();
     hits.clear();
     for (auto node = nodes_.rbegin(); node != nodes_.rend(); ++node) {
         if (HitBy(*node, screenPoint)) {
@@ -257,12 +264,12 @@ void DrawingSystem::RaycastAll(Vector2 screenPoint, std::vector<GameObject*>& hi
     }
 }
 
-GameObject* DrawingSystem::FrontMostObjectAt(Vector2 screenPoint) const {
+GameObject* DrawingSystem::FrontMostObjectAt(Vector2 screenPoint) {
     const ui::UiNode* front = FrontMostAt(screenPoint);
     return front != nullptr ? front->object : nullptr;
 }
 
-bool DrawingSystem::FrontMostIsWithin(Vector2 screenPoint, const GameObject& root) const {
+bool DrawingSystem::FrontMostIsWithin(Vector2 screenPoint, const GameObject& root) {
     for (const GameObject* object = FrontMostObjectAt(screenPoint); object != nullptr;
          object = object->Parent()) {
         if (object == &root) {
@@ -272,11 +279,11 @@ bool DrawingSystem::FrontMostIsWithin(Vector2 screenPoint, const GameObject& roo
     return false;
 }
 
-bool DrawingSystem::PointerOverUi(Vector2 screenPoint) const {
+bool DrawingSystem::PointerOverUi(Vector2 screenPoint) {
     return FrontMostAt(screenPoint) != nullptr;
 }
 
-std::optional<ClickTarget*> DrawingSystem::ClickTargetAt(Vector2 screenPoint) const {
+std::optional<ClickTarget*> DrawingSystem::ClickTargetAt(Vector2 screenPoint) {
     const ui::UiNode* front = FrontMostAt(screenPoint);
     if (front == nullptr) {
         return std::nullopt;
@@ -309,7 +316,13 @@ ScreenPlacement DrawingSystem::WorldPlacement() const {
             0};
 }
 
-ScreenPlacement DrawingSystem::PlacementOf(const GameObject& object) const {
+const std::vector<ui::UiNode>& DrawingSystem::Nodes() {
+    LayOutWorldCanvasesIfDue();
+    return nodes_;
+}
+
+ScreenPlacement DrawingSystem::PlacementOf(const GameObject& object) {
+    LayOutWorldCanvasesIfDue();
     for (const ui::UiNode& node : nodes_) {
         if (node.object == &object) {
             return node.placement;

@@ -51,7 +51,9 @@ public:
     void Add(Component& component);
     void RemoveDying(const std::vector<std::uint64_t>& components, const std::vector<GameObject*>& objects);
 
-    // Frame step 5, before clicks: the overlay starts over and every canvas is laid out.
+    // Frame step 5, before clicks: the overlay starts over and the screen canvases are laid out.
+    // The world canvases, which move with the world every frame, are laid out when a raycast or
+    // the drawing first needs them.
     void BeginFrame();
     // Lays out every canvas for the camera's current screen size.
     void LayOut();
@@ -60,16 +62,16 @@ public:
 
     // Every UI object whose graphic is a raycast target under the screen point, front-most first,
     // as of the last layout.
-    void RaycastAll(Vector2 screenPoint, std::vector<GameObject*>& hits) const;
-    bool PointerOverUi(Vector2 screenPoint) const;
+    void RaycastAll(Vector2 screenPoint, std::vector<GameObject*>& hits);
+    bool PointerOverUi(Vector2 screenPoint);
     // The object of the front-most raycast target under the point; null when none.
-    GameObject* FrontMostObjectAt(Vector2 screenPoint) const;
+    GameObject* FrontMostObjectAt(Vector2 screenPoint);
     // Whether that object is the given one or lies under it (a press that belongs to a widget).
-    bool FrontMostIsWithin(Vector2 screenPoint, const GameObject& root) const;
+    bool FrontMostIsWithin(Vector2 screenPoint, const GameObject& root);
     // For the click dispatcher: nothing when no UI raycast target is under the point, else the
     // click target on the front-most one's object or its nearest ancestor with one (null when
     // none has one: the UI still covers what is behind it).
-    std::optional<ClickTarget*> ClickTargetAt(Vector2 screenPoint) const;
+    std::optional<ClickTarget*> ClickTargetAt(Vector2 screenPoint);
 
     // The safe area in screen pixels (origin top left, y down).
     Rect SafeArea() const;
@@ -80,12 +82,12 @@ public:
     ScreenPlacement WorldPlacement() const;
     // Where an object's local space lies on screen: through its canvas for a UI object as of the
     // last layout, else through the main camera.
-    ScreenPlacement PlacementOf(const GameObject& object) const;
+    ScreenPlacement PlacementOf(const GameObject& object);
 
     ui::Overlay& GetOverlay() { return overlay_; }
     sprites::SpriteLibrary& Sprites() { return sprites_; }
     // The last layout, in draw order.
-    const std::vector<ui::UiNode>& Nodes() const { return nodes_; }
+    const std::vector<ui::UiNode>& Nodes();
 
 private:
     struct WorldItem {
@@ -107,13 +109,14 @@ private:
         Drawer* drawer = nullptr;
     };
 
-    // The canvases alone, for raycasts: the world drawers take no part in them, and only a
+    // Raycasts need the canvases alone: the world drawers take no part in them, and only a
     // drawing sorts them among the world canvases.
-    void LayOutCanvases();
-    void LayOut(bool withWorldDrawers);
+    enum class Scope { ScreenCanvases, Canvases, Everything };
+    void LayOut(Scope scope);
+    void LayOutWorldCanvasesIfDue();
     void DrawNodes(std::uint32_t begin, std::uint32_t end, ui::DrawList& list);
     void DropNodesOf(const std::vector<GameObject*>& objects);
-    const ui::UiNode* FrontMostAt(Vector2 screenPoint) const;
+    const ui::UiNode* FrontMostAt(Vector2 screenPoint);
 
     const Camera& camera_;
     const Input& input_;
@@ -125,6 +128,8 @@ private:
     std::vector<Registered> worldDrawers_;
 
     std::vector<ui::UiNode> nodes_;
+    // Whether the last layout left world canvases out.
+    bool worldCanvasesDue_ = false;
     // While nodes are dropped: how many of the old nodes before each index stay.
     std::vector<std::uint32_t> keptBefore_;
     std::vector<WorldItem> worldItems_;

@@ -58,10 +58,12 @@ void ScrollRect::Update() {
         return;
     }
     Input& input = GetWorld().GetInput();
-    const drawing::DrawingSystem& drawing = GetWorld().Drawing();
+    drawing::DrawingSystem& drawing = GetWorld().Drawing();
     const Vector2 pointer = input.PointerPosition();
     const RectTransform* view = Viewport();
-    const bool over = view != nullptr && drawing.FrontMostIsWithin(pointer, GetGameObject());
+    // Asked only when a press or the wheel could use it: the answer may lay out the world's canvases.
+    const bool over = view != nullptr && (input.PointerDown() || input.ScrollDelta() != 0) &&
+                      drawing.FrontMostIsWithin(pointer, GetGameObject());
     if (input.PointerDown() && over) {
         dragging_ = true;
         pressAt_ = pointer;

@@ -166,7 +166,7 @@ void PartialFade::StopPulse() {
 }
 
 void PartialFade::Update() {
-    const engine::World& world = GetWorld();
+    engine::World& world = GetWorld();
     if (!callback || !world.GetInput().PointerUp()) {
         return;
     }

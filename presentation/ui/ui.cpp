@@ -57,34 +57,34 @@ engine::GameObject& UI::Clone(const engine::GameObject& go) {
     return GameObjectExtentions::Clone(go);
 }
 
-std::vector<engine::GameObject*> UI::GetTapGameObjects(const engine::World& world) {
+std::vector<engine::GameObject*> UI::GetTapGameObjects(engine::World& world) {
     std::vector<engine::GameObject*> hits;
     world.Drawing().RaycastAll(world.GetInput().PointerPosition(), hits);
     return hits;
 }
 
-bool UI::IsTapFrontGameObject(const engine::World& world, const engine::GameObject* target) {
+bool UI::IsTapFrontGameObject(engine::World& world, const engine::GameObject* target) {
     const std::vector<engine::GameObject*> hits = GetTapGameObjects(world);
     return !hits.empty() && hits.front() == target;
 }
 
-bool UI::IsTapGameObject(const engine::World& world, const engine::GameObject* target) {
+bool UI::IsTapGameObject(engine::World& world, const engine::GameObject* target) {
     const std::vector<engine::GameObject*> hits = GetTapGameObjects(world);
     return std::find(hits.begin(), hits.end(), target) != hits.end();
 }
 
-bool UI::IsPointerOverGameObject(const engine::World& world) {
+bool UI::IsPointerOverGameObject(engine::World& world) {
     // The mouse is the one finger: it touches while pressed, and in the frames it goes down or up.
     const engine::Input& input = world.GetInput();
     const bool touching = input.PointerHeld() || input.PointerDown() || input.PointerUp();
     return touching && world.Drawing().PointerOverUi(input.PointerPosition());
 }
 
-bool UI::IsCameraControll(const engine::World& world) {
+bool UI::IsCameraControll(engine::World& world) {
     return !IsPointerOverGameObject(world);
 }
 
-bool UI::IsFieldControll(const engine::World& world) {
+bool UI::IsFieldControll(engine::World& world) {
     if (IsPointerOverGameObject(world) || PlayerStatus::UsingCamera) {
         return false;
     }

@@ -82,12 +82,12 @@ public:
     static engine::GameObject& Clone(const engine::GameObject& go);
 
     // Pointer tests, as of the frame's layout.
-    static std::vector<engine::GameObject*> GetTapGameObjects(const engine::World& world);
-    static bool IsTapFrontGameObject(const engine::World& world, const engine::GameObject* target);
-    static bool IsTapGameObject(const engine::World& world, const engine::GameObject* target);
-    static bool IsPointerOverGameObject(const engine::World& world);
-    static bool IsCameraControll(const engine::World& world);
-    static bool IsFieldControll(const engine::World& world);
+    static std::vector<engine::GameObject*> GetTapGameObjects(engine::World& world);
+    static bool IsTapFrontGameObject(engine::World& world, const engine::GameObject* target);
+    static bool IsTapGameObject(engine::World& world, const engine::GameObject* target);
+    static bool IsPointerOverGameObject(engine::World& world);
+    static bool IsCameraControll(engine::World& world);
+    static bool IsFieldControll(engine::World& world);
     static bool IsUIControll();
 
     // Frame-stepped routines under one rule: a target missing or not active itself at the start

@@ -134,6 +134,8 @@ TEST_F(BattleSceneTest, UnitsReadOnAPhoneAndTheirFlagsTellTheSides) {
 
     const engine::Camera& camera = ui_.World().MainCamera();
     const float pixelsPerUnit = static_cast<float>(camera.ScreenHeight()) / (2 * camera.OrthographicSize());
+    // The flags as drawn: a canvas in the world is laid out when it is drawn.
+    ui_.World().Drawing().LayOut();
     int enemies = 0;
     int players = 0;
     for (engine::GameObject* object : scene.monsterArea->Children()) {

@@ -109,6 +109,34 @@ TEST_F(RaycastTest, AClickGoesToTheButtonOwningTheFrontMostHit) {
     EXPECT_EQ(behindClicks, 2);
 }
 
+// A canvas in the world moves with it every frame: it is laid out when a raycast first needs it,
+// where its object stands then, and not in a frame nobody asks.
+TEST_F(RaycastTest, AWorldCanvasIsLaidOutWhereItsObjectStandsWhenARaycastFirstNeedsIt) {
+    GameObject& unit = world().CreateObject("Unit");
+    GameObject& flag = world().CreateObject("Flag", &unit);
+    auto& rect = flag.AddComponent<RectTransform>();
+    rect.sizeDelta = {1, 1};
+    flag.AddComponent<Canvas>().renderMode = CanvasRenderMode::World;
+    flag.AddComponent<Image>();
+    int clicks = 0;
+    flag.AddComponent<Button>().SetOnClick([&] { ++clicks; });
+    pump_.Step();
+    EXPECT_FALSE(rect.LaidOut()) << "nothing asked for the world's canvases";
+
+    unit.GetTransform().localPosition = {2, 1, 0};
+    pump_.Step();
+    const Vector2 at = world().Drawing().WorldPlacement().ToScreen({2, 1});
+    Input& input = world().GetInput();
+    input.PressPointer(at);
+    pump_.Step();
+    input.ReleasePointer(at);
+    pump_.Step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(rect.LaidOut());
+    EXPECT_THAT(HitNames(world().Drawing().WorldPlacement().ToScreen({0, 0})), IsEmpty())
+        << "it left the origin";
+}
+
 // A canvas below a canvas is laid out as part of the outer one only; which is outer follows every
 // move of an ancestor and every canvas an ancestor gains.
 TEST_F(RaycastTest, ANestedCanvasFollowsTheMovesOfItsAncestorsAndTheCanvasesTheyGain) {
@@ -155,7 +183,7 @@ protected:
 };
 
 // Names, subtree ends and clips of the last layout, in draw order.
-std::vector<std::string> Layout(const World& world) {
+std::vector<std::string> Layout(World& world) {
     std::vector<std::string> lines;
     for (const UiNode& node : world.Drawing().Nodes()) {
         lines.push_back(node.object->Name() + " to " + std::to_string(node.subtreeEnd) +
