@@ -100,4 +100,21 @@ void BM_FrameAgainstBareVirtualCalls(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameAgainstBareVirtualCalls);
 
+// A frame of a world whose behaviours all wait to start, on objects kept inactive (as a battle's
+// pooled effects and weapons): its cost should not grow with how many wait.
+void BM_FrameWithWaitingBehaviours(benchmark::State& state) {
+    engine::World world;
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        engine::GameObject& object = world.CreateObject("pooled");
+        object.SetActive(false);
+        object.AddComponent<CountingBehaviour>();
+    }
+    world.Step(FrameSeconds);
+    for (auto _ : state) {
+        world.Step(FrameSeconds);
+    }
+    state.counters["waiting"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_FrameWithWaitingBehaviours)->Arg(1'000)->Arg(10'000)->Arg(100'000);
+
 } // namespace

@@ -11,7 +11,13 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 void Behaviour::RefreshRuns() {
-    runs_ = enabled_ && started_ && Attached() && GetGameObject().Runs();
+    const bool free = enabled_ && Attached() && GetGameObject().Runs();
+    runs_ = free && start_ == StartState::Started;
+    // An object made active is woken right after this, so Awake runs before the start step.
+    if (free && start_ == StartState::Waiting) {
+        start_ = StartState::Due;
+        GetWorld().ReturnToStart(*this);
+    }
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine, const PauseGroup* group) {

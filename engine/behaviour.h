@@ -6,6 +6,8 @@
 #include "engine/routine.h"
 #include "engine/routine_handle.h"
 
+#include <cstdint>
+
 namespace engine {
 
 // A component with per-frame hooks. The world calls them in the frame order: Awake once the
@@ -37,13 +39,17 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    // Due at the next start step; aside until enabled or its object active (the start step saw
+    // it could not start); started.
+    enum class StartState : std::uint8_t { Due, Waiting, Started };
+
     // Whether Update and LateUpdate are due: kept current as the flags and the object change,
-    // so the frame's walk reads one flag.
+    // so the frame's walk reads one flag. A waiting behaviour that may start now is due again.
     void RefreshRuns();
 
     bool enabled_ = true;
     bool awoken_ = false;
-    bool started_ = false;
+    StartState start_ = StartState::Due;
     bool runs_ = false;
     bool hasUpdate_ = true;
     bool hasLateUpdate_ = true;

@@ -184,7 +184,7 @@ void World::OnComponentAdded(Component& component) {
     behaviours_.push_back(behaviour);
     updaters_.push_back(behaviour);
     lateUpdaters_.push_back(behaviour);
-    pendingStart_.push_back(behaviour);
+    startQueue_.Add(*behaviour);
     if (component.GetGameObject().ActiveInHierarchy()) {
         Wake(*behaviour);
     }
@@ -206,24 +206,16 @@ void World::Wake(Behaviour& behaviour) {
 }
 
 void World::StartNewBehaviours() {
-    std::vector<Behaviour*> due;
-    due.swap(pendingStart_);
-    // Those that cannot start yet (inactive, disabled) wait, ahead of any added meanwhile.
-    std::vector<Behaviour*> waiting;
-    for (Behaviour* behaviour : due) {
-        if (behaviour->GetGameObject().destroying_) {
-            continue;
-        }
-        if (behaviour->enabled_ && behaviour->awoken_ && behaviour->GetGameObject().Runs()) {
-            behaviour->started_ = true;
-            behaviour->RefreshRuns();
-            failures_.Contain("Start", &behaviour->GetGameObject(), [behaviour] { behaviour->Start(); });
+    startQueue_.Run([this](Behaviour& behaviour) {
+        GameObject& object = behaviour.GetGameObject();
+        if (behaviour.enabled_ && behaviour.awoken_ && object.Runs()) {
+            behaviour.start_ = Behaviour::StartState::Started;
+            behaviour.RefreshRuns();
+            failures_.Contain("Start", &object, [&behaviour] { behaviour.Start(); });
         } else {
-            waiting.push_back(behaviour);
+            behaviour.start_ = Behaviour::StartState::Waiting;
         }
-    }
-    waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
-    pendingStart_.swap(waiting);
+    });
 }
 
 void World::UpdateBehaviours() {
@@ -274,7 +266,7 @@ void World::DestroyPending() {
     EraseSequences(behaviours_, dyingComponents, sequenceOf);
     EraseSequences(updaters_, dyingComponents, sequenceOf);
     EraseSequences(lateUpdaters_, dyingComponents, sequenceOf);
-    EraseSequences(pendingStart_, dyingComponents, sequenceOf);
+    startQueue_.RemoveDying(dyingComponents);
     clicks_.RemoveDying(dyingComponents);
     std::sort(dying.begin(), dying.end());
     drawing_.RemoveDying(dyingComponents, dying);

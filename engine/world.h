@@ -10,6 +10,7 @@
 #include "engine/physics/trigger_system.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene_registry.h"
+#include "engine/start_queue.h"
 #include "engine/subject.h"
 #include "engine/timer_scheduler.h"
 #include "engine/ui/draw_list.h"
@@ -31,9 +32,9 @@ class Renderer;
 //
 // One frame (Step):
 //   1 input is latched;  2 the main-thread dispatcher drains;  3 finished asset loads;
-//   4 Start of behaviours added since the last frame;  5 clicks;  6 triggers;  7 Update;
-//   8 routines;  9 timers;  10 LateUpdate;  11 deferred destruction, then a pending scene load;
-//   12 drawing.
+//   4 Start of behaviours added, or let start, since the last frame;  5 clicks;  6 triggers;
+//   7 Update;  8 routines;  9 timers;  10 LateUpdate;  11 deferred destruction, then a pending
+//   scene load;  12 drawing.
 class World {
 public:
     static constexpr int DefaultTargetFrameRate = 60;
@@ -104,10 +105,12 @@ public:
     void BuildDrawList(ui::DrawList& list) { drawing_.Build(list); }
 
 private:
+    friend class Behaviour;
     friend class GameObject;
     void OnComponentAdded(Component& component);
     void WakeBehaviours(GameObject& object);
     void Wake(Behaviour& behaviour);
+    void ReturnToStart(Behaviour& behaviour) { startQueue_.Return(behaviour); }
     void MarkDestroying(GameObject& object);
 
     void StepFrame(float deltaSeconds);
@@ -131,7 +134,7 @@ private:
     std::vector<Behaviour*> behaviours_;
     std::vector<Behaviour*> updaters_;
     std::vector<Behaviour*> lateUpdaters_;
-    std::vector<Behaviour*> pendingStart_;
+    StartQueue startQueue_;
     ClickDispatcher clicks_{[this](Vector2 point) { return drawing_.ClickTargetAt(point); }};
     // Marked for destruction and not yet told, in marking order: the end of the frame touches
     // these alone, not every object.

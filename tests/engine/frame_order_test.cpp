@@ -6,8 +6,10 @@
 #include "tests/support/frame_pump.h"
 
 #include <algorithm>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace engine::testing {
 namespace {
@@ -223,6 +225,143 @@ TEST_F(FrameOrderTest, ADisabledBehaviourStartsOnceEnabled) {
     a.SetEnabled(true);
     pump.Step();
     EXPECT_THAT(TakeLog(), ElementsAre("a.Start", "a.Update", "a.LateUpdate"));
+}
+
+// Every way a behaviour that could not start is let start again: from outside the frame and from
+// another behaviour's Update.
+TEST_F(FrameOrderTest, AWaitingBehaviourStartsOnceAChangeLetsIt) {
+    struct Case {
+        const char* name;
+        std::function<void(RecordingBehaviour& waiter, GameObject& holder)> hold;
+        std::function<void(RecordingBehaviour& waiter, GameObject& holder)> release;
+    };
+    const auto disable = [](RecordingBehaviour& waiter, GameObject&) { waiter.SetEnabled(false); };
+    const auto enable = [](RecordingBehaviour& waiter, GameObject&) { waiter.SetEnabled(true); };
+    const auto deactivateOwn = [](RecordingBehaviour& waiter, GameObject&) {
+        waiter.GetGameObject().SetActive(false);
+    };
+    const auto activateOwn = [](RecordingBehaviour& waiter, GameObject&) {
+        waiter.GetGameObject().SetActive(true);
+    };
+    const auto deactivateHolder = [](RecordingBehaviour&, GameObject& holder) { holder.SetActive(false); };
+    const auto activateHolder = [](RecordingBehaviour&, GameObject& holder) { holder.SetActive(true); };
+    const auto moveToRoot = [](RecordingBehaviour& waiter, GameObject&) {
+        waiter.GetGameObject().SetParent(nullptr);
+    };
+    const Case cases[] = {
+        {"enabled", disable, enable},
+        {"its object activated", deactivateOwn, activateOwn},
+        {"its parent activated", deactivateHolder, activateHolder},
+        {"moved from under an inactive parent", deactivateHolder, moveToRoot},
+    };
+    for (const Case& c : cases) {
+        for (const bool inFrame : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (inFrame ? ", during an Update" : ", between frames"));
+            std::vector<std::string> seen;
+            support::FramePump local;
+            auto& runner =
+                local.GetWorld().CreateObject("runner").AddComponent<RecordingBehaviour>(seen, "runner");
+            GameObject& holder = local.GetWorld().CreateObject("holder");
+            auto& waiter = local.GetWorld()
+                               .CreateObject("waiter", &holder)
+                               .AddComponent<RecordingBehaviour>(seen, "waiter");
+            c.hold(waiter, holder);
+            local.Step(2);
+            seen.clear();
+
+            if (inFrame) {
+                runner.onUpdate = [&] {
+                    runner.onUpdate = nullptr;
+                    c.release(waiter, holder);
+                };
+                local.Step();
+            } else {
+                c.release(waiter, holder);
+            }
+            local.Step();
+            std::erase_if(seen, [](const std::string& line) { return !line.starts_with("waiter."); });
+            EXPECT_THAT(seen, ElementsAre("waiter.Start", "waiter.Update", "waiter.LateUpdate"));
+        }
+    }
+}
+
+TEST_F(FrameOrderTest, WaitingBehavioursStartInCreationOrderAheadOfThoseAddedAfterThem) {
+    RecordingBehaviour& a = Add("a");
+    a.SetEnabled(false);
+    GameObject& holder = world.CreateObject("holder");
+    holder.SetActive(false);
+    Add("b", &holder);
+    RecordingBehaviour& c = Add("c");
+    c.SetEnabled(false);
+    pump.Step(2);
+    TakeLog();
+
+    Add("d");
+    c.SetEnabled(true);
+    holder.SetActive(true);
+    a.SetEnabled(true);
+    Add("e");
+    TakeLog();
+    pump.Step();
+    std::erase_if(log, [](const std::string& line) { return !line.ends_with(".Start"); });
+    EXPECT_THAT(TakeLog(), ElementsAre("a.Start", "b.Start", "c.Start", "d.Start", "e.Start"));
+}
+
+// As when every waiting behaviour was looked at each step: one made after the one starting is
+// reached in the same step, one made before it at the next.
+TEST_F(FrameOrderTest, AStartThatLetsWaitingBehavioursStartReachesTheLaterMadeInTheSameStep) {
+    GameObject& earlyHolder = world.CreateObject("earlyHolder");
+    earlyHolder.SetActive(false);
+    Add("early", &earlyHolder);
+    RecordingBehaviour& starter = Add("starter");
+    starter.SetEnabled(false);
+    GameObject& lateHolder = world.CreateObject("lateHolder");
+    lateHolder.SetActive(false);
+    Add("late", &lateHolder);
+    starter.onStart = [&] {
+        lateHolder.SetActive(true);
+        earlyHolder.SetActive(true);
+    };
+    pump.Step();
+    TakeLog();
+
+    starter.SetEnabled(true);
+    pump.Step();
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("starter.Start", "late.Awake", "early.Awake", "late.Start", "starter.Update",
+                            "late.Update", "starter.LateUpdate", "late.LateUpdate"));
+    pump.Step();
+    EXPECT_THAT(TakeLog(), ElementsAre("early.Start", "early.Update", "starter.Update", "late.Update",
+                                       "early.LateUpdate", "starter.LateUpdate", "late.LateUpdate"));
+}
+
+TEST_F(FrameOrderTest, AWaitingBehaviourDestroyedNeverStarts) {
+    RecordingBehaviour& runner = Add("runner");
+    RecordingBehaviour& aside = Add("aside");
+    RecordingBehaviour& released = Add("released");
+    aside.SetEnabled(false);
+    released.SetEnabled(false);
+    pump.Step(2);
+    TakeLog();
+
+    world.Destroy(aside.GetGameObject());
+    // Let start and destroyed in the same frame, after the start step: it leaves before the next.
+    runner.onUpdate = [&] {
+        runner.onUpdate = nullptr;
+        released.SetEnabled(true);
+        world.Destroy(released.GetGameObject());
+    };
+    pump.Step();
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("runner.Update", "runner.LateUpdate", "aside.OnDestroy", "released.OnDestroy"));
+
+    // One made next may be given the destroyed one's memory: it starts once.
+    Add("next");
+    TakeLog();
+    pump.Step();
+    EXPECT_THAT(TakeLog(), ElementsAre("next.Start", "runner.Update", "next.Update", "runner.LateUpdate",
+                                       "next.LateUpdate"));
+    EXPECT_EQ(world.ObjectCount(), 2u);
 }
 
 TEST_F(FrameOrderTest, DisablingOrDeactivatingDuringUpdateTakesEffectAtOnce) {
