@@ -136,7 +136,7 @@ private:
     void ForgetCanvasHolder();
 
     // What the frame's passes over many objects read (whether it runs, its layer, parent,
-    // transform and components) side by side at its start: two cache lines, not four.
+    // transform and components) side by side at its start, so a pass reads two cache lines.
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
