@@ -135,11 +135,8 @@ private:
     void DetachFromParent();
     void ForgetCanvasHolder();
 
-    World* world_;
-    std::string name_;
-    // Its place in the world's creation order.
-    std::uint64_t sequence_;
-    std::string tag_ = "Untagged";
+    // What the frame's passes over many objects read (whether it runs, its layer, parent,
+    // transform and components) side by side at its start, so a pass reads two cache lines.
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
@@ -147,11 +144,16 @@ private:
     bool keptAcrossScenes_ = false;
     bool holdsCanvas_ = false;
     mutable bool canvasHolderKnown_ = false;
-    mutable const GameObject* canvasHolder_ = nullptr;
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    World* world_;
+    std::string name_;
+    // Its place in the world's creation order.
+    std::uint64_t sequence_;
+    std::string tag_ = "Untagged";
+    mutable const GameObject* canvasHolder_ = nullptr;
+    std::vector<GameObject*> children_;
     mutable std::vector<ComponentLookup> lookups_;
 };
 

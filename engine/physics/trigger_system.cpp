@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -14,6 +15,9 @@ namespace engine::physics {
 namespace {
 
 constexpr float BaseCellSize = 1.5f;
+// How many entries ahead the refresh asks for a collider's and its object's memory: enough for
+// the misses of several entries to be in flight while one is read.
+constexpr std::size_t PrefetchDistance = 8;
 // Caps the grid of a layer whose colliders lie far apart; its cells grow instead.
 constexpr int MaxCellsPerSide = 128;
 
@@ -45,6 +49,15 @@ bool Touch(const Shape& a, const Shape& b) {
     return Shape::Overlap(a, b);
 }
 
+// What the refresh reads of an entry's collider and object, asked for before it is read.
+void Prefetch(const Collider* collider, const GameObject* object) {
+    __builtin_prefetch(collider);
+    __builtin_prefetch(&collider->offset);
+    // The object's flags, layer, parent, transform and components lie between these two.
+    __builtin_prefetch(object);
+    __builtin_prefetch(&object->Components());
+}
+
 Bounds Union(const Bounds& a, const Bounds& b) {
     return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
             {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
@@ -60,6 +73,7 @@ void TriggerSystem::Add(Collider& collider) {
     collider.id_ = nextId_++;
     Entry entry;
     entry.collider = &collider;
+    entry.object = &collider.GetGameObject();
     entry.id = collider.id_;
     entries_.push_back(std::move(entry));
 }
@@ -99,9 +113,13 @@ void TriggerSystem::Refresh() {
               [](const Departed& a, const Departed& b) { return a.id < b.id; });
     proxies_.resize(entries_.size());
     for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (i + PrefetchDistance < entries_.size()) {
+            const Entry& ahead = entries_[i + PrefetchDistance];
+            Prefetch(ahead.collider, ahead.object);
+        }
         Entry& entry = entries_[i];
         Proxy& proxy = proxies_[i];
-        const GameObject& object = entry.collider->GetGameObject();
+        const GameObject& object = *entry.object;
         proxy.id = entry.id;
         proxy.runs =
             entry.collider->Enabled() && object.Runs() && object.Layer() >= 0 && object.Layer() < LayerCount;
@@ -135,8 +153,12 @@ void TriggerSystem::BuildGrids() {
             grids_[proxies_[i].layer].members.push_back(static_cast<std::uint32_t>(i));
         }
     }
-    for (LayerGrid& grid : grids_) {
-        BuildGrid(grid);
+    occupiedLayers_ = 0;
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        BuildGrid(grids_[layer]);
+        if (!grids_[layer].members.empty()) {
+            occupiedLayers_ |= 1u << layer;
+        }
     }
 }
 
@@ -180,23 +202,24 @@ void TriggerSystem::BuildGrid(LayerGrid& grid) {
     for (const std::uint32_t member : grid.members) {
         const std::uint32_t slot = fill[cellOf(proxies_[member].bounds.Center())]++;
         const Proxy& proxy = proxies_[member];
-        grid.cellMembers[slot] = {proxy.bounds,
-                                  proxy.body,
-                                  member,
-                                  proxy.id,
-                                  proxy.shape.center,
-                                  proxy.shape.radius,
-                                  proxy.shape.kind == Shape::Kind::Circle};
+        // Field by field: a whole temporary copied over stalls on its own just-written bytes.
+        Candidate& candidate = grid.cellMembers[slot];
+        candidate.bounds = proxy.bounds;
+        candidate.body = proxy.body;
+        candidate.index = member;
+        candidate.id = proxy.id;
+        candidate.center = proxy.shape.center;
+        candidate.radius = proxy.shape.radius;
+        candidate.circle = proxy.shape.kind == Shape::Kind::Circle;
     }
 }
 
 void TriggerSystem::FindContacts(std::size_t index, std::vector<std::uint32_t>& found) {
     const Proxy& self = proxies_[index];
-    for (int layer = 0; layer < LayerCount; ++layer) {
-        const LayerGrid& grid = grids_[layer];
-        if (((collideMask_[self.layer] >> layer) & 1u) == 0 || grid.members.empty()) {
-            continue;
-        }
+    // Only the layers it pairs with that hold a running collider, lowest first.
+    for (std::uint32_t layers = collideMask_[self.layer] & occupiedLayers_; layers != 0;
+         layers &= layers - 1) {
+        const LayerGrid& grid = grids_[std::countr_zero(layers)];
         // Centres farther than this from the query cannot have bounds that reach it; a hair more,
         // for the rounding of the centres.
         const Vector2 widen = grid.largestHalfSize + Vector2{grid.cellSize, grid.cellSize} * 1e-3f;
@@ -235,12 +258,14 @@ void TriggerSystem::FindContacts(std::size_t index, std::vector<std::uint32_t>& 
     }
 }
 
-void TriggerSystem::CollectEvents(std::size_t index, const std::vector<std::uint32_t>& found) {
+void TriggerSystem::CollectEvents(std::size_t index, std::span<const std::uint32_t> found) {
     const Entry& entry = entries_[index];
     const Proxy& proxy = proxies_[index];
+    const std::span<const std::uint32_t> last(contacts_.data() + entry.contactsBegin,
+                                              contacts_.data() + entry.contactsEnd);
     if (proxy.runs && proxy.listens) {
         ++receiverStamp_;
-        for (const std::uint32_t id : entry.contacts) {
+        for (const std::uint32_t id : last) {
             wasTouching_[id] = receiverStamp_;
         }
         const std::size_t first = events_.size();
@@ -250,7 +275,7 @@ void TriggerSystem::CollectEvents(std::size_t index, const std::vector<std::uint
                 events_.push_back({index, ContactFor(id), true});
             }
         }
-        for (const std::uint32_t id : entry.contacts) {
+        for (const std::uint32_t id : last) {
             if (isTouching_[id] != receiverStamp_) {
                 events_.push_back({index, ContactFor(id), false});
             }
@@ -284,15 +309,18 @@ void TriggerSystem::Step(FrameFailures& failures) {
     Refresh();
     BuildGrids();
     events_.clear();
+    found_.clear();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        found_.clear();
+        const std::size_t begin = found_.size();
         if (proxies_[i].runs && proxies_[i].listens) {
             FindContacts(i, found_);
         }
-        CollectEvents(i, found_);
-        // The new contacts take the old ones' place; the old list is emptied for the next.
-        entries_[i].contacts.swap(found_);
+        CollectEvents(i, std::span<const std::uint32_t>(found_).subspan(begin));
+        entries_[i].contactsBegin = static_cast<std::uint32_t>(begin);
+        entries_[i].contactsEnd = static_cast<std::uint32_t>(found_.size());
     }
+    // The new contacts take the old ones' place; the old are emptied for the next step.
+    contacts_.swap(found_);
     departed_.clear();
 
     for (const Event& event : events_) {
@@ -304,7 +332,7 @@ std::size_t TriggerSystem::ContactCount() const {
     std::size_t count = 0;
     for (const Entry& entry : entries_) {
         if (entry.collider != nullptr) {
-            count += entry.contacts.size();
+            count += entry.contactsEnd - entry.contactsBegin;
         }
     }
     return count;

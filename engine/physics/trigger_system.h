@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,13 +49,16 @@ public:
 private:
     struct Entry {
         Collider* collider = nullptr;
+        // The collider's object, which never changes: read without going through the collider.
+        const GameObject* object = nullptr;
         std::uint32_t id = 0;
-        // Ids of the colliders it overlapped at the last step, in no order.
-        std::vector<std::uint32_t> contacts;
+        // Where its contacts of the last step (ids, in no order) sit in contacts_.
+        std::uint32_t contactsBegin = 0;
+        std::uint32_t contactsEnd = 0;
+        bool listens = false;
         // What only changes with the object's components or parent, kept until they change.
         std::size_t knownComponents = 0;
         const GameObject* knownParent = nullptr;
-        bool listens = false;
         const GameObject* body = nullptr;
     };
     // One collider as this step sees it, packed for the pair search.
@@ -106,7 +110,7 @@ private:
     void BuildGrids();
     void BuildGrid(LayerGrid& grid);
     void FindContacts(std::size_t index, std::vector<std::uint32_t>& found);
-    void CollectEvents(std::size_t index, const std::vector<std::uint32_t>& found);
+    void CollectEvents(std::size_t index, std::span<const std::uint32_t> found);
     TriggerContact ContactFor(std::uint32_t id) const;
     void Deliver(const Event& event, FrameFailures& failures);
 
@@ -115,8 +119,13 @@ private:
     std::vector<Departed> departed_;
     std::array<std::uint32_t, LayerCount> collideMask_;
     std::array<LayerGrid, LayerCount> grids_;
+    // A bit for each layer with a running collider at this step.
+    std::uint32_t occupiedLayers_ = 0;
     std::vector<Event> events_;
     std::vector<TriggerListener*> listeners_;
+    // Every entry's contacts of the last step, one run per entry in entry order, and the step's
+    // new ones being gathered: one array each, read and written in order.
+    std::vector<std::uint32_t> contacts_;
     std::vector<std::uint32_t> found_;
     // By collider id: marks of the receiver being compared, of its last contacts and of its new ones.
     std::vector<std::uint32_t> wasTouching_;

@@ -6,6 +6,7 @@
 #include "tests/support/captured_log.h"
 #include "tests/support/frame_pump.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <stdexcept>
@@ -43,6 +44,40 @@ private:
     }
     std::vector<std::string>& log_;
 };
+
+// Every two running colliders that overlap, as "a b" and "b a".
+std::set<std::string>
+OverlappingPairs(const std::vector<GameObject*>& objects, const std::function<bool(const GameObject&)>& runs,
+                 const std::function<engine::physics::Shape(const GameObject&)>& shapeOf) {
+    std::set<std::string> pairs;
+    for (GameObject* a : objects) {
+        for (GameObject* b : objects) {
+            if (a != b && runs(*a) && runs(*b) && engine::physics::Shape::Overlap(shapeOf(*a), shapeOf(*b))) {
+                pairs.insert(a->Name() + " " + b->Name());
+            }
+        }
+    }
+    return pairs;
+}
+
+// What the listeners hear as the pairs go from before to after: an enter for each new pair, an
+// exit for each ended one whose first still hears.
+std::set<std::string> EventsBetween(const std::set<std::string>& before, const std::set<std::string>& after,
+                                    const std::function<bool(const std::string&)>& hears) {
+    std::set<std::string> events;
+    for (const std::string& pair : after) {
+        if (!before.contains(pair)) {
+            events.insert(pair.substr(0, pair.find(' ')) + " enter" + pair.substr(pair.find(' ')));
+        }
+    }
+    for (const std::string& pair : before) {
+        const std::string hearer = pair.substr(0, pair.find(' '));
+        if (!after.contains(pair) && hears(hearer)) {
+            events.insert(hearer + " exit" + pair.substr(pair.find(' ')));
+        }
+    }
+    return events;
+}
 
 class TriggerTest : public ::testing::Test {
 protected:
@@ -308,28 +343,10 @@ TEST_F(TriggerTest, OverFramesOfMovingCollidersEveryEnterAndExitMatchesAComparis
             }
         }
         pump_.Step();
-        std::set<std::string> now;
-        for (GameObject* a : objects) {
-            for (GameObject* b : objects) {
-                if (a != b && a->ActiveSelf() && b->ActiveSelf() &&
-                    engine::physics::Shape::Overlap(shapeOf(*a), shapeOf(*b))) {
-                    now.insert(a->Name() + " " + b->Name());
-                }
-            }
-        }
-        std::set<std::string> expected;
-        for (const std::string& pair : now) {
-            if (!touching.contains(pair)) {
-                expected.insert(pair.substr(0, pair.find(' ')) + " enter" + pair.substr(pair.find(' ')));
-            }
-        }
-        for (const std::string& pair : touching) {
-            const std::string hearer = pair.substr(0, pair.find(' '));
-            const bool hearerRuns = world().Find(hearer)->ActiveSelf();
-            if (!now.contains(pair) && hearerRuns) {
-                expected.insert(hearer + " exit" + pair.substr(pair.find(' ')));
-            }
-        }
+        const std::set<std::string> now = OverlappingPairs(
+            objects, [](const GameObject& object) { return object.ActiveSelf(); }, shapeOf);
+        const std::set<std::string> expected = EventsBetween(
+            touching, now, [this](const std::string& hearer) { return world().Find(hearer)->ActiveSelf(); });
         const std::vector<std::string> heard = TakeLog();
         ASSERT_EQ(std::set<std::string>(heard.begin(), heard.end()), expected) << "frame " << frame;
         ASSERT_EQ(heard.size(), expected.size()) << "frame " << frame;
@@ -338,3 +355,47 @@ TEST_F(TriggerTest, OverFramesOfMovingCollidersEveryEnterAndExitMatchesAComparis
 }
 
 } // namespace
+
+TEST_F(TriggerTest, WhileCollidersComeAndGoEveryEnterAndExitMatchesAComparisonOfEveryTwo) {
+    engine::DefaultRandom random;
+    random.Seed(23);
+    int made = 0;
+    std::vector<GameObject*> objects;
+    const auto make = [&] {
+        objects.push_back(&Circle("o" + std::to_string(made++),
+                                  {random.Range(-12.0f, 12.0f), random.Range(-12.0f, 12.0f)},
+                                  random.Range(0.3f, 2.5f)));
+    };
+    for (int i = 0; i < 200; ++i) {
+        make();
+    }
+    std::set<std::string> touching;
+    for (int frame = 0; frame < 40; ++frame) {
+        // Some leave (a run of the list, then single ones), the rest move, a few arrive.
+        std::set<const GameObject*> leaving;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            if (random.Range(0, 15) == 0 || (frame % 7 == 3 && i >= 40 && i < 55)) {
+                leaving.insert(objects[i]);
+                world().Destroy(*objects[i]);
+            } else {
+                auto& at = objects[i]->GetTransform().localPosition;
+                at.x += random.Range(-0.4f, 0.4f);
+                at.y += random.Range(-0.4f, 0.4f);
+            }
+        }
+        for (int i = random.Range(0, 10); i > 0; --i) {
+            make();
+        }
+        pump_.Step();
+        const std::set<std::string> now = OverlappingPairs(
+            objects, [&leaving](const GameObject& object) { return !leaving.contains(&object); },
+            [](const GameObject& object) { return object.GetComponent<CircleCollider>()->WorldShape(); });
+        const std::set<std::string> expected = EventsBetween(
+            touching, now, [this](const std::string& hearer) { return world().Find(hearer) != nullptr; });
+        std::erase_if(objects, [&leaving](GameObject* object) { return leaving.contains(object); });
+        const std::vector<std::string> heard = TakeLog();
+        ASSERT_EQ(std::set<std::string>(heard.begin(), heard.end()), expected) << "frame " << frame;
+        ASSERT_EQ(heard.size(), expected.size()) << "frame " << frame;
+        touching = now;
+    }
+}
